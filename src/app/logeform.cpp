@@ -1,0 +1,35 @@
+#include "logeform.h"
+
+#include "placement.h"
+#include "resources/pictures.h"
+
+#include <QScreen>
+#include <QShowEvent>
+
+namespace tavi {
+
+Tloge::Tloge() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("TaviType"));
+    Image1 = new Picture([](QPainter &p, const QRect &r) { pictures::splashPicture(p, r); }, this);
+    Image1->setAccessibleName(QStringLiteral("TaviType 正在载入"));
+    Image1->resize(431, 268);
+}
+
+void Tloge::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Tloge::FormShow()
+{
+    resize(Image1->size());
+    Image1->move(0, 0);
+    const QRect screenArea = screen()->geometry();
+    const Point origin = splashOrigin({screenArea.width(), screenArea.height()}, {width(), height()});
+    move(screenArea.x() + origin.x, screenArea.y() + origin.y);
+}
+
+} // namespace tavi

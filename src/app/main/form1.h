@@ -1,0 +1,155 @@
+#pragma once
+// The main window: the idle screen with its toolbar and drop-down menus, every exercise
+// screen, and all the state of the exercises. Its methods are split by subsystem into
+// the source files of this folder.
+
+#include "gbk.h"
+#include "textstore.h"
+#include "widgets/flattoolbar.h"
+#include "widgets/gbklabel.h"
+#include "widgets/menupanel.h"
+#include "widgets/picture.h"
+#include "widgets/rowedit.h"
+#include "widgets/statusbar.h"
+
+#include <QFrame>
+#include <QHash>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+namespace tavi {
+
+class Tabout;
+class Tmessage;
+
+class TForm1 : public QWidget, public KeyPreview {
+    Q_OBJECT
+  public:
+    // `appdir`: the folder of the program file, where every data file lies.
+    explicit TForm1(QString appdir, QWidget *parent = nullptr);
+
+    // ---- State of the exercises; the other windows read and write it directly.
+    double starttime = 0; // time of day the exercise started, in days
+    double nowtime = 0;   // time of day of the latest clock tick, in days
+    int textpos = 0;
+    int textlen = 0;
+    int caretcol = 0;
+    int starpos = 0;
+    int rightnum = 0;
+    int wrongnum = 0;
+    int oldlen = 0;
+    int testflag = 0; // 1 while a Chinese test runs
+    int linelen = 0;  // bytes per model line, from the row width
+    QString appdir;
+    GbkString modelline;
+    GbkString typedline;
+    GbkString sharetext; // handed between windows
+    int practicemin = 0;
+    int testmin = 0;
+    int wordmin = 0;
+    int elapsedmin = 0;
+    std::array<GbkString, 15> sysset;
+    std::array<GbkString, 8> setflags; // "true" or "false": copies of settings lines 3 to 10
+    int wavedevs = 0;
+    int mididevs = 0;
+    int soundok = 0;
+    std::array<QString, 6> musicfile; // entries 1 to 5: the tunes
+    std::array<GbkString, 150> zgtable;
+    int musicno = 0;
+    int runmode = 0; // 1 practice, 2 Chinese test, 3 word drill
+
+    // ---- Hidden text stores.
+    TextStore RichEdit1;
+    TextStore wbbook1, wbbook2, wbbook3, wbbook4;
+
+    // ---- The other windows, set by the program's start.
+    Tabout *about = nullptr;
+    Tmessage *message = nullptr;
+
+    // ---- Chrome and idle screen.
+    Picture *Image1 = nullptr; // title strip; drags the window
+    GlyphButton *help = nullptr;
+    GlyphButton *min = nullptr;
+    GlyphButton *exit = nullptr;
+    FlatToolBar *ToolBar1 = nullptr;
+    std::array<GlyphButton *, 6> ToolButton{}; // ToolButton1 .. ToolButton6
+    Picture *Image8 = nullptr;                 // background
+    StatusBar *StatusBar1 = nullptr;
+    std::array<MenuPanel *, 6> Panel{}; // Panel1 .. Panel6
+    MenuEntry *Label49 = nullptr, *Label44 = nullptr, *Label47 = nullptr, *Label46 = nullptr, *Label40 = nullptr,
+              *Label48 = nullptr, *Label37 = nullptr, *Label52 = nullptr;
+    MenuEntry *Label31 = nullptr, *Label33 = nullptr, *Label34 = nullptr, *Label32 = nullptr;
+    MenuEntry *Label28 = nullptr, *Label27 = nullptr;
+    MenuEntry *Label22 = nullptr, *Label17 = nullptr, *Label21 = nullptr, *Label20 = nullptr, *Label19 = nullptr,
+              *Label13 = nullptr, *Label10 = nullptr, *Label25 = nullptr, *Label12 = nullptr;
+    MenuEntry *Label6 = nullptr, *Label8 = nullptr, *Label7 = nullptr;
+    MenuEntry *Label3 = nullptr, *Label2 = nullptr;
+
+    // ---- Exercise screens (hidden on the idle screen). Rows are numbered from 1.
+    GbkLabel *put(int row) const { return put_.at(static_cast<std::size_t>(row - 1)); }
+    GbkLabel *pd(int row) const { return pd_.at(static_cast<std::size_t>(row - 1)); }
+    RowEdit *text(int row) const { return text_.at(static_cast<std::size_t>(row - 1)); }
+    RowEdit *entext(int row) const { return entext_.at(static_cast<std::size_t>(row - 1)); }
+    RowEdit *bdcput = nullptr;
+    GbkLabel *bdcpd = nullptr;
+    RowEdit *zgput = nullptr;
+    GbkLabel *zgwiev = nullptr;
+    QFrame *Panel14 = nullptr; // code hint box
+    GbkLabel *wb1 = nullptr, *wb2 = nullptr, *wb3 = nullptr, *wb4 = nullptr;
+    FlatToolBar *ToolBar2 = nullptr, *ToolBar3 = nullptr, *ToolBar4 = nullptr, *ToolBar5 = nullptr;
+    GlyphButton *ToolButton9 = nullptr, *ToolButton11 = nullptr;                           // Chinese
+    GlyphButton *ToolButton7 = nullptr, *ToolButton12 = nullptr;                           // English
+    GlyphButton *ToolButton13 = nullptr, *ToolButton14 = nullptr, *ToolButton16 = nullptr; // words
+    GlyphButton *ToolButton17 = nullptr, *ToolButton19 = nullptr;                          // radicals
+    GlyphButton *SpeedButton4 = nullptr;                                                   // quit a test
+    GbkLabel *dqzt1 = nullptr, *dqzt2 = nullptr;                                           // status caption, embossed
+    GbkLabel *time1 = nullptr, *time2 = nullptr;                                           // clock, embossed
+    Picture *jpimage = nullptr; // keyboard picture of the finger drills
+    Picture *zgImage = nullptr; // radical key map
+    QTimer *Timer1 = nullptr;
+
+    // ---- Start-up and layout.
+    void FormCreate();
+    void FormShow();
+
+    // ---- Menus and hints.
+    void hidemune();
+    void ToolButtonClick(int button); // ToolButton1Click .. ToolButton6Click
+    void FormMouseDown();
+    void FormMouseMove();
+    void Image1MouseDown();
+    void exitClick();
+    void minClick();
+    void Label2Click();
+    void Label3Click();
+    void Label6Click();
+    void Label7Click();
+    void Label8Click();
+    void previewKeyPress(QString &ch) override; // FormKeyPress: Enter acts as Tab
+
+    // The text a control writes into the hint panel when the pointer moves over it.
+    GbkString hintOf(const QWidget *control) const { return hints_.value(control); }
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void createChrome();
+    void createMenus();
+    void createExerciseControls();
+    void setHint(QWidget *control, const char *utf8Hint);
+    void showHint(const GbkString &hint);
+
+    std::array<GbkLabel *, 6> put_{};
+    std::array<GbkLabel *, 6> pd_{};
+    std::array<RowEdit *, 6> text_{};
+    std::array<RowEdit *, 2> entext_{};
+    QHash<const QWidget *, GbkString> hints_;
+};
+
+} // namespace tavi

@@ -1,0 +1,164 @@
+// The toolbar's drop-down menus, their entries, and the hints in the status bar.
+
+#include "aboutform.h"
+#include "form1.h"
+#include "platform/desktop.h"
+#include "platform/fonts.h"
+#include "widgets/colours.h"
+#include "widgets/qtgbk.h"
+
+#include <QMouseEvent>
+
+namespace tavi {
+
+namespace {
+
+constexpr const char *kWelcome = "欢迎使用TaviXp中英文打字练习软件...";
+
+struct MenuSpec {
+    const char *caption;
+    const char *hint;
+    bool skyBlue; // the outer colour of the panel; the others are the light face colour
+    QSize size;
+    int entryCount;
+};
+
+constexpr std::array<MenuSpec, 6> kMenus{{
+    {"中文练习", "中文练习选单...", false, {125, 250}, 8},
+    {"英文练习", "英文练习选单...", true, {125, 125}, 4},
+    {"测试", "测试选单...", false, {125, 65}, 2},
+    {"背单词", "背单词选单...", false, {145, 285}, 9},
+    {"系统设置", "系统设置选单...", true, {125, 100}, 3},
+    {"帮助", "帮助选单...", false, {125, 66}, 2},
+}};
+
+struct EntrySpec {
+    int panel; // 0-based: Panel1 is 0
+    MenuEntry *TForm1::*label;
+    const char *caption;
+    const char *hint;
+    void (TForm1::*click)(); // nullptr: the entry only closes the menus for now
+};
+
+const std::array<EntrySpec, 28> kEntries{{
+    {0, &TForm1::Label49, " 字根练习", "单击进入字根练习...", nullptr},
+    {0, &TForm1::Label44, " 高频字", "单击此键进入高频字练习状态...", nullptr},
+    {0, &TForm1::Label47, " 二级简码", "单击此键进入二级简码练习状态...", nullptr},
+    {0, &TForm1::Label46, " 三级简码", "单击此键进入三级简码练习状态...", nullptr},
+    {0, &TForm1::Label40, " 二字词组", "单击此键进入二字词组练习状态...", nullptr},
+    {0, &TForm1::Label48, " 三字词组", "单击此键进入三字词组练习状态...", nullptr},
+    {0, &TForm1::Label37, " 四字词组", "单击此键进入四字词组练习状态...", nullptr},
+    {0, &TForm1::Label52, " 文章练习", "单击此键进入文章练习状态...", nullptr},
+    {1, &TForm1::Label31, " 英文初级", "单击进入英文初级指法练习...", nullptr},
+    {1, &TForm1::Label33, " 英文中级", "单击进入英文中级指法练习...", nullptr},
+    {1, &TForm1::Label34, " 英文高级", "单击进入英文高级指法练习...", nullptr},
+    {1, &TForm1::Label32, " 文章练习", "单击进入英文文章练习...", nullptr},
+    {2, &TForm1::Label28, " 随机测试", "单击进入中文随机测试...", nullptr},
+    {2, &TForm1::Label27, " 顺序测试", "单击进入中文顺序测试...", nullptr},
+    {3, &TForm1::Label22, " 小学英语", "单击进入小学英文单词练习...", nullptr},
+    {3, &TForm1::Label17, " 初中英语", "单击进入初中英文单词练习...", nullptr},
+    {3, &TForm1::Label21, " 高中英语", "单击进入高中英文单词练习...", nullptr},
+    {3, &TForm1::Label20, " 大学英语1-4级", "单击进入大学英文1-4级单词练习...", nullptr},
+    {3, &TForm1::Label19, " 大学英语5-6级", "单击进入大学英文5-6级单词练习...", nullptr},
+    {3, &TForm1::Label13, " GMAT词汇", "单击进入GMAT单词练习...", nullptr},
+    {3, &TForm1::Label10, " GRE词汇", "单击进入GRE单词练习...", nullptr},
+    {3, &TForm1::Label25, " 托福600", "单击进入托福600分单词练习...", nullptr},
+    {3, &TForm1::Label12, " 语句练习", "单击进入语句练习...", nullptr},
+    {4, &TForm1::Label6, " 系统设置", "单击此键可进行系统设置...", &TForm1::Label6Click},
+    {4, &TForm1::Label8, " 最小化", "最小化系统...", &TForm1::Label8Click},
+    {4, &TForm1::Label7, " 退出软件", "退出系统...", &TForm1::Label7Click},
+    {5, &TForm1::Label3, " 帮助", "调出帮助系统...", &TForm1::Label3Click},
+    {5, &TForm1::Label2, " 关于...", "关于本软件...", &TForm1::Label2Click},
+}};
+
+} // namespace
+
+void TForm1::createMenus()
+{
+    for (std::size_t i = 0; i < kMenus.size(); ++i) {
+        const MenuSpec &menu = kMenus[i];
+        GlyphButton *button = ToolBar1->addButton(QString::fromUtf8(menu.caption));
+        ToolButton[i] = button;
+        setHint(button, menu.hint);
+        connect(button, &QAbstractButton::clicked, this, [this, i] { ToolButtonClick(static_cast<int>(i) + 1); });
+
+        Panel[i] =
+            new MenuPanel(menu.skyBlue ? colours::skyBlue() : colours::face3DLight(), menu.size, menu.entryCount, this);
+        Panel[i]->setFont(fonts::cjk(16));
+        Panel[i]->hide();
+    }
+    for (const EntrySpec &spec : kEntries) {
+        MenuEntry *entry = Panel[static_cast<std::size_t>(spec.panel)]->addEntry(gbk(spec.caption));
+        this->*spec.label = entry;
+        setHint(entry, spec.hint);
+        const auto click = spec.click;
+        connect(entry, &MenuEntry::clicked, this, [this, click] {
+            if (click)
+                (this->*click)();
+            else
+                hidemune();
+        });
+    }
+    for (QWidget *background :
+         {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Image8), static_cast<QWidget *>(ToolBar1)})
+        setHint(background, kWelcome);
+    setHint(exit, "关闭系统...");
+    setHint(min, "最小化系统...");
+    setHint(help, "调出帮助系统...");
+    setMouseTracking(true);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    FormMouseMove();
+}
+
+void TForm1::FormMouseMove()
+{
+    showHint(gbk(kWelcome));
+}
+
+void TForm1::hidemune()
+{
+    for (MenuPanel *panel : Panel)
+        panel->hide();
+}
+
+void TForm1::ToolButtonClick(int button)
+{
+    hidemune();
+    MenuPanel *panel = Panel.at(static_cast<std::size_t>(button - 1));
+    panel->show();
+    panel->raise();
+}
+
+void TForm1::Label2Click()
+{
+    hidemune();
+    about->exec();
+}
+
+void TForm1::Label3Click()
+{
+    hidemune();
+    desktop::openFile(appdir + QStringLiteral("/HELP.html"));
+}
+
+void TForm1::Label6Click()
+{
+    hidemune();
+}
+
+void TForm1::Label7Click()
+{
+    close();
+}
+
+void TForm1::Label8Click()
+{
+    hidemune();
+    desktop::minimiseApplication();
+}
+
+} // namespace tavi

@@ -1,0 +1,92 @@
+#include "messageform.h"
+
+#include "main/form1.h"
+#include "placement.h"
+#include "platform/desktop.h"
+#include "platform/fonts.h"
+#include "widgets/colours.h"
+
+#include <QShowEvent>
+
+namespace tavi {
+
+namespace {
+constexpr int kTitleHeight = 23;
+} // namespace
+
+Tmessage::Tmessage(TForm1 &form1) : QDialog(&form1, Qt::Dialog | Qt::FramelessWindowHint), form1_(form1)
+{
+    setModal(true);
+    setWindowTitle(QStringLiteral("TaviType"));
+    setFont(fonts::cjk(15));
+    setAutoFillBackground(true);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, colours::face3DLight());
+    setPalette(face);
+
+    Image1 =
+        new Picture([](QPainter &p, const QRect &r) { pictures::titleStrip(p, r, QStringLiteral("TaviType")); }, this);
+    Image1->setAccessibleName(QStringLiteral("TaviType"));
+    connect(Image1, &Picture::pressed, this, [this] { desktop::startWindowMove(this); });
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(2);
+    Image2 = new Picture([](QPainter &p, const QRect &r) { pictures::questionIcon(p, r); }, Panel1);
+    Image2->resize(32, 32);
+    const EmbossedPair text = makeEmbossedPair(Panel1);
+    Label1 = text.lower;
+    Label2 = text.upper;
+    a = new GlyphButton(pictures::Glyph::Confirm, QStringLiteral("确定"), true, Panel1);
+    b = new GlyphButton(pictures::Glyph::Cancel, QStringLiteral("取消"), true, Panel1);
+    clo = new GlyphButton(pictures::Glyph::Close, QStringLiteral("关闭"), false, this);
+    connect(a, &QAbstractButton::clicked, this, &Tmessage::aClick);
+    connect(b, &QAbstractButton::clicked, this, &Tmessage::bClick);
+    connect(clo, &QAbstractButton::clicked, this, &Tmessage::cloClick);
+}
+
+void Tmessage::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Tmessage::FormShow()
+{
+    setFixedSize(393, 131);
+    Image1->setGeometry(0, 0, width(), kTitleHeight);
+    Panel1->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight);
+    Label1->move(77, 18);
+    Label2->move(77, 18);
+    a->setGeometry(140, 50, 65, 22);
+    b->setGeometry(244, 50, 65, 22);
+    const QRect owner = form1_.geometry();
+    const Point origin = centredOver({owner.x(), owner.y(), owner.width(), owner.height()}, {width(), height()});
+    move(origin.x, origin.y);
+    Image2->move(27, 11);
+    clo->setGeometry(355, 2, 17, 14);
+    // One line, as long as the text: what runs past the right edge is cut off there.
+    Label1->setCaption(form1_.sharetext);
+    Label2->setCaption(Label1->caption());
+}
+
+void Tmessage::aClick()
+{
+    form1_.sharetext = "1";
+    accept();
+}
+
+void Tmessage::bClick()
+{
+    form1_.sharetext = "0";
+    reject();
+}
+
+void Tmessage::cloClick()
+{
+    form1_.sharetext = "0";
+    reject();
+}
+
+} // namespace tavi

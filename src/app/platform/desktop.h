@@ -1,0 +1,20 @@
+#pragma once
+// What the program asks of the desktop: moving a frameless window, minimising, opening
+// a file with the user's chosen program.
+
+#include <QString>
+
+class QWidget;
+
+namespace tavi::desktop {
+
+// Lets the window manager move `window` with the pointer, as if its caption were grabbed.
+void startWindowMove(QWidget *window);
+
+// Minimises every window of the program.
+void minimiseApplication();
+
+// Hands `path` to the desktop's opener; the outcome is the opener's business.
+void openFile(const QString &path);
+
+} // namespace tavi::desktop

@@ -1,0 +1,60 @@
+#include "program.h"
+
+#include "aboutform.h"
+#include "logeform.h"
+#include "main/form1.h"
+#include "messageform.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace tavi {
+
+ProgramWindows::ProgramWindows() = default;
+ProgramWindows::ProgramWindows(ProgramWindows &&) noexcept = default;
+ProgramWindows &ProgramWindows::operator=(ProgramWindows &&) noexcept = default;
+ProgramWindows::~ProgramWindows() = default;
+
+ProgramWindows createWindows(const QString &appdir)
+{
+    ProgramWindows windows;
+    windows.Form1 = std::make_unique<TForm1>(appdir);
+    windows.about = new Tabout(*windows.Form1);
+    windows.message = new Tmessage(*windows.Form1);
+    windows.Form1->about = windows.about;
+    windows.Form1->message = windows.message;
+    return windows;
+}
+
+int WinMain(QApplication &application, const QString &appdir, const QString &lockPath)
+{
+    SingleInstance instance(lockPath);
+    if (!instance.acquire()) {
+        QMessageBox refusal(QMessageBox::NoIcon, QStringLiteral("TaviType"), QString::fromUtf8(kSecondCopyRefusal),
+                            QMessageBox::Ok);
+        refusal.exec();
+        return 0;
+    }
+    try {
+        auto loge = std::make_unique<Tloge>();
+        loge->show();
+        loge->repaint();
+        QApplication::processEvents();
+        QApplication::setApplicationDisplayName(QStringLiteral("TaviType"));
+        if (!fonts::drawsCjkDoubleWidth(fonts::cjk(fonts::pixelsForPoints(12))))
+            std::fprintf(stderr, "tavi: the face \"%s\" is missing or not double-width; red marks may not line up\n",
+                         fonts::kCjkFamily);
+
+        ProgramWindows windows = createWindows(appdir);
+        loge.reset();
+        windows.Form1->show();
+        application.exec();
+    } catch (const std::exception &error) {
+        QMessageBox::critical(nullptr, QStringLiteral("TaviType"), QString::fromLocal8Bit(error.what()));
+    }
+    return 0;
+}
+
+} // namespace tavi

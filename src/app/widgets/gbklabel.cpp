@@ -1,0 +1,73 @@
+#include "gbklabel.h"
+
+#include "qtgbk.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace tavi {
+
+GbkLabel::GbkLabel(QWidget *parent) : QLabel(parent), textColor_(palette().color(QPalette::WindowText))
+{
+    // Plain text: a rich-text label would collapse the leading full-width blanks of an overlay.
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void GbkLabel::setCaption(GbkString caption)
+{
+    caption_ = std::move(caption);
+    setText(toQt(caption_));
+    if (autoSize_)
+        adjustSize();
+}
+
+void GbkLabel::setTextColor(const QColor &color)
+{
+    if (color == textColor_)
+        return;
+    textColor_ = color;
+    update();
+}
+
+QSize GbkLabel::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    const QMargins m = contentsMargins();
+    return {metrics.horizontalAdvance(text()) + m.left() + m.right(), metrics.height() + m.top() + m.bottom()};
+}
+
+void GbkLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && autoSize_)
+        adjustSize();
+}
+
+void GbkLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    const QRect area = contentsRect();
+    const int flags = static_cast<int>(alignment()) | Qt::TextSingleLine;
+    if (!isEnabled()) {
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawText(area.translated(1, 1), flags, text());
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawText(area, flags, text());
+        return;
+    }
+    painter.setPen(textColor_);
+    painter.drawText(area, flags, text());
+}
+
+EmbossedPair makeEmbossedPair(QWidget *parent)
+{
+    auto *lower = new GbkLabel(parent);
+    lower->setEnabled(false);
+    auto *upper = new GbkLabel(parent);
+    upper->raise();
+    return {lower, upper};
+}
+
+} // namespace tavi

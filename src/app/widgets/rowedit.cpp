@@ -1,0 +1,133 @@
+#include "rowedit.h"
+
+#include "qtgbk.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+namespace tavi {
+
+namespace {
+
+// Focus that comes or goes with the whole window (a dialog opening, the desktop
+// switching windows) is not the user moving between boxes.
+bool movesInsideWindow(const QFocusEvent *event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+// Splits a text into characters, keeping surrogate pairs together.
+QStringList characters(const QString &text)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        out.append(text.mid(i, n));
+        i += n - 1;
+    }
+    return out;
+}
+
+} // namespace
+
+RowEdit::RowEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setFrame(false);
+}
+
+GbkString RowEdit::gbkText() const
+{
+    return toGbk(text());
+}
+
+void RowEdit::setGbkText(const GbkString &text)
+{
+    setText(toQt(text));
+}
+
+int RowEdit::caretByteColumn() const
+{
+    return byteLength(toGbk(text().left(cursorPosition())));
+}
+
+bool RowEdit::characterStep(QString &ch)
+{
+    if (auto *preview = dynamic_cast<KeyPreview *>(window()))
+        preview->previewKeyPress(ch);
+    if (!ch.isEmpty() && onKeyPress)
+        onKeyPress(ch);
+    return !ch.isEmpty();
+}
+
+void RowEdit::keyPressEvent(QKeyEvent *event)
+{
+    const QWidget *focusBefore = window()->focusWidget();
+    if (onKeyDown)
+        onKeyDown(event->key(), event->modifiers());
+    // The key-down step may have ended the exercise or moved on; the key is spent.
+    if (!isVisible() || window()->focusWidget() != focusBefore) {
+        event->accept();
+        return;
+    }
+    if (event->text().isEmpty()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QString ch = event->text();
+    if (!characterStep(ch)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void RowEdit::keyReleaseEvent(QKeyEvent *event)
+{
+    if (onKeyUp)
+        onKeyUp(event->key(), event->modifiers());
+    QLineEdit::keyReleaseEvent(event);
+}
+
+void RowEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = event->commitString();
+    if (commit.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    if (onKeyDown)
+        onKeyDown(kCommitKey, Qt::NoModifier);
+    bool first = true;
+    for (QString ch : characters(commit)) {
+        // A locked row still reports every step but takes no text.
+        if (!characterStep(ch) || isReadOnly())
+            continue;
+        QInputMethodEvent one;
+        if (first)
+            one.setCommitString(ch, event->replacementStart(), event->replacementLength());
+        else
+            one.setCommitString(ch);
+        first = false;
+        QLineEdit::inputMethodEvent(&one);
+    }
+    // Whatever the input method shows next (usually nothing) replaces the old preedit.
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&rest);
+}
+
+void RowEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (movesInsideWindow(event) && onEnter)
+        onEnter();
+}
+
+void RowEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (movesInsideWindow(event) && onExit)
+        onExit();
+}
+
+} // namespace tavi

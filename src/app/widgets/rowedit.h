@@ -1,0 +1,62 @@
+#pragma once
+// A single-line entry box that reports its events in the order the typing check needs:
+// key-down before the key changes the text, the character step before each character is
+// inserted (with the caret where it will go), key-up after the text has changed, and
+// entering and leaving as the focus moves inside its window.
+//
+// An input method delivers its text as a commit, with no key press at all for the keys
+// it took; a commit runs the key-down step once, then the character step for each
+// committed character in turn, inserting each. The key releases follow as usual.
+
+#include "gbk.h"
+
+#include <QLineEdit>
+#include <functional>
+
+namespace tavi {
+
+// A window that sees every character before its focused box does. Clearing `ch`
+// swallows the character: the box never gets it.
+class KeyPreview {
+  public:
+    virtual void previewKeyPress(QString &ch) = 0;
+
+  protected:
+    ~KeyPreview() = default;
+};
+
+class RowEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    // The key that the key-down step of a commit reports.
+    static constexpr int kCommitKey = 0;
+
+    explicit RowEdit(QWidget *parent = nullptr);
+
+    std::function<void()> onEnter;
+    std::function<void()> onExit;
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> onKeyDown;
+    // One character (control characters such as backspace included); clearing it
+    // swallows it.
+    std::function<void(QString &ch)> onKeyPress;
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> onKeyUp;
+
+    GbkString gbkText() const;
+    void setGbkText(const GbkString &text);
+
+    // The caret's 0-based byte offset in the GBK text.
+    int caretByteColumn() const;
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+  private:
+    // Runs the window's preview and the character step; false when the character is swallowed.
+    bool characterStep(QString &ch);
+};
+
+} // namespace tavi

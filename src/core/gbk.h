@@ -1,0 +1,32 @@
+#pragma once
+// Texts inside the program are byte strings in the GBK code page: lengths and positions
+// count bytes, and a Chinese character is two of them. Unicode appears only where a
+// widget draws a text or a key delivers one.
+
+#include <string>
+#include <string_view>
+
+namespace tavi {
+
+using GbkString = std::string;
+
+// The program's substring: `start` is 1-based, a start below 1 counts as 1 without
+// shortening the count, a count of 0 or less or a start past the end gives "", and the
+// result stops at the end of `s`.
+GbkString substring(std::string_view s, int start, int count);
+
+// Byte length as the int the program's positions use.
+int byteLength(std::string_view s);
+
+// GBK (read as GB18030, which agrees with GBK on every GBK character and gives the
+// radicals of the user-defined area their real characters) to UTF-8. A byte that is not
+// part of a character becomes one blank, so whatever follows keeps its column.
+std::string gbkToUtf8(std::string_view gbk);
+
+// UTF-8 to GBK bytes (GB18030 for characters outside GBK). Invalid UTF-8 bytes are dropped.
+GbkString utf8ToGbk(std::string_view utf8);
+
+// True when `s` is well-formed UTF-8.
+bool isValidUtf8(std::string_view s);
+
+} // namespace tavi

@@ -1,0 +1,80 @@
+#pragma once
+// The program's windows made as the program makes them, with the data folder in a
+// fresh temporary folder, and small helpers to drive them with real events.
+
+#include "aboutform.h"
+#include "main/form1.h"
+#include "messageform.h"
+#include "program.h"
+#include "widgets/qtgbk.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace tavi::testing {
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(appdir_.isValid());
+        windows_ = createWindows(appdir_.path());
+        form().show();
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    }
+
+    TForm1 &form() { return *windows_.Form1; }
+    QString appdir() const { return appdir_.path(); }
+    const ProgramWindows &windows() const { return windows_; }
+
+    GbkString hint() const { return windows_.Form1->StatusBar1->panelText(1); }
+
+  private:
+    QTemporaryDir appdir_;
+    ProgramWindows windows_;
+};
+
+// The pointer moving over the middle of `widget`, no button held.
+inline void moveMouseOver(QWidget *widget)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+inline void pressMouseOn(QWidget *widget)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+// Runs `act` once the next modal window is up (from inside its event loop), so a test can
+// answer a dialog that `open` shows with exec().
+inline void whenModalShown(std::function<void(QWidget *)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            act(modal);
+        }
+    });
+    poll->start();
+}
+
+inline QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+} // namespace tavi::testing

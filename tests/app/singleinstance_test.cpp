@@ -1,0 +1,56 @@
+#include "fixture.h"
+
+#include "platform/singleinstance.h"
+
+#include <QMessageBox>
+#include <QProcess>
+
+namespace tavi::testing {
+namespace {
+
+TEST(SingleInstance, RefusesASecondCopyWithItsMessageAndNoWindow)
+{
+    QTemporaryDir folder;
+    const QString lockPath = folder.filePath("lock");
+    SingleInstance running(lockPath);
+    ASSERT_TRUE(running.acquire());
+
+    QString shown;
+    whenModalShown([&shown](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    EXPECT_EQ(WinMain(*qApp, folder.path(), lockPath), 0);
+    EXPECT_EQ(shown, QString::fromUtf8(kSecondCopyRefusal));
+    for (QWidget *top : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TForm1 *>(top), nullptr);
+}
+
+TEST(SingleInstance, TheRunningProgramHoldsTheLockAndACrashLeavesItFree)
+{
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TAVI_PROGRAM_FILE), {});
+    ASSERT_TRUE(program.waitForStarted());
+
+    const QString lockPath = runtime.path() + "/TaviType-SingleInstance.lock";
+    QDeadlineTimer deadline(20000);
+    while (!QFile::exists(lockPath) && !deadline.hasExpired())
+        QTest::qWait(20);
+    ASSERT_TRUE(QFile::exists(lockPath));
+    EXPECT_FALSE(SingleInstance(lockPath).acquire());
+
+    program.kill(); // a crash: the lock file stays behind
+    program.waitForFinished();
+    ASSERT_TRUE(QFile::exists(lockPath));
+    EXPECT_TRUE(SingleInstance(lockPath).acquire());
+}
+
+} // namespace
+} // namespace tavi::testing
