@@ -71,21 +71,23 @@ void Tmessage::FormShow()
     Label2->setCaption(Label1->caption());
 }
 
+// The answers are move-assigned: GCC 12 at -O3 misreports assigning a literal to a string
+// (-Wrestrict).
 void Tmessage::aClick()
 {
-    form1_.sharetext = "1";
+    form1_.sharetext = GbkString("1");
     accept();
 }
 
 void Tmessage::bClick()
 {
-    form1_.sharetext = "0";
+    form1_.sharetext = GbkString("0");
     reject();
 }
 
 void Tmessage::cloClick()
 {
-    form1_.sharetext = "0";
+    form1_.sharetext = GbkString("0");
     reject();
 }
 

@@ -197,8 +197,10 @@ void questionIcon(QPainter &painter, const QRectF &box)
 
 void aboutPicture(QPainter &painter, const QRect &area)
 {
-    background(painter, area);
-    painter.fillRect(area, QColor(255, 255, 255, 150));
+    QLinearGradient fill(area.topLeft(), area.bottomRight());
+    fill.setColorAt(0, QColor(250, 252, 255));
+    fill.setColorAt(1, kPaleBlue);
+    painter.fillRect(area, fill);
     const QRectF mark(area.left() + 28, area.top() + 28, 72, 72);
     logo(painter, mark);
     const qreal textLeft = mark.right() + 22;
