@@ -1,9 +1,9 @@
 #include "aboutform.h"
 
 #include "main/form1.h"
-#include "placement.h"
 #include "platform/desktop.h"
 #include "resources/pictures.h"
+#include "widgets/placing.h"
 
 #include <QShowEvent>
 
@@ -41,9 +41,7 @@ void Tabout::FormShow()
     setFixedSize(416, 255);
     Image1->setGeometry(0, 0, width(), kTitleHeight);
     Image2->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight);
-    const QRect owner = form1_.geometry();
-    const Point origin = centredOver({owner.x(), owner.y(), owner.width(), owner.height()}, {width(), height()});
-    move(origin.x, origin.y);
+    move(centredOverWindow(form1_, size()));
     clo->setGeometry(389, 3, 17, 14);
     clo->raise();
 }

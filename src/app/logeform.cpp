@@ -1,9 +1,8 @@
 #include "logeform.h"
 
-#include "placement.h"
 #include "resources/pictures.h"
+#include "widgets/placing.h"
 
-#include <QScreen>
 #include <QShowEvent>
 
 namespace tavi {
@@ -27,9 +26,7 @@ void Tloge::FormShow()
 {
     resize(Image1->size());
     Image1->move(0, 0);
-    const QRect screenArea = screen()->geometry();
-    const Point origin = splashOrigin({screenArea.width(), screenArea.height()}, {width(), height()});
-    move(screenArea.x() + origin.x, screenArea.y() + origin.y);
+    move(placedOnScreen(*this, splashOrigin));
 }
 
 } // namespace tavi

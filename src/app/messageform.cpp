@@ -1,10 +1,10 @@
 #include "messageform.h"
 
 #include "main/form1.h"
-#include "placement.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "widgets/colours.h"
+#include "widgets/placing.h"
 
 #include <QShowEvent>
 
@@ -61,9 +61,7 @@ void Tmessage::FormShow()
     Label2->move(77, 18);
     a->setGeometry(140, 50, 65, 22);
     b->setGeometry(244, 50, 65, 22);
-    const QRect owner = form1_.geometry();
-    const Point origin = centredOver({owner.x(), owner.y(), owner.width(), owner.height()}, {width(), height()});
-    move(origin.x, origin.y);
+    move(centredOverWindow(form1_, size()));
     Image2->move(27, 11);
     clo->setGeometry(355, 2, 17, 14);
     // One line, as long as the text: what runs past the right edge is cut off there.

@@ -286,6 +286,19 @@ TEST_F(ShellTest, QuitFromTheMenuClosesTheWindowWithTheMenuStillOpen)
     EXPECT_FALSE(f.Panel[4]->isHidden());
 }
 
+TEST_F(ShellTest, MinimiseFromTheMenuOrTheTitleMinimisesTheProgram)
+{
+    // The menu entry closes the menus first; the title button leaves them as they are.
+    const std::vector<std::pair<QWidget *, std::vector<int>>> ways{{form().Label8, {}}, {form().min, {5}}};
+    for (const auto &[control, menusAfter] : ways) {
+        form().showNormal();
+        form().ToolButtonClick(5);
+        QTest::mouseClick(control, Qt::LeftButton);
+        EXPECT_TRUE(form().isMinimized());
+        EXPECT_EQ(openPanels(form()), menusAfter);
+    }
+}
+
 TEST_F(ShellTest, TheCloseButtonClosesTheWindow)
 {
     QTest::mouseClick(form().exit, Qt::LeftButton);

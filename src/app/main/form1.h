@@ -109,6 +109,9 @@ class TForm1 : public QWidget, public KeyPreview {
     Picture *zgImage = nullptr; // radical key map
     QTimer *Timer1 = nullptr;
 
+    // The path of a data file of the program folder, as the file system spells it.
+    std::string dataFile(const char *name) const;
+
     // ---- Start-up and layout.
     void FormCreate();
     void FormShow();

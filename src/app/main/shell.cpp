@@ -2,16 +2,16 @@
 
 #include "form1.h"
 
-#include "placement.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "resources/pictures.h"
 #include "widgets/colours.h"
+#include "widgets/placing.h"
 #include "widgets/qtgbk.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace tavi {
 
@@ -83,10 +83,15 @@ void TForm1::FormCreate()
     const std::array<std::pair<TextStore *, const char *>, 4> tables{
         {{&wbbook1, "tavi.sy1"}, {&wbbook2, "tavi.sy2"}, {&wbbook3, "tavi.sy3"}, {&wbbook4, "tavi.sy4"}}};
     for (const auto &[store, name] : tables)
-        store->loadFromFile((appdir + u'/' + QLatin1String(name)).toStdString());
+        store->loadFromFile(dataFile(name));
     for (int k = 1; k <= 5; ++k)
         musicfile[static_cast<std::size_t>(k)] = appdir + QStringLiteral("/music%1.mid").arg(k);
     musicno = 1;
+}
+
+std::string TForm1::dataFile(const char *name) const
+{
+    return QFile::encodeName(appdir + u'/' + QLatin1String(name)).toStdString();
 }
 
 void TForm1::createChrome()
@@ -206,9 +211,7 @@ void TForm1::createExerciseControls()
 void TForm1::FormShow()
 {
     resize(640, 462); // the height constraint holds it at 450
-    const QRect screenArea = screen()->geometry();
-    const Point origin = mainWindowOrigin({screenArea.width(), screenArea.height()}, {width(), height()});
-    move(screenArea.x() + origin.x, screenArea.y() + origin.y);
+    move(placedOnScreen(*this, mainWindowOrigin));
 
     Image1->setGeometry(0, 0, width(), kTitleHeight);
     Image8->setGeometry(0, kToolBarTop + kToolBarHeight, width(),

@@ -15,6 +15,15 @@ const QColor kBlue(52, 118, 196);
 const QColor kPaleBlue(224, 234, 246);
 const QColor kInk(36, 48, 66);
 
+// A fill that runs from `from` at the top left (or top) to `to` at the bottom right (or bottom).
+void gradient(QPainter &painter, const QRect &area, const QColor &from, const QColor &to, bool diagonal)
+{
+    QLinearGradient fill(area.topLeft(), diagonal ? area.bottomRight() : area.bottomLeft());
+    fill.setColorAt(0, from);
+    fill.setColorAt(1, to);
+    painter.fillRect(area, fill);
+}
+
 void keyCap(QPainter &painter, const QRectF &box, const QString &label, const QColor &top, int labelPixels)
 {
     const qreal r = box.height() * 0.18;
@@ -87,10 +96,7 @@ void titleStrip(QPainter &painter, const QRect &area, const QString &title)
 
 void background(QPainter &painter, const QRect &area)
 {
-    QLinearGradient fill(area.topLeft(), area.bottomRight());
-    fill.setColorAt(0, QColor(246, 249, 253));
-    fill.setColorAt(1, kPaleBlue);
-    painter.fillRect(area, fill);
+    gradient(painter, area, QColor(246, 249, 253), kPaleBlue, true);
 
     // The five Wubi zones as a faint row of keys, with the brand set above it.
     painter.setOpacity(0.55);
@@ -115,10 +121,7 @@ void background(QPainter &painter, const QRect &area)
 
 void menuStrip(QPainter &painter, const QRect &area)
 {
-    QLinearGradient fill(area.topLeft(), area.bottomLeft());
-    fill.setColorAt(0, kBlue);
-    fill.setColorAt(1, kDeepBlue);
-    painter.fillRect(area, fill);
+    gradient(painter, area, kBlue, kDeepBlue, false);
     painter.save();
     painter.translate(area.left() + area.width() / 2.0 + 5, area.bottom() - 6);
     painter.rotate(-90);
@@ -197,10 +200,7 @@ void questionIcon(QPainter &painter, const QRectF &box)
 
 void aboutPicture(QPainter &painter, const QRect &area)
 {
-    QLinearGradient fill(area.topLeft(), area.bottomRight());
-    fill.setColorAt(0, QColor(250, 252, 255));
-    fill.setColorAt(1, kPaleBlue);
-    painter.fillRect(area, fill);
+    gradient(painter, area, QColor(250, 252, 255), kPaleBlue, true);
     const QRectF mark(area.left() + 28, area.top() + 28, 72, 72);
     logo(painter, mark);
     const qreal textLeft = mark.right() + 22;
@@ -230,10 +230,7 @@ void aboutPicture(QPainter &painter, const QRect &area)
 
 void splashPicture(QPainter &painter, const QRect &area)
 {
-    QLinearGradient fill(area.topLeft(), area.bottomRight());
-    fill.setColorAt(0, kBlue);
-    fill.setColorAt(1, kDeepBlue);
-    painter.fillRect(area, fill);
+    gradient(painter, area, kBlue, kDeepBlue, true);
     painter.setOpacity(0.18);
     keyRow(painter, QPointF(area.left() + 24, area.bottom() - 70), 40, QStringLiteral("GFDSAHJKLM"), Qt::white);
     painter.setOpacity(1);
