@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,10 +25,21 @@ class ProgramTest : public ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(appdir_.isValid());
+        prepareAppdir();
         windows_ = createWindows(appdir_.path());
         form().show();
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    }
+
+    // Puts data files into the program folder before the windows are made.
+    virtual void prepareAppdir() {}
+
+    void writeDataFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(appdir_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     }
 
     TForm1 &form() { return *windows_.Form1; }

@@ -116,6 +116,25 @@ TEST_F(ShellTest, IdleScreenShowsOnlyTheChrome)
     EXPECT_EQ(f.musicfile[0], "");
 }
 
+class StartUpTest : public ProgramTest {
+  protected:
+    void prepareAppdir() override
+    {
+        writeDataFile("tavi.sy1", "\xCD\xF5     gggg\n"); // 王, LF only
+        writeDataFile("tavi.sy3", "\xEF\xBB\xBF"
+                                  "中国人klww\r\n"); // UTF-8 with a mark
+    }
+};
+
+TEST_F(StartUpTest, EachCodeTableLoadsOnItsOwnAndAMissingOneStaysEmpty)
+{
+    EXPECT_EQ(form().wbbook1.text(), "\xCD\xF5     gggg\r\n");
+    EXPECT_EQ(form().wbbook2.text(), "");
+    EXPECT_EQ(form().wbbook3.text(), gbk("中国人klww\r\n"));
+    EXPECT_EQ(form().wbbook4.text(), "");
+    EXPECT_EQ(form().musicno, 1); // the steps after the tables still ran
+}
+
 std::vector<int> openPanels(const TForm1 &f)
 {
     std::vector<int> open;
