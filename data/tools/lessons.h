@@ -1,0 +1,24 @@
+#pragma once
+// The Chinese lessons and test text: one line of double-byte GBK each.
+
+#include "gbk.h"
+#include "wubi.h"
+
+#include <string>
+
+namespace tavi::data {
+
+// The most frequent GB2312 characters, most frequent first.
+GbkString frequentCharacters(const WubiData &wubi, std::size_t count);
+
+// The most frequent phrases of `characters` characters made of GB2312 characters only.
+GbkString frequentPhrases(const WubiData &wubi, int characters, std::size_t count);
+
+GbkString joined(const std::vector<GbkString> &pieces);
+
+// The poems of a fortune file (records between "%" lines, title and author lines marked by
+// terminal colour codes), titles and authors dropped, half-width signs made full-width,
+// poems with a character outside GBK left out.
+GbkString poemsText(const std::string &fortunePath);
+
+} // namespace tavi::data
