@@ -1,0 +1,27 @@
+#pragma once
+// The figures of the result report.
+
+#include "gbk.h"
+
+#include <string_view>
+
+namespace tavi {
+
+struct ReportFigures {
+    int total = 0;
+    int right = 0;
+    int wrong = 0;
+    int speed = 0; // units a minute
+    GbkString verdict;
+};
+
+// The minutes a speed is taken over: whole minutes of the clock (at least 1), one more
+// from 30 seconds on.
+int minutesUsed(std::string_view clock);
+
+// The verdict for a speed, unless there were too many errors (20 or more).
+GbkString verdictFor(int speed, int wrong);
+
+ReportFigures reportFigures(int right, int wrong, std::string_view clock);
+
+} // namespace tavi

@@ -1,0 +1,41 @@
+#pragma once
+// Judging what is typed in a row against its model line, in units of `unitBytes` bytes
+// (2 for Chinese, 1 for English).
+
+#include "gbk.h"
+
+#include <array>
+
+namespace tavi {
+
+// The full-width blank a right unit leaves in the overlay.
+inline constexpr std::string_view kRightMark = "\xA1\xA1";
+
+// The red overlay after a key is released: every typed byte the overlay does not cover
+// yet is judged at its own place (a right unit adds the blank, a wrong one the model's
+// bytes, nothing past the model's end), then the overlay is cut to the typed length.
+GbkString judgedOverlay(const GbkString &overlay, std::string_view typed, std::string_view model, int unitBytes = 2);
+
+struct Counts {
+    int right = 0;
+    int wrong = 0;
+    bool operator==(const Counts &) const = default;
+};
+
+// The units of a row from its first byte: each typed unit equal to the model's there is
+// right, every other one wrong (also past the model's end).
+Counts countRow(std::string_view typed, std::string_view model, int unitBytes = 2);
+
+// What each row of the page has added to the exercise's counts, so that a row left more
+// than once counts by its latest text only.
+class RowTally {
+  public:
+    // The change to the exercise's counts when `row` (1 to 6) is counted anew.
+    Counts recount(int row, const Counts &now);
+    void newPage() { counted_ = {}; }
+
+  private:
+    std::array<Counts, 6> counted_{};
+};
+
+} // namespace tavi
