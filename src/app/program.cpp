@@ -5,6 +5,7 @@
 #include "main/form1.h"
 #include "messageform.h"
 #include "platform/fonts.h"
+#include "reportform.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,8 +22,10 @@ ProgramWindows createWindows(const QString &appdir)
 {
     ProgramWindows windows;
     windows.Form1 = std::make_unique<TForm1>(appdir);
+    windows.report = new Treport(*windows.Form1);
     windows.about = new Tabout(*windows.Form1);
     windows.message = new Tmessage(*windows.Form1);
+    windows.Form1->report = windows.report;
     windows.Form1->about = windows.about;
     windows.Form1->message = windows.message;
     return windows;

@@ -13,12 +13,14 @@ namespace tavi {
 
 class TForm1;
 class Tabout;
+class Treport;
 class Tmessage;
 
 inline constexpr const char *kSecondCopyRefusal = "该程序已在运行中，故不能再运行！";
 
 struct ProgramWindows {
     std::unique_ptr<TForm1> Form1;
+    Treport *report = nullptr;   // owned by Form1
     Tabout *about = nullptr;     // owned by Form1
     Tmessage *message = nullptr; // owned by Form1
     ProgramWindows();

@@ -81,7 +81,8 @@ CodeHint lookUpHint(const std::array<const CodeTable *, 4> &tables, std::string_
         const int at = tables[static_cast<std::size_t>(t)]->find(key);
         if (at < 0)
             continue;
-        GbkString code = substring(tables[static_cast<std::size_t>(t)]->text(), at + kCodeOffset[static_cast<std::size_t>(t)] + 1, kCodeBytes);
+        GbkString code = substring(tables[static_cast<std::size_t>(t)]->text(),
+                                   at + kCodeOffset[static_cast<std::size_t>(t)] + 1, kCodeBytes);
         code = code.substr(0, code.find_first_of("\r\n")); // a line break is not drawn
         const GbkString caption = key + "   " + code;
         if (t == 0) {

@@ -277,6 +277,7 @@ TEST_F(ShellTest, EnterMovesToTheNextRowAndInsertsNothing)
     TForm1 &f = form();
     std::vector<int> keysDown;
     for (int row = 1; row <= 3; ++row) {
+        f.put(row)->setCaption(gbk("中国人民")); // a row with no model would be full at once
         f.text(row)->show();
         f.text(row)->onKeyDown = [&keysDown](int key, Qt::KeyboardModifiers) { keysDown.push_back(key); };
     }
@@ -347,8 +348,8 @@ TEST_F(ShellTest, HelpClosesTheMenusAndHandsTheHelpPageToTheDesktop)
 
 TEST_F(ShellTest, EntriesWithoutTheirExerciseYetOnlyCloseTheMenus)
 {
-    form().ToolButtonClick(1);
-    QTest::mouseClick(form().Label44, Qt::LeftButton);
+    form().ToolButtonClick(2);
+    QTest::mouseClick(form().Label31, Qt::LeftButton);
     EXPECT_TRUE(openPanels(form()).empty());
     EXPECT_TRUE(form().ToolBar1->isVisible());
     EXPECT_EQ(form().runmode, 0);

@@ -7,7 +7,12 @@ namespace {
 
 // A small table of two-character phrases in the table form, with a key that also reads
 // across two entries (A1B0 A261 from the second byte on) before its own entry.
-const std::string kTable = "\xB0\xA1\xB0\xA2" "aaaa\r\n" "\xA1\xB0\xA2" "abbbb\r\n" "\xD6\xD0\xB9\xFA" "khlg\r\n";
+const std::string kTable = "\xB0\xA1\xB0\xA2"
+                           "aaaa\r\n"
+                           "\xA1\xB0\xA2"
+                           "abbbb\r\n"
+                           "\xD6\xD0\xB9\xFA"
+                           "khlg\r\n";
 
 TEST(CodeTable, FindsWhatASearchFromTheStartFinds)
 {
@@ -22,7 +27,9 @@ TEST(CodeTable, FindsWhatASearchFromTheStartFinds)
     EXPECT_EQ(table.find(""), -1);
     EXPECT_EQ(table.find("\xCD\xF5"), -1);
     EXPECT_EQ(table.find("\xD6\xD0\xB9\xFA\xCD\xF5"), -1);
-    EXPECT_EQ(table.find("\xA1\xB0\xA2" "a"), 1); // the first match, inside the first entry
+    EXPECT_EQ(table.find("\xA1\xB0\xA2"
+                         "a"),
+              1); // the first match, inside the first entry
 }
 
 CodeTable tableOf(std::string text, int longestKey)

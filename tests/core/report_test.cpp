@@ -36,9 +36,9 @@ TEST(Report, SpeedTakesWholeMinutesAndRoundsHalfMinutesUp)
         const char *clock;
         int typed, speed;
     };
-    for (const Case c : {Case{"0:00:20", 40, 40}, Case{"0:00:45", 40, 20}, Case{"0:01:29", 100, 100},
-                         Case{"0:01:30", 100, 50}, Case{"0:00:01", 7, 7}, Case{"1:02:00", 124, 2},
-                         Case{"10:00:00", 600, 1}, Case{"0:00:00", 0, 0}})
+    for (const Case c :
+         {Case{"0:00:20", 40, 40}, Case{"0:00:45", 40, 20}, Case{"0:01:29", 100, 100}, Case{"0:01:30", 100, 50},
+          Case{"0:00:01", 7, 7}, Case{"1:02:00", 124, 2}, Case{"10:00:00", 600, 1}, Case{"0:00:00", 0, 0}})
         EXPECT_EQ(reportFigures(c.typed, 0, c.clock).speed, c.speed) << c.clock;
     EXPECT_EQ(minutesUsed("1:02:00"), 62);
 }
@@ -50,10 +50,19 @@ TEST(Report, VerdictsChangeAtTheirBoundaries)
         const char *verdict;
     };
     const Case cases[] = {
-        {0, 0, "你真糟糕,一个字也打不出来!"}, {1, 0, "继续努力！"}, {30, 0, "继续努力！"},
-        {31, 0, "好！"},  {50, 0, "好！"},  {51, 0, "良好！"},  {60, 0, "良好！"},  {61, 0, "优秀！"},
-        {100, 0, "优秀！"}, {101, 0, "高手！"}, {101, 19, "高手！"},
-        {101, 20, "有太多的错误，应该继续练习！"}, {0, 20, "有太多的错误，应该继续练习！"},
+        {0, 0, "你真糟糕,一个字也打不出来!"},
+        {1, 0, "继续努力！"},
+        {30, 0, "继续努力！"},
+        {31, 0, "好！"},
+        {50, 0, "好！"},
+        {51, 0, "良好！"},
+        {60, 0, "良好！"},
+        {61, 0, "优秀！"},
+        {100, 0, "优秀！"},
+        {101, 0, "高手！"},
+        {101, 19, "高手！"},
+        {101, 20, "有太多的错误，应该继续练习！"},
+        {0, 20, "有太多的错误，应该继续练习！"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(verdictFor(c.speed, c.wrong), utf8ToGbk(c.verdict)) << c.speed << "/" << c.wrong;

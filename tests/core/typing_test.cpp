@@ -55,9 +55,9 @@ TEST(RowTally, ARowLeftAgainCountsByItsLatestTextOnly)
 {
     RowTally tally;
     EXPECT_EQ(tally.recount(3, {2, 1}), (Counts{2, 1}));
-    EXPECT_EQ(tally.recount(3, {4, 1}), (Counts{2, 0}));  // the row grew
+    EXPECT_EQ(tally.recount(3, {4, 1}), (Counts{2, 0}));   // the row grew
     EXPECT_EQ(tally.recount(3, {1, 0}), (Counts{-3, -1})); // and was cut back
-    EXPECT_EQ(tally.recount(1, {5, 0}), (Counts{5, 0}));  // other rows apart
+    EXPECT_EQ(tally.recount(1, {5, 0}), (Counts{5, 0}));   // other rows apart
     tally.newPage();
     EXPECT_EQ(tally.recount(3, {0, 0}), (Counts{0, 0})); // an emptied row takes nothing back
 }

@@ -3,8 +3,11 @@
 // screen, and all the state of the exercises. Its methods are split by subsystem into
 // the source files of this folder.
 
+#include "codetable.h"
 #include "gbk.h"
+#include "random.h"
 #include "textstore.h"
+#include "typing.h"
 #include "widgets/flattoolbar.h"
 #include "widgets/gbklabel.h"
 #include "widgets/menupanel.h"
@@ -17,10 +20,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 namespace tavi {
 
 class Tabout;
+class Treport;
 class Tmessage;
 
 class TForm1 : public QWidget, public KeyPreview {
@@ -61,9 +66,10 @@ class TForm1 : public QWidget, public KeyPreview {
 
     // ---- Hidden text stores.
     TextStore RichEdit1;
-    TextStore wbbook1, wbbook2, wbbook3, wbbook4;
+    CodeTable wbbook1, wbbook2, wbbook3, wbbook4;
 
     // ---- The other windows, set by the program's start.
+    Treport *report = nullptr;
     Tabout *about = nullptr;
     Tmessage *message = nullptr;
 
@@ -112,6 +118,34 @@ class TForm1 : public QWidget, public KeyPreview {
     // The path of a data file of the program folder, as the file system spells it.
     std::string dataFile(const char *name) const;
 
+    // ---- Chinese drills: the lesson cut into pages of six model lines, typed in six rows.
+    void Label44Click();
+    void Label47Click();
+    void Label46Click();
+    void Label40Click();
+    void Label48Click();
+    void Label37Click();
+    void Label52Click();
+    void putplstring();
+    void jaopdstring();
+    void textputstring();
+    void ToolButton9Click();  // next page
+    void ToolButton11Click(); // quit
+    void esckeydo();
+    void textEnter(int row);
+    void textExit(int row);
+    void textKeyDown(int row, int key);
+    void textKeyPress(int row);
+    void textKeyUp(int row);
+    void rightwarry();
+    void wbfind();
+
+    // ---- The exercise clock.
+    void Timer1Timer();
+    // The time source, in milliseconds of a monotonic clock; tests put their own.
+    std::function<qint64()> monotonicMs;
+    double currentTime() const; // in days, as starttime and nowtime hold it
+
     // ---- Start-up and layout.
     void FormCreate();
     void FormShow();
@@ -142,6 +176,13 @@ class TForm1 : public QWidget, public KeyPreview {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // Loads a lesson into RichEdit1; on failure the exercise is given up with a message.
+    bool loadLesson(const char *fileName);
+    void startChineseDrill(const char *status, const char *fileName);
+    void testTimeUp();
+    // typedline = the text of the row that has the focus, if one has.
+    void sampleFocusedRow();
+
     void createChrome();
     void createMenus();
     void createExerciseControls();
@@ -153,6 +194,9 @@ class TForm1 : public QWidget, public KeyPreview {
     std::array<RowEdit *, 6> text_{};
     std::array<RowEdit *, 2> entext_{};
     QHash<const QWidget *, GbkString> hints_;
+    Random random_;
+    RowTally rowTally_;
+    int activeRow_ = 1; // the row last entered: its counts are the ones a recount replaces
 };
 
 } // namespace tavi

@@ -5,13 +5,16 @@
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "resources/pictures.h"
+#include "settingsdefaults.h"
 #include "widgets/colours.h"
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <random>
 
 namespace tavi {
 
@@ -53,8 +56,29 @@ GbkLabel *hiddenLabel(QWidget *parent)
 
 } // namespace
 
+namespace {
+
+// The seed of the start positions: fixed by TAVI_SEED (for tests), otherwise new each run.
+std::uint64_t programSeed()
+{
+    bool fixed = false;
+    const qulonglong seed = qEnvironmentVariable("TAVI_SEED").toULongLong(&fixed);
+    return fixed ? seed : std::random_device{}();
+}
+
+qint64 monotonicClockMs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+} // namespace
+
 TForm1::TForm1(QString folder, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), appdir(std::move(folder))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), appdir(std::move(folder)), monotonicMs(monotonicClockMs),
+      random_(programSeed())
 {
     setWindowTitle(QStringLiteral("TaviType"));
     setAutoFillBackground(true);
@@ -80,10 +104,17 @@ void TForm1::FormCreate()
 {
     testflag = 0;
     // Each table stands alone: one that cannot be read leaves its part of the hint empty.
-    const std::array<std::pair<TextStore *, const char *>, 4> tables{
+    const std::array<std::pair<CodeTable *, const char *>, 4> tables{
         {{&wbbook1, "tavi.sy1"}, {&wbbook2, "tavi.sy2"}, {&wbbook3, "tavi.sy3"}, {&wbbook4, "tavi.sy4"}}};
-    for (const auto &[store, name] : tables)
-        store->loadFromFile(dataFile(name));
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        tables[i].first->loadFromFile(dataFile(tables[i].second), 2 * static_cast<int>(i + 1));
+    // The shipped settings hold until the settings file is read.
+    for (std::size_t i = 0; i < kDefaultSettingLines.size(); ++i)
+        sysset[i] = kDefaultSettingLines[i];
+    practicemin = std::stoi(sysset[0]);
+    testmin = std::stoi(sysset[1]);
+    wordmin = std::stoi(sysset[2]);
+    std::copy(sysset.begin() + 3, sysset.begin() + 11, setflags.begin());
     for (int k = 1; k <= 5; ++k)
         musicfile[static_cast<std::size_t>(k)] = appdir + QStringLiteral("/music%1.mid").arg(k);
     musicno = 1;
@@ -134,9 +165,14 @@ void TForm1::createExerciseControls()
         pd_[i]->setTextColor(colours::mark());
     }
     // Created in tab order: Enter moves through the rows as Tab does.
-    for (auto &row : text_) {
-        row = new RowEdit(this);
-        styleRow(row);
+    for (int row = 1; row <= 6; ++row) {
+        RowEdit *box = text_[static_cast<std::size_t>(row - 1)] = new RowEdit(this);
+        styleRow(box);
+        box->onEnter = [this, row] { textEnter(row); };
+        box->onExit = [this, row] { textExit(row); };
+        box->onKeyDown = [this, row](int key, Qt::KeyboardModifiers) { textKeyDown(row, key); };
+        box->onKeyPress = [this, row](QString &) { textKeyPress(row); };
+        box->onKeyUp = [this, row](int, Qt::KeyboardModifiers) { textKeyUp(row); };
     }
     for (auto &row : entext_) {
         row = new RowEdit(this);
@@ -158,6 +194,9 @@ void TForm1::createExerciseControls()
     wb4 = new GbkLabel(Panel14);
     wb1->move(2, 2);
     wb2->move(2, 18);
+    wb2->hide();
+    wb3->hide();
+    wb4->hide();
 
     const auto toolBar = [this] {
         auto *bar = new FlatToolBar(this);
@@ -198,6 +237,8 @@ void TForm1::createExerciseControls()
     time2 = clock.upper;
     for (GbkLabel *label : {dqzt1, dqzt2, time1, time2})
         label->hide();
+    time1->setCaption("0:00:01");
+    time2->setCaption("0:00:01");
 
     jpimage = new Picture({}, this);
     jpimage->hide();
@@ -206,6 +247,9 @@ void TForm1::createExerciseControls()
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(ToolButton9, &QAbstractButton::clicked, this, &TForm1::ToolButton9Click);
+    connect(ToolButton11, &QAbstractButton::clicked, this, &TForm1::ToolButton11Click);
 }
 
 void TForm1::FormShow()

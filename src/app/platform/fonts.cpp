@@ -13,6 +13,13 @@ QFont cjk(int pixelSize)
     return font;
 }
 
+QFont kai(int pixelSize)
+{
+    QFont font(QStringLiteral("AR PL UKai CN"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 QFont latin(int pixelSize, bool bold)
 {
     QFont font(QStringLiteral("DejaVu Sans"));

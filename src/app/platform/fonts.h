@@ -18,6 +18,7 @@ constexpr int pixelsForPoints(int points)
 
 QFont cjk(int pixelSize);
 QFont latin(int pixelSize, bool bold = false);
+QFont kai(int pixelSize); // the brush-like face of the report's verdict
 
 // True when every full-width sample advances exactly twice as far as every ASCII one.
 bool drawsCjkDoubleWidth(const QFont &font);

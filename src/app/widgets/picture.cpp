@@ -17,6 +17,12 @@ void Picture::paintEvent(QPaintEvent *)
     painter_(painter, rect());
 }
 
+void Picture::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    emit hovered();
+}
+
 void Picture::mousePressEvent(QMouseEvent *event)
 {
     event->accept();

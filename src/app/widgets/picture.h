@@ -15,10 +15,12 @@ class Picture : public QWidget {
 
   signals:
     void pressed();
+    void hovered(); // the pointer moved over the picture (with mouse tracking on)
 
   protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
   private:
     Painter painter_;

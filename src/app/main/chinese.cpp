@@ -1,0 +1,227 @@
+// The Chinese drills: a lesson cut into pages of six model lines, typed in six rows that
+// are judged as keys are released and counted as they are left, with the Wubi code hint.
+
+#include "form1.h"
+
+#include "linefeed.h"
+#include "reportform.h"
+#include "widgets/qtgbk.h"
+
+#include <QFile>
+#include <QMessageBox>
+
+namespace tavi {
+
+void TForm1::Label44Click()
+{
+    startChineseDrill("当前状态：中文练习之高频字练习！", "Gpz.tav");
+}
+
+void TForm1::Label47Click()
+{
+    startChineseDrill("当前状态：中文练习之二级简码！", "Ejjm.tav");
+}
+
+void TForm1::Label46Click()
+{
+    startChineseDrill("当前状态：中文练习之三级简码！", "sjjm.tav");
+}
+
+void TForm1::Label40Click()
+{
+    startChineseDrill("当前状态：中文练习之二字词组！", "ezcz.tav");
+}
+
+void TForm1::Label48Click()
+{
+    startChineseDrill("当前状态：中文练习之三字词组！", "shzcz.tav");
+}
+
+void TForm1::Label37Click()
+{
+    startChineseDrill("当前状态：中文练习之四字词组！", "szcz.tav");
+}
+
+void TForm1::Label52Click()
+{
+    startChineseDrill("当前状态：中文练习之文章练习！", "Clesson.txt");
+}
+
+void TForm1::startChineseDrill(const char *status, const char *fileName)
+{
+    hidemune();
+    putplstring();
+    dqzt1->setCaption(gbk(status));
+    dqzt2->setCaption(dqzt1->caption());
+    starttime = currentTime();
+    if (!loadLesson(fileName))
+        return;
+    jaopdstring();
+    textputstring();
+    modelline = put(1)->caption();
+    caretcol = -2;
+    wbfind();
+    rightnum = 0;
+    wrongnum = 0;
+    runmode = 1;
+    text(1)->setFocus();
+}
+
+bool TForm1::loadLesson(const char *fileName)
+{
+    RichEdit1.clear();
+    const auto error = RichEdit1.loadFromFile(dataFile(fileName));
+    if (!error)
+        return true;
+    // Back to the start screen with the clock stopped, then say what went wrong.
+    report->goodbye();
+    QMessageBox::warning(this, QStringLiteral("TaviType"),
+                         QStringLiteral("无法读取练习文件“%1”：%2")
+                             .arg(QFile::decodeName(error->path.c_str()), QString::fromLocal8Bit(error->reason)));
+    return false;
+}
+
+void TForm1::putplstring()
+{
+    Image8->hide();
+    for (int row = 1; row <= 6; ++row) {
+        put(row)->show();
+        pd(row)->show();
+        text(row)->show();
+        text(row)->setEnabled(false);
+    }
+    ToolBar2->show();
+    Panel14->show();
+    dqzt1->show();
+    dqzt2->show();
+    ToolBar1->hide();
+    time1->show();
+    time2->show();
+    Timer1->start();
+}
+
+void TForm1::jaopdstring()
+{
+    textlen = startBound(RichEdit1.text());
+    textpos = startFromDraw(random_.below(textlen), textlen);
+}
+
+void TForm1::textputstring()
+{
+    // The rows are emptied before any of them loses the focus: what they held is not counted.
+    rowTally_.newPage();
+    for (int row = 1; row <= 6; ++row) {
+        put(row)->setCaption({});
+        pd(row)->setCaption({});
+        text(row)->clear();
+        text(row)->setReadOnly(false);
+    }
+    for (int row = 2; row <= 6; ++row)
+        text(row)->setEnabled(false);
+    text(1)->setEnabled(true);
+    for (int row = 1; row <= 6; ++row)
+        put(row)->setCaption(cutLine(RichEdit1.text(), textpos, linelen));
+}
+
+void TForm1::ToolButton9Click()
+{
+    textputstring();
+    modelline = put(1)->caption();
+    text(1)->setFocus();
+}
+
+void TForm1::ToolButton11Click()
+{
+    esckeydo();
+}
+
+void TForm1::esckeydo()
+{
+    if (testflag == 1)
+        return;
+    sampleFocusedRow();
+    rightwarry();
+    report->exec();
+}
+
+void TForm1::sampleFocusedRow()
+{
+    for (int row = 1; row <= 6; ++row)
+        if (focusWidget() == text(row))
+            typedline = text(row)->gbkText();
+}
+
+void TForm1::textEnter(int row)
+{
+    modelline = put(row)->caption();
+    activeRow_ = row;
+}
+
+void TForm1::textExit(int row)
+{
+    typedline = text(row)->gbkText();
+    const GbkString &model = put(row)->caption();
+    if (byteLength(typedline) > byteLength(model))
+        text(row)->setGbkText(substring(typedline, 1, byteLength(model)));
+    activeRow_ = row;
+    rightwarry();
+}
+
+void TForm1::textKeyDown(int row, int key)
+{
+    typedline = text(row)->gbkText();
+    oldlen = byteLength(typedline);
+    if (key == Qt::Key_Escape)
+        esckeydo();
+}
+
+void TForm1::textKeyPress(int row)
+{
+    caretcol = text(row)->caretByteColumn();
+    wbfind();
+}
+
+void TForm1::textKeyUp(int row)
+{
+    RowEdit *box = text(row);
+    if (!box->isVisible())
+        return;
+    const GbkString typed = box->gbkText();
+    const GbkString &model = put(row)->caption();
+    pd(row)->setCaption(judgedOverlay(pd(row)->caption(), typed, model));
+    if (byteLength(typed) >= byteLength(model)) {
+        if (row < 6) {
+            box->setReadOnly(true);
+            text(row + 1)->setEnabled(true);
+            text(row + 1)->setFocus(); // runs this row's exit, then the next row's entry
+        } else {
+            textExit(6);
+            textputstring();
+            textEnter(1);
+            text(1)->setFocus();
+        }
+    }
+    pd(row)->setCaption(substring(pd(row)->caption(), 1, byteLength(box->gbkText())));
+}
+
+void TForm1::rightwarry()
+{
+    const Counts change = rowTally_.recount(activeRow_, countRow(typedline, modelline));
+    rightnum += change.right;
+    wrongnum += change.wrong;
+}
+
+void TForm1::wbfind()
+{
+    const CodeHint hint = lookUpHint({&wbbook1, &wbbook2, &wbbook3, &wbbook4}, modelline, caretcol);
+    wb1->setCaption(hint.character);
+    const std::array<GbkLabel *, 3> phraseLabels{wb2, wb3, wb4};
+    for (std::size_t i = 0; i < phraseLabels.size(); ++i) {
+        phraseLabels[i]->setCaption(hint.phrases[i]);
+        // The longest phrase found is the one shown; with none, the line stays as it was.
+        if (hint.longestFound != 0)
+            phraseLabels[i]->setVisible(static_cast<int>(i) + 2 == hint.longestFound);
+    }
+}
+
+} // namespace tavi

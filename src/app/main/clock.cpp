@@ -1,0 +1,47 @@
+// The exercise clock: once a second the time since the exercise started, and the end of
+// the exercise at the time limit of its kind.
+
+#include "form1.h"
+
+#include "clocktext.h"
+#include "reportform.h"
+
+#include <QElapsedTimer>
+#include <cmath>
+
+namespace tavi {
+
+namespace {
+constexpr double kMsPerDay = 86'400'000.0;
+} // namespace
+
+double TForm1::currentTime() const
+{
+    return static_cast<double>(monotonicMs()) / kMsPerDay;
+}
+
+void TForm1::Timer1Timer()
+{
+    nowtime = currentTime();
+    const auto elapsedMs = std::llround((nowtime - starttime) * kMsPerDay);
+    time1->setCaption(clockText(elapsedMs / 1000));
+    time2->setCaption(time1->caption());
+    elapsedmin = clockFields(time1->caption()).minutes;
+    if (runmode == 1 && elapsedmin == practicemin)
+        esckeydo();
+    if (runmode == 2 && elapsedmin == testmin)
+        testTimeUp();
+    if (runmode == 3 && elapsedmin == wordmin)
+        esckeydo();
+}
+
+// The end of a test by its limit: what the quit path does, past the guard that keeps a
+// running test from being quit with Esc.
+void TForm1::testTimeUp()
+{
+    sampleFocusedRow();
+    rightwarry();
+    report->exec();
+}
+
+} // namespace tavi
