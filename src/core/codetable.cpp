@@ -6,67 +6,60 @@ namespace tavi {
 
 namespace {
 
-std::uint64_t packed(std::string_view bytes)
+std::size_t groupOf(unsigned char first, unsigned char second)
 {
-    std::uint64_t value = 0;
-    for (const char c : bytes)
-        value = (value << 8) | static_cast<unsigned char>(c);
-    return value;
+    return (static_cast<std::size_t>(first) << 8) | second;
 }
 
 } // namespace
 
-std::optional<FileError> CodeTable::loadFromFile(const std::string &path, int longestKey)
+std::optional<FileError> CodeTable::loadFromFile(const std::string &path)
 {
     if (auto error = store_.loadFromFile(path))
         return error;
-    buildIndex(longestKey);
+    buildIndex();
     return std::nullopt;
 }
 
-void CodeTable::assign(GbkString text, int longestKey)
+void CodeTable::assign(GbkString text)
 {
     store_.setText(std::move(text));
-    buildIndex(longestKey);
+    buildIndex();
 }
 
-void CodeTable::buildIndex(int longestKey)
+void CodeTable::buildIndex()
 {
-    const std::string_view text = store_.text();
-    for (std::size_t slot = 0; slot < firstOccurrences_.size(); ++slot) {
-        std::vector<Occurrence> &list = firstOccurrences_[slot];
-        list.clear();
-        const std::size_t length = 2 * (slot + 1);
-        if (static_cast<int>(length) > longestKey || text.size() < length)
-            continue;
-        list.reserve(text.size() - length + 1);
-        for (std::size_t at = 0; at + length <= text.size(); ++at)
-            list.push_back({packed(text.substr(at, length)), static_cast<std::uint32_t>(at)});
-        std::sort(list.begin(), list.end(), [](const Occurrence &a, const Occurrence &b) {
-            return a.key != b.key ? a.key < b.key : a.offset < b.offset;
-        });
-        list.erase(std::unique(list.begin(), list.end(),
-                               [](const Occurrence &a, const Occurrence &b) { return a.key == b.key; }),
-                   list.end());
-        list.shrink_to_fit();
-    }
+    // A counting sort of the offsets by the two bytes that start there: one pass to
+    // count, one to place, each group left in rising order.
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text().data());
+    const std::size_t windows = text().size() < 2 ? 0 : text().size() - 1;
+    groupStarts_.assign(65536 + 1, 0);
+    for (std::size_t at = 0; at < windows; ++at)
+        ++groupStarts_[groupOf(bytes[at], bytes[at + 1]) + 1];
+    for (std::size_t group = 1; group < groupStarts_.size(); ++group)
+        groupStarts_[group] += groupStarts_[group - 1];
+    std::vector<std::uint32_t> next(groupStarts_.begin(), groupStarts_.end() - 1);
+    offsets_.resize(windows);
+    for (std::size_t at = 0; at < windows; ++at)
+        offsets_[next[groupOf(bytes[at], bytes[at + 1])]++] = static_cast<std::uint32_t>(at);
 }
 
 int CodeTable::find(std::string_view key) const
 {
-    if (key.empty())
+    const std::string_view all = text();
+    if (key.empty() || key.size() > all.size())
         return -1;
-    const std::size_t slot = key.size() / 2 - 1;
-    if (key.size() % 2 != 0 || slot >= firstOccurrences_.size() || firstOccurrences_[slot].empty()) {
-        // Odd lengths only come from lines with half-width characters: search the text.
-        const std::size_t at = text().find(key);
-        return at == GbkString::npos ? -1 : static_cast<int>(at);
+    if (key.size() == 1) {
+        const std::size_t at = all.find(key);
+        return at == std::string_view::npos ? -1 : static_cast<int>(at);
     }
-    const std::vector<Occurrence> &list = firstOccurrences_[slot];
-    const std::uint64_t wanted = packed(key);
-    const auto it = std::lower_bound(list.begin(), list.end(), wanted,
-                                     [](const Occurrence &o, std::uint64_t k) { return o.key < k; });
-    return it != list.end() && it->key == wanted ? static_cast<int>(it->offset) : -1;
+    const std::size_t group = groupOf(static_cast<unsigned char>(key[0]), static_cast<unsigned char>(key[1]));
+    for (std::uint32_t i = groupStarts_[group]; i < groupStarts_[group + 1]; ++i) {
+        const std::uint32_t at = offsets_[i];
+        if (all.substr(at, key.size()) == key)
+            return static_cast<int>(at);
+    }
+    return -1;
 }
 
 CodeHint lookUpHint(const std::array<const CodeTable *, 4> &tables, std::string_view modelLine, int caretColumn)

@@ -1,7 +1,9 @@
 #pragma once
 // A Wubi code table held in memory with an index, so that finding a key gives exactly
 // what a search of the whole text from its start would give (the first occurrence at any
-// byte, inside an entry or across two) without reading the text on every key.
+// byte, inside an entry or across two) without reading the text on every key: the offsets
+// of the text are grouped by the two bytes found there, in rising order, so a search only
+// tries the places where the key's first two bytes stand.
 
 #include "gbk.h"
 #include "textstore.h"
@@ -15,9 +17,8 @@ namespace tavi {
 
 class CodeTable {
   public:
-    // Reads the table and indexes every key of up to `longestKey` bytes.
-    std::optional<FileError> loadFromFile(const std::string &path, int longestKey);
-    void assign(GbkString text, int longestKey);
+    std::optional<FileError> loadFromFile(const std::string &path);
+    void assign(GbkString text);
 
     const GbkString &text() const { return store_.text(); }
 
@@ -25,15 +26,11 @@ class CodeTable {
     int find(std::string_view key) const;
 
   private:
-    struct Occurrence {
-        std::uint64_t key;
-        std::uint32_t offset;
-    };
-    void buildIndex(int longestKey);
+    void buildIndex();
 
     TextStore store_;
-    // One sorted list a key length of 2, 4, 6 and 8 bytes: the first offset of each key.
-    std::array<std::vector<Occurrence>, 4> firstOccurrences_;
+    std::vector<std::uint32_t> offsets_;     // every offset, grouped by its two bytes, rising
+    std::vector<std::uint32_t> groupStarts_; // where each group of two bytes begins in offsets_
 };
 
 // The code hint for the character after the caret: the character's code from table 1 and

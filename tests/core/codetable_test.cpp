@@ -17,7 +17,7 @@ const std::string kTable = "\xB0\xA1\xB0\xA2"
 TEST(CodeTable, FindsWhatASearchFromTheStartFinds)
 {
     CodeTable table;
-    table.assign(kTable, 8);
+    table.assign(kTable);
     // Every substring of up to eight bytes, aligned or not, and some that are not there.
     for (std::size_t length = 1; length <= 8; ++length)
         for (std::size_t at = 0; at + length <= kTable.size(); ++at) {
@@ -32,20 +32,20 @@ TEST(CodeTable, FindsWhatASearchFromTheStartFinds)
               1); // the first match, inside the first entry
 }
 
-CodeTable tableOf(std::string text, int longestKey)
+CodeTable tableOf(std::string text)
 {
     CodeTable table;
-    table.assign(std::move(text), longestKey);
+    table.assign(std::move(text));
     return table;
 }
 
 TEST(CodeHint, ShowsTheCharacterAndTheLongestPhrase)
 {
     const std::string wang = "\xCD\xF5", da = "\xB4\xF3", jia = "\xBC\xD2", ren = "\xC8\xCB";
-    const CodeTable one = tableOf(wang + "     gggg\r\n" + da + "     dddd\r\n", 2);
-    const CodeTable two = tableOf(wang + da + "gddd\r\n", 4);
-    const CodeTable three = tableOf("", 6);
-    const CodeTable four = tableOf(wang + da + jia + ren + "gdpw\r\n", 8);
+    const CodeTable one = tableOf(wang + "     gggg\r\n" + da + "     dddd\r\n");
+    const CodeTable two = tableOf(wang + da + "gddd\r\n");
+    const CodeTable three = tableOf("");
+    const CodeTable four = tableOf(wang + da + jia + ren + "gdpw\r\n");
     const std::array<const CodeTable *, 4> tables{&one, &two, &three, &four};
 
     // At the start of an exercise the caret column is -2: the first character of the line.
@@ -75,8 +75,8 @@ TEST(CodeHint, ShowsTheCharacterAndTheLongestPhrase)
 TEST(CodeHint, TheFiveBytesStopAtALineBreak)
 {
     const std::string yi = "\xD2\xBB";
-    const CodeTable one = tableOf(yi + "     g\r\n", 2);
-    const CodeTable none = tableOf("", 8);
+    const CodeTable one = tableOf(yi + "     g\r\n");
+    const CodeTable none = tableOf("");
     const CodeHint hint = lookUpHint({&one, &none, &none, &none}, yi, -2);
     EXPECT_EQ(hint.character, yi + "   g");
 }

@@ -107,7 +107,7 @@ void TForm1::FormCreate()
     const std::array<std::pair<CodeTable *, const char *>, 4> tables{
         {{&wbbook1, "tavi.sy1"}, {&wbbook2, "tavi.sy2"}, {&wbbook3, "tavi.sy3"}, {&wbbook4, "tavi.sy4"}}};
     for (std::size_t i = 0; i < tables.size(); ++i)
-        tables[i].first->loadFromFile(dataFile(tables[i].second), 2 * static_cast<int>(i + 1));
+        tables[i].first->loadFromFile(dataFile(tables[i].second));
     // The shipped settings hold until the settings file is read.
     for (std::size_t i = 0; i < kDefaultSettingLines.size(); ++i)
         sysset[i] = kDefaultSettingLines[i];

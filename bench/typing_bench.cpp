@@ -1,0 +1,98 @@
+// The keystroke path of a Chinese row (judge the new character, extend the red overlay,
+// look up the hint in the four code tables) and the loading of the tables with their index,
+// on the generated tables of the program folder.
+
+#include "codetable.h"
+#include "linefeed.h"
+#include "textstore.h"
+#include "typing.h"
+
+#include <benchmark/benchmark.h>
+#include <stdexcept>
+
+namespace {
+
+using namespace tavi;
+
+std::string dataFile(const char *name)
+{
+    return std::string(TAVI_APPDIR) + "/" + name;
+}
+
+struct Tables {
+    std::array<CodeTable, 4> tables;
+    Tables()
+    {
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            if (tables[i].loadFromFile(dataFile(("tavi.sy" + std::to_string(i + 1)).c_str())))
+                throw std::runtime_error("run the build first: the code tables are missing");
+    }
+    std::array<const CodeTable *, 4> pointers() const { return {&tables[0], &tables[1], &tables[2], &tables[3]}; }
+};
+
+const Tables &tables()
+{
+    static const Tables loaded;
+    return loaded;
+}
+
+GbkString articleLine()
+{
+    TextStore article;
+    if (article.loadFromFile(dataFile("Clesson.txt")))
+        throw std::runtime_error("run the build first: the article is missing");
+    int position = 1;
+    return cutLine(article.text(), position, 66);
+}
+
+void BM_LoadTablesWithIndex(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Tables fresh;
+        benchmark::DoNotOptimize(fresh.tables[1].text().size());
+    }
+}
+BENCHMARK(BM_LoadTablesWithIndex)->Unit(benchmark::kMillisecond);
+
+// One key released after one character arrived: the hint for the next character, the
+// judgement of the new character and the overlay, as a row types through a whole line.
+void BM_KeystrokePath(benchmark::State &state)
+{
+    const auto lookup = tables().pointers();
+    const GbkString model = articleLine();
+    int column = 0;
+    GbkString typed, overlay;
+    for (auto _ : state) {
+        if (column >= byteLength(model)) {
+            column = 0;
+            typed.clear();
+            overlay.clear();
+        }
+        const CodeHint hint = lookUpHint(lookup, model, column); // the character step
+        typed += substring(model, column + 1, 2);
+        overlay = judgedOverlay(overlay, typed, model); // the key-up step
+        column += 2;
+        benchmark::DoNotOptimize(hint);
+        benchmark::DoNotOptimize(overlay);
+    }
+}
+BENCHMARK(BM_KeystrokePath)->Unit(benchmark::kMicrosecond);
+
+// The same hint found by searching every table from its start, for comparison.
+void BM_HintByLinearSearch(benchmark::State &state)
+{
+    const GbkString model = articleLine();
+    int column = 0;
+    for (auto _ : state) {
+        column = (column + 2) % byteLength(model);
+        for (int t = 0; t < 4; ++t) {
+            const GbkString key = substring(model, column + 3, 2 * (t + 1));
+            benchmark::DoNotOptimize(tables().tables[static_cast<std::size_t>(t)].text().find(key));
+        }
+    }
+}
+BENCHMARK(BM_HintByLinearSearch)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
