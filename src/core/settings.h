@@ -1,0 +1,45 @@
+#pragma once
+// The settings file: eleven lines, three time limits in whole minutes then eight switches
+// ("true" turns one on), kept as rich text or as plain lines.
+
+#include "gbk.h"
+#include "settingsdefaults.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace tavi {
+
+inline constexpr int kSettingLines = 11;
+inline constexpr int kLongestSettingLine = 299; // bytes; the rest of a longer line is not read
+
+// Lines 0 to 10 of a settings text, RTF or plain; a line that is not there reads as "".
+std::array<GbkString, kSettingLines> settingLines(std::string_view text);
+
+// The whole number of a time-limit line, as the program's integer conversion reads it:
+// an optional sign and decimal digits, nothing else, within 32 bits.
+std::optional<int> wholeNumber(std::string_view text);
+
+struct Settings {
+    std::array<GbkString, kSettingLines> lines;
+    int practicemin = 0;
+    int testmin = 0;
+    int wordmin = 0;
+};
+
+// The settings the program ships with.
+Settings defaultSettings();
+
+// The settings of `text`, or the number (0, 1 or 2) of the first time-limit line that is
+// not a whole number.
+struct SettingsReading {
+    std::optional<Settings> settings;
+    int badLine = -1;
+};
+SettingsReading readSettings(std::string_view text);
+
+// The text the settings dialog saves: the lines as an RTF document.
+std::string settingsFileText(const std::array<GbkString, kSettingLines> &lines);
+
+} // namespace tavi

@@ -1,0 +1,124 @@
+#include "rtf.h"
+#include "settings.h"
+#include "textstore.h"
+
+#include <gtest/gtest.h>
+
+namespace tavi {
+namespace {
+
+const std::array<GbkString, 11> kValues{"12", "7", "25", "true", "false", "true", "true", "false", "true", "false",
+                                        "true"};
+
+std::string plain(const std::array<GbkString, 11> &lines)
+{
+    std::string text;
+    for (const GbkString &line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// What a rich-edit control with the Chinese code page writes, with the odds and ends real
+// writers put in: a font table with an escaped GBK name, a colour table, an optional
+// destination, a Unicode character with its stand-in, \line inside the document.
+const std::string kRichEdit =
+    "{\\rtf1\\ansi\\ansicpg936\\deff0\\nouicompat\\deflang1033\\deflangfe2052"
+    "{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}{\\f1\\fswiss Arial;}}\r\n"
+    "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+    "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n"
+    "\\pard\\sa200\\sl276\\slmult1\\lang2052\\f0\\fs18 12\\par\r\n"
+    "7\\par\r\n"
+    "{\\b 2}5\\par\r\n"
+    "tr\\u117?e\\line false\\par\r\n"
+    "\\uc2\\u116\\'a1\\'a1rue\\par true\\par false\\par\r\n"
+    "true\\par\r\n"
+    "false\\par\r\n"
+    "true\\par\r\n"
+    "}\r\n";
+
+TEST(SettingsFile, RichTextAndPlainTextGiveTheSameFields)
+{
+    const std::vector<std::pair<const char *, std::string>> files{
+        {"plain", plain(kValues)},
+        {"plain, LF only and no final break", "12\n7\n25\ntrue\nfalse\ntrue\ntrue\nfalse\ntrue\nfalse\ntrue"},
+        {"written by the dialog", settingsFileText(kValues)},
+        {"rich-edit style", kRichEdit},
+    };
+    for (const auto &[what, text] : files) {
+        const SettingsReading reading = readSettings(normaliseFileText(text)); // as the file is loaded
+        ASSERT_TRUE(reading.settings) << what;
+        EXPECT_EQ(reading.settings->lines, kValues) << what;
+        EXPECT_EQ(reading.settings->practicemin, 12) << what;
+        EXPECT_EQ(reading.settings->testmin, 7) << what;
+        EXPECT_EQ(reading.settings->wordmin, 25) << what;
+    }
+}
+
+TEST(SettingsFile, MissingLinesReadAsEmptyAndOnlyElevenCount)
+{
+    const SettingsReading three = readSettings("10\r\n5\r\n30\r\n");
+    ASSERT_TRUE(three.settings);
+    for (std::size_t i = 3; i < 11; ++i)
+        EXPECT_EQ(three.settings->lines[i], "");
+    const SettingsReading more = readSettings(plain(kValues) + "extra\r\nlines\r\n");
+    ASSERT_TRUE(more.settings);
+    EXPECT_EQ(more.settings->lines, kValues);
+}
+
+TEST(SettingsFile, ALineKeepsItsFirst299Bytes)
+{
+    const std::string longLine(400, '7');
+    const SettingsReading reading = readSettings("1\r\n2\r\n3\r\n" + longLine + "\r\n");
+    ASSERT_TRUE(reading.settings);
+    EXPECT_EQ(reading.settings->lines[3], longLine.substr(0, 299));
+}
+
+TEST(SettingsFile, TheFirstLimitThatIsNotAWholeNumberIsNamed)
+{
+    struct Case {
+        std::string text;
+        int badLine;
+    };
+    for (const Case &c : {Case{"x\r\n5\r\n30\r\n", 0}, Case{"10\r\n5.5\r\n30\r\n", 1}, Case{"10\r\n5\r\n", 2},
+                          Case{"10\r\n 5\r\n30\r\n", 1}, Case{"99999999999\r\n5\r\n30\r\n", 0},
+                          Case{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 0}}) {
+        const SettingsReading reading = readSettings(c.text);
+        EXPECT_FALSE(reading.settings) << c.text;
+        EXPECT_EQ(reading.badLine, c.badLine) << c.text;
+    }
+}
+
+TEST(SettingsFile, NumbersAreDecimalWithAnOptionalSign)
+{
+    EXPECT_EQ(wholeNumber("0"), 0);
+    EXPECT_EQ(wholeNumber("-3"), -3);
+    EXPECT_EQ(wholeNumber("+60"), 60);
+    for (const char *bad : {"", "+", "1e3", "0x10", "10 ", "ten"})
+        EXPECT_FALSE(wholeNumber(bad)) << bad;
+}
+
+TEST(SettingsFile, TheDefaultsAreTheShippedValues)
+{
+    const Settings defaults = defaultSettings();
+    EXPECT_EQ(defaults.practicemin, 10);
+    EXPECT_EQ(defaults.testmin, 5);
+    EXPECT_EQ(defaults.wordmin, 30);
+    EXPECT_EQ(defaults.lines[8], "false");
+    EXPECT_EQ(defaults.lines[10], "true");
+}
+
+TEST(Rtf, ReadsWhatWritersProduceAndSurvivesWhatTheyDoNot)
+{
+    EXPECT_EQ(rtfParagraphs("{\\rtf1 a\\{b\\}c\\\\d\\par}"), std::vector<GbkString>{"a{b}c\\d"});
+    EXPECT_EQ(rtfParagraphs("{\\rtf1 \\'d6\\'d0\\par \\u22269?\\par}"),
+              (std::vector<GbkString>{"\xD6\xD0", "\xB9\xFA"})); // 中 as bytes, 国 as \u
+    EXPECT_EQ(rtfParagraphs("{\\rtf1 {\\*\\unknown hidden}shown\\par}"), std::vector<GbkString>{"shown"});
+    // Cut short, unbalanced, or escapes at the very end: whatever could be read.
+    for (const char *broken : {"{\\rtf1 abc", "{\\rtf1 }}}}x\\par", "{\\rtf1 \\'", "{\\rtf1 \\'4", "{\\rtf1 \\",
+                               "{\\rtf1 \\u", "{\\rtf1 \\u-99999999999999?", "{{{{{{{{{{{{{\\rtf1"})
+        EXPECT_NO_THROW(rtfParagraphs(broken)) << broken;
+    EXPECT_EQ(rtfParagraphs("{\\rtf1 abc"), std::vector<GbkString>{"abc"});
+}
+
+} // namespace
+} // namespace tavi
