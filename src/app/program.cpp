@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "aboutform.h"
+#include "helpform.h"
 #include "logeform.h"
 #include "main/form1.h"
 #include "messageform.h"
@@ -24,9 +25,11 @@ ProgramWindows createWindows(const QString &appdir)
     windows.Form1 = std::make_unique<TForm1>(appdir);
     windows.report = new Treport(*windows.Form1);
     windows.about = new Tabout(*windows.Form1);
+    windows.helpme = new Thelpme(*windows.Form1);
     windows.message = new Tmessage(*windows.Form1);
     windows.Form1->report = windows.report;
     windows.Form1->about = windows.about;
+    windows.Form1->helpme = windows.helpme;
     windows.Form1->message = windows.message;
     return windows;
 }
@@ -53,6 +56,8 @@ int WinMain(QApplication &application, const QString &appdir, const QString &loc
         ProgramWindows windows = createWindows(appdir);
         loge.reset();
         windows.Form1->show();
+        if (!windows.Form1->settingsProblem.isEmpty())
+            QMessageBox::warning(windows.Form1.get(), QStringLiteral("TaviType"), windows.Form1->settingsProblem);
         application.exec();
     } catch (const std::exception &error) {
         QMessageBox::critical(nullptr, QStringLiteral("TaviType"), QString::fromLocal8Bit(error.what()));

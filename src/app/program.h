@@ -13,6 +13,7 @@ namespace tavi {
 
 class TForm1;
 class Tabout;
+class Thelpme;
 class Treport;
 class Tmessage;
 
@@ -22,6 +23,7 @@ struct ProgramWindows {
     std::unique_ptr<TForm1> Form1;
     Treport *report = nullptr;   // owned by Form1
     Tabout *about = nullptr;     // owned by Form1
+    Thelpme *helpme = nullptr;   // owned by Form1
     Tmessage *message = nullptr; // owned by Form1
     ProgramWindows();
     ProgramWindows(ProgramWindows &&) noexcept;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -69,8 +70,9 @@ inline void pressMouseOn(QWidget *widget)
 }
 
 // Runs `act` once the next modal window is up (from inside its event loop), so a test can
-// answer a dialog that `open` shows with exec().
-inline void whenModalShown(std::function<void(QWidget *)> act)
+// answer a dialog that `open` shows with exec(). The watch ends when it has acted; a test
+// that expects no modal window deletes the returned timer itself.
+inline QPointer<QTimer> whenModalShown(std::function<void(QWidget *)> act)
 {
     auto *poll = new QTimer;
     poll->setInterval(10);
@@ -82,6 +84,7 @@ inline void whenModalShown(std::function<void(QWidget *)> act)
         }
     });
     poll->start();
+    return poll;
 }
 
 inline QString accessibleName(QObject *object)

@@ -25,6 +25,7 @@
 namespace tavi {
 
 class Tabout;
+class Thelpme;
 class Treport;
 class Tmessage;
 
@@ -71,6 +72,7 @@ class TForm1 : public QWidget, public KeyPreview {
     // ---- The other windows, set by the program's start.
     Treport *report = nullptr;
     Tabout *about = nullptr;
+    Thelpme *helpme = nullptr;
     Tmessage *message = nullptr;
 
     // ---- Chrome and idle screen.
@@ -140,6 +142,16 @@ class TForm1 : public QWidget, public KeyPreview {
     void rightwarry();
     void wbfind();
 
+    // ---- Chinese tests.
+    void Label28Click(); // random start
+    void Label27Click(); // from the beginning
+    void SpeedButton4Click();
+
+    // ---- Settings. False when the file was there but could not be used: then the
+    // shipped values hold and settingsProblem says why.
+    bool systemcreat();
+    QString settingsProblem;
+
     // ---- The exercise clock.
     void Timer1Timer();
     // The time source, in milliseconds of a monotonic clock; tests put their own.
@@ -179,6 +191,7 @@ class TForm1 : public QWidget, public KeyPreview {
     // Loads a lesson into RichEdit1; on failure the exercise is given up with a message.
     bool loadLesson(const char *fileName);
     void startChineseDrill(const char *status, const char *fileName);
+    void startChineseTest(const char *status, bool randomStart);
     void testTimeUp();
     // typedline = the text of the row that has the focus, if one has.
     void sampleFocusedRow();

@@ -1,6 +1,7 @@
 // The toolbar's drop-down menus, their entries, and the hints in the status bar.
 
 #include "aboutform.h"
+#include "helpform.h"
 #include "form1.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
@@ -53,8 +54,8 @@ const std::array<EntrySpec, 28> kEntries{{
     {1, &TForm1::Label33, " 英文中级", "单击进入英文中级指法练习...", nullptr},
     {1, &TForm1::Label34, " 英文高级", "单击进入英文高级指法练习...", nullptr},
     {1, &TForm1::Label32, " 文章练习", "单击进入英文文章练习...", nullptr},
-    {2, &TForm1::Label28, " 随机测试", "单击进入中文随机测试...", nullptr},
-    {2, &TForm1::Label27, " 顺序测试", "单击进入中文顺序测试...", nullptr},
+    {2, &TForm1::Label28, " 随机测试", "单击进入中文随机测试...", &TForm1::Label28Click},
+    {2, &TForm1::Label27, " 顺序测试", "单击进入中文顺序测试...", &TForm1::Label27Click},
     {3, &TForm1::Label22, " 小学英语", "单击进入小学英文单词练习...", nullptr},
     {3, &TForm1::Label17, " 初中英语", "单击进入初中英文单词练习...", nullptr},
     {3, &TForm1::Label21, " 高中英语", "单击进入高中英文单词练习...", nullptr},
@@ -148,6 +149,9 @@ void TForm1::Label3Click()
 void TForm1::Label6Click()
 {
     hidemune();
+    helpme->show(); // modeless: the main window stays usable
+    helpme->raise();
+    helpme->activateWindow();
 }
 
 void TForm1::Label7Click()

@@ -5,7 +5,6 @@
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "resources/pictures.h"
-#include "settingsdefaults.h"
 #include "widgets/colours.h"
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
@@ -108,13 +107,7 @@ void TForm1::FormCreate()
         {{&wbbook1, "tavi.sy1"}, {&wbbook2, "tavi.sy2"}, {&wbbook3, "tavi.sy3"}, {&wbbook4, "tavi.sy4"}}};
     for (std::size_t i = 0; i < tables.size(); ++i)
         tables[i].first->loadFromFile(dataFile(tables[i].second));
-    // The shipped settings hold until the settings file is read.
-    for (std::size_t i = 0; i < kDefaultSettingLines.size(); ++i)
-        sysset[i] = kDefaultSettingLines[i];
-    practicemin = std::stoi(sysset[0]);
-    testmin = std::stoi(sysset[1]);
-    wordmin = std::stoi(sysset[2]);
-    std::copy(sysset.begin() + 3, sysset.begin() + 11, setflags.begin());
+    systemcreat(); // what went wrong, if anything, is told once the window is up
     for (int k = 1; k <= 5; ++k)
         musicfile[static_cast<std::size_t>(k)] = appdir + QStringLiteral("/music%1.mid").arg(k);
     musicno = 1;
@@ -250,6 +243,7 @@ void TForm1::createExerciseControls()
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(ToolButton9, &QAbstractButton::clicked, this, &TForm1::ToolButton9Click);
     connect(ToolButton11, &QAbstractButton::clicked, this, &TForm1::ToolButton11Click);
+    connect(SpeedButton4, &QAbstractButton::clicked, this, &TForm1::SpeedButton4Click);
 }
 
 void TForm1::FormShow()

@@ -1,0 +1,21 @@
+// libFuzzer target: any bytes as the settings file, read as the program reads it at start.
+
+#include "settings.h"
+#include "textstore.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    const tavi::SettingsReading reading = tavi::readSettings(tavi::normaliseFileText(bytes));
+    if (reading.settings) {
+        // What was read must survive the dialog's save and a second reading.
+        const auto again = tavi::readSettings(tavi::settingsFileText(reading.settings->lines));
+        if (!again.settings)
+            __builtin_trap();
+    }
+    return 0;
+}

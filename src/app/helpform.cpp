@@ -1,0 +1,172 @@
+#include "helpform.h"
+
+#include "main/form1.h"
+#include "platform/desktop.h"
+#include "platform/fonts.h"
+#include "settings.h"
+#include "widgets/colours.h"
+#include "widgets/flattoolbar.h"
+#include "widgets/placing.h"
+#include "widgets/qtgbk.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QMessageBox>
+#include <QShowEvent>
+
+namespace tavi {
+
+namespace {
+
+constexpr int kTitleHeight = 34;
+constexpr int kToolBarHeight = 31;
+constexpr int kLongestLimit = 999;
+
+QGroupBox *groupBox(const QString &caption, const QRect &place, QWidget *parent)
+{
+    auto *box = new QGroupBox(caption, parent);
+    box->setGeometry(place);
+    // Captions in the hot-light colour of the desktop's links.
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::WindowText, QColor(0, 102, 204));
+    box->setPalette(colours);
+    return box;
+}
+
+} // namespace
+
+Thelpme::Thelpme(TForm1 &form1) : QDialog(&form1, Qt::Dialog | Qt::FramelessWindowHint), form1_(form1)
+{
+    setWindowTitle(QStringLiteral("系统设置"));
+    setFont(fonts::cjk(15));
+    setAutoFillBackground(true);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, colours::face3DLight());
+    setPalette(face);
+
+    Image1 = new Picture([](QPainter &p, const QRect &r) { pictures::titleStrip(p, r, QStringLiteral("系统设置")); },
+                         this);
+    Image1->setAccessibleName(QStringLiteral("系统设置"));
+    connect(Image1, &Picture::pressed, this, [this] { desktop::startWindowMove(this); });
+    clo = new GlyphButton(pictures::Glyph::Close, QStringLiteral("关闭"), false, this);
+    connect(clo, &QAbstractButton::clicked, this, &Thelpme::cloClick);
+
+    auto *panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(0, kTitleHeight, 526, 320 - kTitleHeight - kToolBarHeight);
+
+    GroupBox3 = groupBox(QStringLiteral("练习时间："), QRect(8, 4, 510, 64), panel);
+    const auto limit = [this](QLabel *&label, QLineEdit *&edit, const QString &caption, int x) {
+        label = new QLabel(caption, GroupBox3);
+        label->setGeometry(x, 28, 96, 22);
+        edit = new QLineEdit(GroupBox3);
+        edit->setGeometry(x + label->fontMetrics().horizontalAdvance(caption) + 4, 26, 53, 24);
+        label->setBuddy(edit);
+    };
+    limit(lll1, Edit1, QStringLiteral("练习时间："), 16);
+    limit(lll2, Edit2, QStringLiteral("测试时间："), 180);
+    limit(Label1, Edit3, QStringLiteral("背单词时间："), 344);
+
+    GroupBox2 = groupBox(QStringLiteral("背景音乐："), QRect(8, 74, 510, 92), panel);
+    const std::array<const char *, 6> music{"系统主音乐",   "中文练习/测试时音乐", "英文练习时音乐",
+                                            "背单词时音乐", "测试时音乐",          "键盘音效"};
+    for (std::size_t i = 0; i < music.size(); ++i) {
+        CheckBox[i] = new QCheckBox(QString::fromUtf8(music[i]), GroupBox2);
+        CheckBox[i]->setGeometry(16 + 164 * static_cast<int>(i % 3), 26 + 32 * static_cast<int>(i / 3), 160, 24);
+    }
+    CheckBox[5]->hide(); // the key sound is kept in the file but not offered
+
+    GroupBox4 = groupBox(QStringLiteral("快捷键设置："), QRect(8, 172, 510, 70), panel);
+    CheckBox[6] = new QCheckBox(QStringLiteral("在桌面创建快捷键"), GroupBox4);
+    CheckBox[6]->setGeometry(16, 30, 220, 24);
+    CheckBox[7] = new QCheckBox(QStringLiteral("在开始菜单处创建快捷键"), GroupBox4);
+    CheckBox[7]->setGeometry(244, 30, 240, 24);
+
+    ToolBar1 = new FlatToolBar(this);
+    ToolBar1->setFont(font());
+    ToolBar1->setGeometry(0, 320 - kToolBarHeight, 526, kToolBarHeight);
+    ToolButton1 = ToolBar1->addButton(QStringLiteral("确定"), pictures::Glyph::Confirm);
+    ToolButton2 = ToolBar1->addButton(QStringLiteral("取消"), pictures::Glyph::Cancel);
+    ToolButton3 = ToolBar1->addButton(QStringLiteral("恢复系统默认值"));
+    int x = 40;
+    for (GlyphButton *button : {ToolButton1, ToolButton2, ToolButton3}) {
+        button->setGeometry(x, 4, 112, 23);
+        x += 150;
+    }
+    connect(ToolButton1, &QAbstractButton::clicked, this, &Thelpme::ToolButton1Click);
+    connect(ToolButton2, &QAbstractButton::clicked, this, &Thelpme::cloClick);
+    connect(ToolButton3, &QAbstractButton::clicked, this, &Thelpme::ToolButton3Click);
+}
+
+void Thelpme::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Thelpme::FormShow()
+{
+    setFixedSize(526, 320);
+    move(centredOverWindow(form1_, size(), 10));
+    Image1->setGeometry(0, 0, width(), kTitleHeight);
+    clo->setGeometry(494, 5, 17, 14);
+    clo->raise();
+    Edit1->setText(QString::number(form1_.practicemin));
+    Edit2->setText(QString::number(form1_.testmin));
+    Edit3->setText(QString::number(form1_.wordmin));
+    for (std::size_t k = 0; k < CheckBox.size(); ++k)
+        CheckBox[k]->setChecked(form1_.setflags[k] == "true");
+}
+
+void Thelpme::ToolButton1Click()
+{
+    // Only whole minutes from 0 to 999 are written: a file the program cannot read back
+    // would cost the user every setting at the next start.
+    const std::array<std::pair<QLabel *, QLineEdit *>, 3> limits{{{lll1, Edit1}, {lll2, Edit2}, {Label1, Edit3}}};
+    std::array<GbkString, kSettingLines> lines;
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+        const GbkString text = toGbk(limits[i].second->text());
+        const auto minutes = wholeNumber(text);
+        if (!minutes || *minutes < 0 || *minutes > kLongestLimit) {
+            QString name = limits[i].first->text();
+            name.chop(1); // the colon
+            QMessageBox::warning(this, QStringLiteral("TaviType"),
+                                 QStringLiteral("“%1”必须是 0 到 %2 之间的整数（分钟）。").arg(name).arg(kLongestLimit));
+            limits[i].second->setFocus();
+            limits[i].second->selectAll();
+            return;
+        }
+        lines[i] = std::to_string(*minutes);
+    }
+    for (std::size_t k = 0; k < CheckBox.size(); ++k)
+        lines[3 + k] = CheckBox[k]->isChecked() ? "true" : "false";
+
+    TextStore file;
+    file.setText(settingsFileText(lines));
+    if (const auto error = file.saveToFile(form1_.dataFile("sysctr.tav"))) {
+        QMessageBox::warning(this, QStringLiteral("TaviType"),
+                             QStringLiteral("无法保存设置文件“%1”：%2")
+                                 .arg(QFile::decodeName(error->path.c_str()), QString::fromLocal8Bit(error->reason)));
+        return;
+    }
+    form1_.systemcreat();
+    close();
+}
+
+void Thelpme::cloClick()
+{
+    close();
+}
+
+void Thelpme::ToolButton3Click()
+{
+    const Settings defaults = defaultSettings();
+    Edit1->setText(QString::number(defaults.practicemin));
+    Edit2->setText(QString::number(defaults.testmin));
+    Edit3->setText(QString::number(defaults.wordmin));
+    for (std::size_t k = 0; k < CheckBox.size(); ++k)
+        CheckBox[k]->setChecked(defaults.lines[3 + k] == "true");
+}
+
+} // namespace tavi

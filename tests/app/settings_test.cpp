@@ -1,0 +1,200 @@
+#include "fixture.h"
+
+#include "helpform.h"
+#include "settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+
+namespace tavi::testing {
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A settings file given before the start, as it lies in the program folder.
+class SettingsAtStart : public ProgramTest {
+  protected:
+    void prepareAppdir() override
+    {
+        if (!fileText.isEmpty())
+            writeDataFile("sysctr.tav", fileText);
+    }
+    QByteArray fileText;
+};
+
+struct StartCase {
+    const char *what;
+    QByteArray file;
+    int practicemin;
+    const char *flag0;
+    bool problem;
+};
+
+void PrintTo(const StartCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+class EachSettingsFile : public SettingsAtStart, public ::testing::WithParamInterface<StartCase> {
+  protected:
+    void prepareAppdir() override
+    {
+        fileText = GetParam().file;
+        SettingsAtStart::prepareAppdir();
+    }
+};
+
+TEST_P(EachSettingsFile, GivesItsValuesOrTheDefaultsWithAReason)
+{
+    const StartCase &c = GetParam();
+    EXPECT_EQ(form().practicemin, c.practicemin);
+    EXPECT_EQ(form().setflags[0], GbkString(c.flag0));
+    EXPECT_EQ(!form().settingsProblem.isEmpty(), c.problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EachSettingsFile,
+    ::testing::Values(StartCase{"no file", "", 10, "true", false},
+                      StartCase{"plain, three lines, capital True", "3\r\n4\r\n5\r\nTrue\r\n", 3, "True", false},
+                      StartCase{"rich text", "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce;}}"
+                                             "\\f0 7\\par 8\\par 9\\par false\\par}",
+                                7, "false", false},
+                      StartCase{"a limit that is not a number", "7\r\nfive\r\n9\r\nfalse\r\n", 10, "true", true}));
+
+class BadSettings : public SettingsAtStart {
+  protected:
+    void prepareAppdir() override
+    {
+        fileText = "7\r\nfive\r\n9\r\n";
+        SettingsAtStart::prepareAppdir();
+    }
+};
+
+TEST_F(BadSettings, TheReasonNamesTheFileAndTheLine)
+{
+    const QString problem = form().settingsProblem;
+    EXPECT_TRUE(problem.contains(appdir() + "/sysctr.tav")) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral("第 2 行"))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral("five"))) << problem.toStdString();
+    EXPECT_EQ(form().testmin, 5);  // the shipped values, all of them
+    EXPECT_EQ(form().wordmin, 30);
+}
+
+class SettingsDialog : public SettingsAtStart {
+  protected:
+    void prepareAppdir() override
+    {
+        fileText = "12\r\n7\r\n25\r\ntrue\r\nfalse\r\ntrue\r\ntrue\r\nfalse\r\ntrue\r\nfalse\r\ntrue\r\n";
+        SettingsAtStart::prepareAppdir();
+    }
+    void open()
+    {
+        form().ToolButtonClick(5);
+        QTest::mouseClick(form().Label6, Qt::LeftButton);
+    }
+    Thelpme &dialog() { return *windows().helpme; }
+    QString settingsPath() const { return appdir() + "/sysctr.tav"; }
+};
+
+TEST_F(SettingsDialog, ShowsTheLoadedValuesOverTheMainWindow)
+{
+    open();
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_FALSE(dialog().isModal());
+    EXPECT_EQ(dialog().size(), QSize(526, 320));
+    EXPECT_EQ(dialog().pos(), form().pos() + QPoint((640 - 526) / 2, (450 - 320) / 2 + 10));
+    EXPECT_EQ(dialog().clo->geometry(), QRect(494, 5, 17, 14));
+    EXPECT_EQ(dialog().Edit1->text(), "12");
+    EXPECT_EQ(dialog().Edit3->text(), "25");
+    const std::array<bool, 8> checked{true, false, true, true, false, true, false, true};
+    for (std::size_t k = 0; k < 8; ++k)
+        EXPECT_EQ(dialog().CheckBox[k]->isChecked(), checked[k]) << k;
+    EXPECT_TRUE(dialog().CheckBox[5]->isHidden());
+}
+
+TEST_F(SettingsDialog, OkWritesRichTextAndReadsItBack)
+{
+    open();
+    dialog().Edit1->setText("15");
+    dialog().CheckBox[1]->setChecked(true);
+    QTest::mouseClick(dialog().ToolButton1, Qt::LeftButton);
+    EXPECT_FALSE(dialog().isVisible());
+    const QByteArray written = readFile(settingsPath());
+    EXPECT_TRUE(written.startsWith("{\\rtf1")) << written.toStdString();
+    const SettingsReading reading = readSettings(written.toStdString());
+    ASSERT_TRUE(reading.settings);
+    EXPECT_EQ(reading.settings->lines[0], "15");
+    EXPECT_EQ(reading.settings->lines[4], "true");
+    EXPECT_EQ(reading.settings->lines[8], "true"); // the hidden key-sound switch kept its value
+    EXPECT_EQ(form().practicemin, 15);
+    EXPECT_EQ(form().setflags[1], "true");
+    EXPECT_EQ(QDir(appdir()).entryList(QDir::Files).filter("sysctr").size(), 1); // no temporary left
+}
+
+TEST_F(SettingsDialog, DefaultsThenCancelLeavesTheFileAndTheFields)
+{
+    const QByteArray before = readFile(settingsPath());
+    open();
+    QTest::mouseClick(dialog().ToolButton3, Qt::LeftButton);
+    EXPECT_EQ(dialog().Edit1->text(), "10");
+    EXPECT_EQ(dialog().Edit3->text(), "30");
+    EXPECT_FALSE(dialog().CheckBox[5]->isChecked());
+    QTest::mouseClick(dialog().ToolButton2, Qt::LeftButton);
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_EQ(readFile(settingsPath()), before);
+    EXPECT_EQ(form().practicemin, 12);
+    open(); // the values last loaded, not the cancelled ones
+    EXPECT_EQ(dialog().Edit1->text(), "12");
+}
+
+TEST_F(SettingsDialog, DefaultsThenOkTurnsTheHiddenSwitchOff)
+{
+    open();
+    QTest::mouseClick(dialog().ToolButton3, Qt::LeftButton);
+    QTest::mouseClick(dialog().ToolButton1, Qt::LeftButton);
+    EXPECT_EQ(form().setflags[5], "false");
+    EXPECT_EQ(form().wordmin, 30);
+}
+
+TEST_F(SettingsDialog, ATimeThatIsNotZeroTo999MinutesIsRefused)
+{
+    const QByteArray before = readFile(settingsPath());
+    for (const char *bad : {"", "abc", "1000", "-1", "2.5", " 5"}) {
+        open();
+        dialog().Edit2->setText(bad);
+        QString said;
+        whenModalShown([&said](QWidget *modal) {
+            said = static_cast<QMessageBox *>(modal)->text();
+            static_cast<QMessageBox *>(modal)->accept();
+        });
+        QTest::mouseClick(dialog().ToolButton1, Qt::LeftButton);
+        EXPECT_TRUE(said.contains(QStringLiteral("测试时间"))) << bad;
+        EXPECT_TRUE(dialog().isVisible()) << bad;
+        EXPECT_EQ(readFile(settingsPath()), before) << bad;
+        EXPECT_EQ(form().testmin, 7) << bad;
+        dialog().cloClick();
+    }
+}
+
+TEST_F(SettingsDialog, SavingDuringALessonLeavesItsText)
+{
+    writeDataFile("Gpz.tav", toGbk(QStringLiteral("中国人民").repeated(40)).c_str());
+    open();
+    form().Label44Click(); // the dialog is modeless: a drill can start under it
+    const GbkString lesson = form().RichEdit1.text();
+    QTest::mouseClick(dialog().ToolButton1, Qt::LeftButton);
+    EXPECT_EQ(form().RichEdit1.text(), lesson);
+    form().textpos = 1;
+    form().ToolButton9Click();
+    EXPECT_EQ(form().put(1)->caption(), toGbk(QStringLiteral("中国人民").repeated(8) + QStringLiteral("中")));
+    whenModalShown([](QWidget *report) { static_cast<QDialog *>(report)->close(); });
+    form().esckeydo();
+}
+
+} // namespace
+} // namespace tavi::testing
