@@ -26,7 +26,7 @@ QGroupBox *groupBox(const QString &caption, const QRect &place, QWidget *parent)
 {
     auto *box = new QGroupBox(caption, parent);
     box->setGeometry(place);
-    // Captions in the hot-light colour of the desktop's links.
+    // The caption in the hot-light colour; the box's own controls keep the usual text colour.
     QPalette colours = box->palette();
     colours.setColor(QPalette::WindowText, QColor(0, 102, 204));
     box->setPalette(colours);
@@ -44,8 +44,8 @@ Thelpme::Thelpme(TForm1 &form1) : QDialog(&form1, Qt::Dialog | Qt::FramelessWind
     face.setColor(QPalette::Window, colours::face3DLight());
     setPalette(face);
 
-    Image1 = new Picture([](QPainter &p, const QRect &r) { pictures::titleStrip(p, r, QStringLiteral("系统设置")); },
-                         this);
+    Image1 =
+        new Picture([](QPainter &p, const QRect &r) { pictures::titleStrip(p, r, QStringLiteral("系统设置")); }, this);
     Image1->setAccessibleName(QStringLiteral("系统设置"));
     connect(Image1, &Picture::pressed, this, [this] { desktop::startWindowMove(this); });
     clo = new GlyphButton(pictures::Glyph::Close, QStringLiteral("关闭"), false, this);
@@ -72,7 +72,8 @@ Thelpme::Thelpme(TForm1 &form1) : QDialog(&form1, Qt::Dialog | Qt::FramelessWind
                                             "背单词时音乐", "测试时音乐",          "键盘音效"};
     for (std::size_t i = 0; i < music.size(); ++i) {
         CheckBox[i] = new QCheckBox(QString::fromUtf8(music[i]), GroupBox2);
-        CheckBox[i]->setGeometry(16 + 164 * static_cast<int>(i % 3), 26 + 32 * static_cast<int>(i / 3), 160, 24);
+        constexpr std::array<int, 3> kColumns{16, 170, 360};
+        CheckBox[i]->setGeometry(kColumns[i % 3], 26 + 32 * static_cast<int>(i / 3), 186, 24);
     }
     CheckBox[5]->hide(); // the key sound is kept in the file but not offered
 
@@ -81,6 +82,10 @@ Thelpme::Thelpme(TForm1 &form1) : QDialog(&form1, Qt::Dialog | Qt::FramelessWind
     CheckBox[6]->setGeometry(16, 30, 220, 24);
     CheckBox[7] = new QCheckBox(QStringLiteral("在开始菜单处创建快捷键"), GroupBox4);
     CheckBox[7]->setGeometry(244, 30, 240, 24);
+
+    for (QGroupBox *box : {GroupBox3, GroupBox2, GroupBox4})
+        for (QWidget *control : box->findChildren<QWidget *>())
+            control->setPalette(palette());
 
     ToolBar1 = new FlatToolBar(this);
     ToolBar1->setFont(font());
@@ -131,8 +136,9 @@ void Thelpme::ToolButton1Click()
         if (!minutes || *minutes < 0 || *minutes > kLongestLimit) {
             QString name = limits[i].first->text();
             name.chop(1); // the colon
-            QMessageBox::warning(this, QStringLiteral("TaviType"),
-                                 QStringLiteral("“%1”必须是 0 到 %2 之间的整数（分钟）。").arg(name).arg(kLongestLimit));
+            QMessageBox::warning(
+                this, QStringLiteral("TaviType"),
+                QStringLiteral("“%1”必须是 0 到 %2 之间的整数（分钟）。").arg(name).arg(kLongestLimit));
             limits[i].second->setFocus();
             limits[i].second->selectAll();
             return;

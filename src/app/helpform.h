@@ -27,8 +27,8 @@ class Thelpme : public QDialog {
     QGroupBox *GroupBox3; // time limits
     QLabel *lll1, *lll2, *Label1;
     QLineEdit *Edit1, *Edit2, *Edit3;
-    QGroupBox *GroupBox2; // music switches
-    QGroupBox *GroupBox4; // shortcuts
+    QGroupBox *GroupBox2;                  // music switches
+    QGroupBox *GroupBox4;                  // shortcuts
     std::array<QCheckBox *, 8> CheckBox{}; // CheckBox1 .. CheckBox8; the sixth (key sound) stays hidden
     FlatToolBar *ToolBar1;
     GlyphButton *ToolButton1, *ToolButton2, *ToolButton3;

@@ -9,10 +9,28 @@ namespace tavi {
 namespace {
 
 // Destinations whose text is not part of the document.
-constexpr std::array<std::string_view, 22> kSkippedDestinations{
-    "fonttbl", "colortbl",  "stylesheet", "info",      "pict",     "header",    "footer",   "headerl",
-    "headerr", "footerl",   "footerr",    "listtable", "listoverridetable", "rsidtbl", "generator",
-    "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "filetbl", "revtbl"};
+constexpr std::array<std::string_view, 22> kSkippedDestinations{"fonttbl",
+                                                                "colortbl",
+                                                                "stylesheet",
+                                                                "info",
+                                                                "pict",
+                                                                "header",
+                                                                "footer",
+                                                                "headerl",
+                                                                "headerr",
+                                                                "footerl",
+                                                                "footerr",
+                                                                "listtable",
+                                                                "listoverridetable",
+                                                                "rsidtbl",
+                                                                "generator",
+                                                                "xmlnstbl",
+                                                                "themedata",
+                                                                "colorschememapping",
+                                                                "latentstyles",
+                                                                "datastore",
+                                                                "filetbl",
+                                                                "revtbl"};
 
 struct GroupState {
     bool skip = false;

@@ -61,8 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, EachSettingsFile,
     ::testing::Values(StartCase{"no file", "", 10, "true", false},
                       StartCase{"plain, three lines, capital True", "3\r\n4\r\n5\r\nTrue\r\n", 3, "True", false},
-                      StartCase{"rich text", "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce;}}"
-                                             "\\f0 7\\par 8\\par 9\\par false\\par}",
+                      StartCase{"rich text",
+                                "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce;}}"
+                                "\\f0 7\\par 8\\par 9\\par false\\par}",
                                 7, "false", false},
                       StartCase{"a limit that is not a number", "7\r\nfive\r\n9\r\nfalse\r\n", 10, "true", true}));
 
@@ -81,7 +82,7 @@ TEST_F(BadSettings, TheReasonNamesTheFileAndTheLine)
     EXPECT_TRUE(problem.contains(appdir() + "/sysctr.tav")) << problem.toStdString();
     EXPECT_TRUE(problem.contains(QStringLiteral("第 2 行"))) << problem.toStdString();
     EXPECT_TRUE(problem.contains(QStringLiteral("five"))) << problem.toStdString();
-    EXPECT_EQ(form().testmin, 5);  // the shipped values, all of them
+    EXPECT_EQ(form().testmin, 5); // the shipped values, all of them
     EXPECT_EQ(form().wordmin, 30);
 }
 

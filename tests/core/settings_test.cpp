@@ -7,8 +7,8 @@
 namespace tavi {
 namespace {
 
-const std::array<GbkString, 11> kValues{"12", "7", "25", "true", "false", "true", "true", "false", "true", "false",
-                                        "true"};
+const std::array<GbkString, 11> kValues{"12",   "7",     "25",   "true",  "false", "true",
+                                        "true", "false", "true", "false", "true"};
 
 std::string plain(const std::array<GbkString, 11> &lines)
 {
@@ -21,20 +21,19 @@ std::string plain(const std::array<GbkString, 11> &lines)
 // What a rich-edit control with the Chinese code page writes, with the odds and ends real
 // writers put in: a font table with an escaped GBK name, a colour table, an optional
 // destination, a Unicode character with its stand-in, \line inside the document.
-const std::string kRichEdit =
-    "{\\rtf1\\ansi\\ansicpg936\\deff0\\nouicompat\\deflang1033\\deflangfe2052"
-    "{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}{\\f1\\fswiss Arial;}}\r\n"
-    "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
-    "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n"
-    "\\pard\\sa200\\sl276\\slmult1\\lang2052\\f0\\fs18 12\\par\r\n"
-    "7\\par\r\n"
-    "{\\b 2}5\\par\r\n"
-    "tr\\u117?e\\line false\\par\r\n"
-    "\\uc2\\u116\\'a1\\'a1rue\\par true\\par false\\par\r\n"
-    "true\\par\r\n"
-    "false\\par\r\n"
-    "true\\par\r\n"
-    "}\r\n";
+const std::string kRichEdit = "{\\rtf1\\ansi\\ansicpg936\\deff0\\nouicompat\\deflang1033\\deflangfe2052"
+                              "{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}{\\f1\\fswiss Arial;}}\r\n"
+                              "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+                              "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n"
+                              "\\pard\\sa200\\sl276\\slmult1\\lang2052\\f0\\fs18 12\\par\r\n"
+                              "7\\par\r\n"
+                              "{\\b 2}5\\par\r\n"
+                              "tr\\u117?e\\line false\\par\r\n"
+                              "\\uc2\\u116\\'a1\\'a1rue\\par true\\par false\\par\r\n"
+                              "true\\par\r\n"
+                              "false\\par\r\n"
+                              "true\\par\r\n"
+                              "}\r\n";
 
 TEST(SettingsFile, RichTextAndPlainTextGiveTheSameFields)
 {

@@ -1,8 +1,8 @@
 // The toolbar's drop-down menus, their entries, and the hints in the status bar.
 
 #include "aboutform.h"
-#include "helpform.h"
 #include "form1.h"
+#include "helpform.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "widgets/colours.h"
