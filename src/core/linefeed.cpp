@@ -1,5 +1,7 @@
 #include "linefeed.h"
 
+#include <algorithm>
+
 namespace tavi {
 
 int startBound(std::string_view text)
@@ -15,11 +17,12 @@ int startFromDraw(int draw, int bound)
     return start >= bound ? 0 : start;
 }
 
-GbkString cutLine(std::string_view text, int &position, int lineLength)
+GbkString cutLine(std::string_view text, int &position, int lineLength, bool oddStarts)
 {
-    GbkString line = substring(text, position, lineLength);
-    position += lineLength;
-    if (position % 2 == 0)
+    const int start = std::max(position, 1);
+    GbkString line = substring(text, start, lineLength);
+    position = start + lineLength;
+    if (oddStarts && position % 2 == 0)
         ++position;
     if (position > byteLength(text))
         position = 0;

@@ -23,8 +23,9 @@ struct Page {
 
 // The line at `position` and the position of the line after it. Lines follow each
 // other without gap or overlap; past the end of the text the next line starts again
-// from the beginning.
-GbkString cutLine(std::string_view text, int &position, int lineLength);
+// from the beginning. Chinese lines keep odd starts; English lines (`oddStarts` false)
+// step by whole lines from wherever they start.
+GbkString cutLine(std::string_view text, int &position, int lineLength, bool oddStarts = true);
 
 Page cutPage(std::string_view text, int position, int lineLength);
 

@@ -67,7 +67,10 @@ TEST_F(ChineseTest, ARandomTestRunsOnTheRowsWithoutHintOrPageButtons)
     EXPECT_TRUE(f.Panel14->isHidden());
     EXPECT_FALSE(f.wb1->caption().empty()); // looked up all the same
     EXPECT_TRUE(f.text(1)->hasFocus());
-    EXPECT_EQ(f.textpos % 2, 1);
+    // The first line starts on the first byte of a character, within the first half.
+    const std::size_t start = toGbk(kTestText).find(f.put(1)->caption());
+    EXPECT_EQ(start % 2, 0u);
+    EXPECT_LT(static_cast<int>(start), f.textlen);
 }
 
 TEST_F(ChineseTest, ASequentialTestStartsAtTheBeginning)

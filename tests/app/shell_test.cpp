@@ -348,8 +348,8 @@ TEST_F(ShellTest, HelpClosesTheMenusAndHandsTheHelpPageToTheDesktop)
 
 TEST_F(ShellTest, EntriesWithoutTheirExerciseYetOnlyCloseTheMenus)
 {
-    form().ToolButtonClick(2);
-    QTest::mouseClick(form().Label31, Qt::LeftButton);
+    form().ToolButtonClick(1);
+    QTest::mouseClick(form().Label49, Qt::LeftButton);
     EXPECT_TRUE(openPanels(form()).empty());
     EXPECT_TRUE(form().ToolBar1->isVisible());
     EXPECT_EQ(form().runmode, 0);

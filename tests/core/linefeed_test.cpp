@@ -80,5 +80,27 @@ TEST(LineFeed, ALineBreakStaysInTheLine)
     EXPECT_EQ(cutLine(text, position, 66), text);
 }
 
+TEST(EnglishLineFeed, StepsWholeLinesAndLosesNoByte)
+{
+    const std::string text = numbered(300);
+    int position = 66; // an even start is kept as it is
+    EXPECT_EQ(cutLine(text, position, 66, false), text.substr(65, 66));
+    EXPECT_EQ(position, 132);
+    EXPECT_EQ(cutLine(text, position, 66, false), text.substr(131, 66));
+    EXPECT_EQ(cutLine(text, position, 66, false), text.substr(197, 66));
+    EXPECT_EQ(cutLine(text, position, 66, false), text.substr(263)); // to the end
+    EXPECT_EQ(position, 0);                                          // then from byte 1 again
+    EXPECT_EQ(cutLine(text, position, 66, false), text.substr(0, 66));
+    EXPECT_EQ(position, 67);
+}
+
+TEST(EnglishLineFeed, AShortTextShowsWholeOnEveryLine)
+{
+    const std::string text = numbered(50);
+    int position = 0;
+    EXPECT_EQ(cutLine(text, position, 66, false), text);
+    EXPECT_EQ(cutLine(text, position, 66, false), text);
+}
+
 } // namespace
 } // namespace tavi

@@ -27,8 +27,13 @@ void TForm1::Timer1Timer()
     time1->setCaption(clockText(elapsedMs / 1000));
     time2->setCaption(time1->caption());
     elapsedmin = clockFields(time1->caption()).minutes;
-    if (runmode == 1 && elapsedmin == practicemin)
-        esckeydo();
+    if (runmode == 1 && elapsedmin == practicemin) {
+        // English practice ends the English way, counting bytes.
+        if (entext(1)->isVisible())
+            enesckeydo();
+        else
+            esckeydo();
+    }
     if (runmode == 2 && elapsedmin == testmin)
         testTimeUp();
     if (runmode == 3 && elapsedmin == wordmin)

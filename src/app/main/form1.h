@@ -68,6 +68,7 @@ class TForm1 : public QWidget, public KeyPreview {
     // ---- Hidden text stores.
     TextStore RichEdit1;
     CodeTable wbbook1, wbbook2, wbbook3, wbbook4;
+    TextStore bdcymemo; // the current word-list line, split at its first '*'
 
     // ---- The other windows, set by the program's start.
     Treport *report = nullptr;
@@ -142,6 +143,39 @@ class TForm1 : public QWidget, public KeyPreview {
     void rightwarry();
     void wbfind();
 
+    // ---- English practice: two rows, judged and counted byte by byte.
+    void Label31Click();
+    void Label33Click();
+    void Label34Click();
+    void Label32Click();
+    void enputplstring();
+    void entextputstring();
+    void ToolButton7Click();  // next page
+    void ToolButton12Click(); // quit
+    void entextKeyDown(int row, int key);
+    void entextKeyUp(int row);
+    void entextExit(int row);
+    void enrightwarry();
+    void enesckeydo();
+
+    // ---- The word drill.
+    void Label22Click();
+    void Label17Click();
+    void Label21Click();
+    void Label20Click();
+    void Label19Click();
+    void Label13Click();
+    void Label10Click();
+    void Label25Click();
+    void Label12Click();
+    void bdcputstring();
+    void areyouok();
+    void bdcputKeyDown(int key);
+    void bdcputKeyUp(int key);
+    void ToolButton13Click(); // previous
+    void ToolButton14Click(); // next
+    void ToolButton16Click(); // quit
+
     // ---- Chinese tests.
     void Label28Click(); // random start
     void Label27Click(); // from the beginning
@@ -192,6 +226,8 @@ class TForm1 : public QWidget, public KeyPreview {
     bool loadLesson(const char *fileName);
     void startChineseDrill(const char *status, const char *fileName);
     void startChineseTest(const char *status, bool randomStart);
+    void startEnglish(const char *status, const char *fileName);
+    void startWords(const char *status, const char *fileName);
     void testTimeUp();
     // typedline = the text of the row that has the focus, if one has.
     void sampleFocusedRow();

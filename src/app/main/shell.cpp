@@ -167,15 +167,22 @@ void TForm1::createExerciseControls()
         box->onKeyPress = [this, row](QString &) { textKeyPress(row); };
         box->onKeyUp = [this, row](int, Qt::KeyboardModifiers) { textKeyUp(row); };
     }
-    for (auto &row : entext_) {
-        row = new RowEdit(this);
-        styleRow(row);
+    for (int row = 1; row <= 2; ++row) {
+        RowEdit *box = entext_[static_cast<std::size_t>(row - 1)] = new RowEdit(this);
+        styleRow(box);
+        box->onEnter = [this, row] { textEnter(row); }; // the model line comes from put1 / put2
+        box->onExit = [this, row] { entextExit(row); };
+        box->onKeyDown = [this, row](int key, Qt::KeyboardModifiers) { entextKeyDown(row, key); };
+        box->onKeyUp = [this, row](int, Qt::KeyboardModifiers) { entextKeyUp(row); };
     }
     bdcput = new RowEdit(this);
     styleRow(bdcput);
+    bdcput->onKeyDown = [this](int key, Qt::KeyboardModifiers) { bdcputKeyDown(key); };
+    bdcput->onKeyUp = [this](int key, Qt::KeyboardModifiers) { bdcputKeyUp(key); };
     zgput = new RowEdit(this);
     zgput->hide();
-    bdcpd = hiddenLabel(this);
+    bdcpd = new GbkLabel(this); // always there, empty outside the word drill
+    bdcpd->setTextColor(colours::mark());
     zgwiev = hiddenLabel(this);
 
     Panel14 = new QFrame(this);
@@ -233,7 +240,9 @@ void TForm1::createExerciseControls()
     time1->setCaption("0:00:01");
     time2->setCaption("0:00:01");
 
-    jpimage = new Picture({}, this);
+    jpimage = new Picture([](QPainter &p, const QRect &r) { pictures::keyboard(p, r); }, this);
+    jpimage->resize(560, 190);
+    jpimage->setAccessibleName(QStringLiteral("键盘"));
     jpimage->hide();
     zgImage = new Picture({}, this);
     zgImage->hide();
@@ -244,6 +253,11 @@ void TForm1::createExerciseControls()
     connect(ToolButton9, &QAbstractButton::clicked, this, &TForm1::ToolButton9Click);
     connect(ToolButton11, &QAbstractButton::clicked, this, &TForm1::ToolButton11Click);
     connect(SpeedButton4, &QAbstractButton::clicked, this, &TForm1::SpeedButton4Click);
+    connect(ToolButton7, &QAbstractButton::clicked, this, &TForm1::ToolButton7Click);
+    connect(ToolButton12, &QAbstractButton::clicked, this, &TForm1::ToolButton12Click);
+    connect(ToolButton13, &QAbstractButton::clicked, this, &TForm1::ToolButton13Click);
+    connect(ToolButton14, &QAbstractButton::clicked, this, &TForm1::ToolButton14Click);
+    connect(ToolButton16, &QAbstractButton::clicked, this, &TForm1::ToolButton16Click);
 }
 
 void TForm1::FormShow()

@@ -20,6 +20,10 @@ void background(QPainter &painter, const QRect &area);
 void menuStrip(QPainter &painter, const QRect &area);
 void glyph(QPainter &painter, const QRectF &box, Glyph which, bool enabled);
 void questionIcon(QPainter &painter, const QRectF &box);
+// A standard PC keyboard: the number row, three letter rows and the space bar, the keys
+// under the resting fingers marked.
+void keyboard(QPainter &painter, const QRect &area);
+
 void aboutPicture(QPainter &painter, const QRect &area);
 void splashPicture(QPainter &painter, const QRect &area);
 

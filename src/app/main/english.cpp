@@ -1,0 +1,143 @@
+// English practice: finger drills and an article on two rows, judged and counted byte by byte.
+
+#include "form1.h"
+
+#include "linefeed.h"
+#include "reportform.h"
+#include "widgets/qtgbk.h"
+
+namespace tavi {
+
+void TForm1::Label31Click()
+{
+    startEnglish("当前状态：英文练习之初级指法训练！", "ywcj.tav");
+}
+
+void TForm1::Label33Click()
+{
+    startEnglish("当前状态：英文练习之中级指法训练！", "ywzj.tav");
+}
+
+void TForm1::Label34Click()
+{
+    startEnglish("当前状态：英文练习之高级指法训练！", "ywgj.tav");
+}
+
+void TForm1::Label32Click()
+{
+    startEnglish("当前状态：英文练习之文章练习！", "Elesson.txt");
+}
+
+void TForm1::startEnglish(const char *status, const char *fileName)
+{
+    hidemune();
+    enputplstring();
+    dqzt1->setCaption(gbk(status));
+    dqzt2->setCaption(dqzt1->caption());
+    starttime = currentTime();
+    if (!loadLesson(fileName))
+        return;
+    jaopdstring();
+    entextputstring();
+    rightnum = 0;
+    wrongnum = 0;
+    runmode = 1;
+    entext(1)->setFocus();
+}
+
+void TForm1::enputplstring()
+{
+    Image8->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{jpimage, ToolBar3, put(1), put(2), pd(1), pd(2), entext(1),
+                                                       entext(2)})
+        w->show();
+    ToolBar1->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{dqzt1, dqzt2, time1, time2})
+        w->show();
+    Timer1->start();
+}
+
+void TForm1::entextputstring()
+{
+    rowTally_.newPage();
+    for (int row = 1; row <= 2; ++row) {
+        put(row)->setCaption({});
+        pd(row)->setCaption({});
+        entext(row)->clear();
+        entext(row)->setReadOnly(false);
+    }
+    entext(1)->setEnabled(true);
+    entext(2)->setEnabled(false);
+    for (int row = 1; row <= 2; ++row)
+        put(row)->setCaption(cutLine(RichEdit1.text(), textpos, linelen, false));
+}
+
+void TForm1::ToolButton7Click()
+{
+    entextputstring();
+    entext(1)->setFocus();
+    modelline = put(1)->caption();
+}
+
+void TForm1::ToolButton12Click()
+{
+    enesckeydo();
+}
+
+void TForm1::entextKeyDown(int row, int key)
+{
+    typedline = entext(row)->gbkText();
+    oldlen = byteLength(typedline);
+    if (key == Qt::Key_Escape)
+        enesckeydo();
+}
+
+void TForm1::entextKeyUp(int row)
+{
+    RowEdit *box = entext(row);
+    if (!box->isVisible())
+        return;
+    const GbkString typed = box->gbkText();
+    const GbkString &model = put(row)->caption();
+    pd(row)->setCaption(judgedOverlay(pd(row)->caption(), typed, model, 1));
+    if (byteLength(typed) >= byteLength(model)) {
+        box->setReadOnly(true);
+        if (row == 1) {
+            entext(2)->setEnabled(true);
+            entext(2)->setFocus(); // counts the first row as it is left
+        } else {
+            entextExit(2);
+            entextputstring();
+            entext(1)->setFocus();
+        }
+    }
+    pd(row)->setCaption(substring(pd(row)->caption(), 1, byteLength(box->gbkText())));
+}
+
+void TForm1::entextExit(int row)
+{
+    typedline = entext(row)->gbkText();
+    const GbkString &model = put(row)->caption();
+    if (byteLength(typedline) > byteLength(model))
+        entext(row)->setGbkText(substring(typedline, 1, byteLength(model)));
+    activeRow_ = row;
+    enrightwarry();
+}
+
+void TForm1::enrightwarry()
+{
+    const Counts change = rowTally_.recount(activeRow_, countRow(typedline, modelline, 1));
+    rightnum += change.right;
+    wrongnum += change.wrong;
+}
+
+void TForm1::enesckeydo()
+{
+    for (int row = 1; row <= 2; ++row)
+        if (focusWidget() == entext(row))
+            typedline = entext(row)->gbkText();
+    enrightwarry();
+    report->exec();
+}
+
+} // namespace tavi
