@@ -48,8 +48,8 @@ void TForm1::startEnglish(const char *status, const char *fileName)
 void TForm1::enputplstring()
 {
     Image8->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{jpimage, ToolBar3, put(1), put(2), pd(1), pd(2), entext(1),
-                                                       entext(2)})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{jpimage, ToolBar3, put(1), put(2), pd(1), pd(2), entext(1), entext(2)})
         w->show();
     ToolBar1->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{dqzt1, dqzt2, time1, time2})

@@ -80,8 +80,8 @@ void TForm1::bdcputstring()
 {
     Image8->hide();
     ToolBar1->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{jpimage, ToolBar4, put(1), pd(1), put(2), pd(2), bdcput,
-                                                       dqzt1, dqzt2, time1, time2})
+    for (QWidget *w : std::initializer_list<QWidget *>{jpimage, ToolBar4, put(1), pd(1), put(2), pd(2), bdcput, dqzt1,
+                                                       dqzt2, time1, time2})
         w->show();
     put(1)->setEnabled(false); // drawn embossed under the black copy
     put(2)->setEnabled(false);

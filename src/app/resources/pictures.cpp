@@ -222,9 +222,8 @@ void keyboard(QPainter &painter, const QRect &area)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(150, 160, 175), 1));
     painter.setBrush(QColor(214, 221, 230));
-    painter.drawRoundedRect(QRectF(origin.x() - gap * 2, origin.y() - gap * 2, unit * kKeysAcross + gap * 4,
-                                   unit * 5 + gap * 4),
-                            6, 6);
+    painter.drawRoundedRect(
+        QRectF(origin.x() - gap * 2, origin.y() - gap * 2, unit * kKeysAcross + gap * 4, unit * 5 + gap * 4), 6, 6);
     const auto key = [&](qreal x, qreal y, qreal width, const QString &label, bool home) {
         const QRectF box(origin.x() + x * unit + gap / 2, origin.y() + y * unit + gap / 2, width * unit - gap,
                          unit - gap);
