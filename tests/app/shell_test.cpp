@@ -87,9 +87,13 @@ TEST_F(ShellTest, AModelLineOfThirtyThreeCharactersIsExactlyAsWideAsItsRow)
         line += "\xB0\xA1"; // 啊
     form().put(1)->setCaption(line);
     EXPECT_EQ(form().put(1)->width(), form().text(1)->width());
-    // A red overlay of blanks and one wrong character covers the model cell for cell.
+    // A red overlay of blanks and one wrong character covers the model cell for cell, and
+    // the cross marks of the radical drill stand each under one character.
     form().pd(1)->setCaption("\xA1\xA1\xA1\xA1\xB0\xA1");
     EXPECT_EQ(form().pd(1)->width(), 3 * form().put(1)->width() / 33);
+    form().pd(1)->setCaption("\xA1\xC1\xA1\xC1\xA1\xFC"); // × × ↑
+    EXPECT_EQ(form().pd(1)->width(), 3 * form().put(1)->width() / 33);
+    EXPECT_EQ(accessibleName(form().pd(1)), QStringLiteral("××↑"));
 }
 
 TEST_F(ShellTest, IdleScreenShowsOnlyTheChrome)
@@ -344,15 +348,6 @@ TEST_F(ShellTest, HelpClosesTheMenusAndHandsTheHelpPageToTheDesktop)
     EXPECT_TRUE(openPanels(form()).empty());
     const QUrl page = QUrl::fromLocalFile(appdir() + "/HELP.html");
     EXPECT_EQ(catcher.opened, (QList<QUrl>{page, page}));
-}
-
-TEST_F(ShellTest, EntriesWithoutTheirExerciseYetOnlyCloseTheMenus)
-{
-    form().ToolButtonClick(1);
-    QTest::mouseClick(form().Label49, Qt::LeftButton);
-    EXPECT_TRUE(openPanels(form()).empty());
-    EXPECT_TRUE(form().ToolBar1->isVisible());
-    EXPECT_EQ(form().runmode, 0);
 }
 
 TEST_F(ShellTest, ScreenReadersReadCaptionsRowsAndButtons)

@@ -28,9 +28,12 @@ void TForm1::Timer1Timer()
     time2->setCaption(time1->caption());
     elapsedmin = clockFields(time1->caption()).minutes;
     if (runmode == 1 && elapsedmin == practicemin) {
-        // English practice ends the English way, counting bytes.
+        // Each practice ends its own way: English counting bytes, the radical drill
+        // counting the places of its row.
         if (entext(1)->isVisible())
             enesckeydo();
+        else if (zgput->isVisible())
+            ToolButton19Click();
         else
             esckeydo();
     }

@@ -176,6 +176,20 @@ class TForm1 : public QWidget, public KeyPreview {
     void ToolButton14Click(); // next
     void ToolButton16Click(); // quit
 
+    // ---- The radical drill.
+    void Label49Click();
+    void zgputstring();
+    void zgshow();
+    void zgputKeyDown(int key);
+    void zgputKeyUp(int key);
+    void zgrightwarry();
+    void ToolButton17Click(); // a new row
+    void ToolButton19Click(); // quit
+    int zgpos = 0;            // 1-based byte position of the current radical in the row
+    GbkString zgmarks;        // the marks row without its arrow, taken as a key goes down
+    GbkString zgradical;      // the current radical
+    GbkString zgkey;          // its key letter: the right answer
+
     // ---- Chinese tests.
     void Label28Click(); // random start
     void Label27Click(); // from the beginning
@@ -228,6 +242,7 @@ class TForm1 : public QWidget, public KeyPreview {
     void startChineseTest(const char *status, bool randomStart);
     void startEnglish(const char *status, const char *fileName);
     void startWords(const char *status, const char *fileName);
+    void showRadicalHint(const GbkString &radical);
     void testTimeUp();
     // typedline = the text of the row that has the focus, if one has.
     void sampleFocusedRow();

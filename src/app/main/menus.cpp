@@ -42,7 +42,7 @@ struct EntrySpec {
 };
 
 const std::array<EntrySpec, 28> kEntries{{
-    {0, &TForm1::Label49, " 字根练习", "单击进入字根练习...", nullptr},
+    {0, &TForm1::Label49, " 字根练习", "单击进入字根练习...", &TForm1::Label49Click},
     {0, &TForm1::Label44, " 高频字", "单击此键进入高频字练习状态...", &TForm1::Label44Click},
     {0, &TForm1::Label47, " 二级简码", "单击此键进入二级简码练习状态...", &TForm1::Label47Click},
     {0, &TForm1::Label46, " 三级简码", "单击此键进入三级简码练习状态...", &TForm1::Label46Click},

@@ -4,6 +4,7 @@
 
 #include "platform/desktop.h"
 #include "platform/fonts.h"
+#include "radicals.h"
 #include "resources/pictures.h"
 #include "widgets/colours.h"
 #include "widgets/placing.h"
@@ -111,6 +112,7 @@ void TForm1::FormCreate()
     for (int k = 1; k <= 5; ++k)
         musicfile[static_cast<std::size_t>(k)] = appdir + QStringLiteral("/music%1.mid").arg(k);
     musicno = 1;
+    zgtable = radicalTable();
 }
 
 std::string TForm1::dataFile(const char *name) const
@@ -181,9 +183,12 @@ void TForm1::createExerciseControls()
     bdcput->onKeyUp = [this](int key, Qt::KeyboardModifiers) { bdcputKeyUp(key); };
     zgput = new RowEdit(this);
     zgput->hide();
+    zgput->onKeyDown = [this](int key, Qt::KeyboardModifiers) { zgputKeyDown(key); };
+    zgput->onKeyUp = [this](int key, Qt::KeyboardModifiers) { zgputKeyUp(key); };
     bdcpd = new GbkLabel(this); // always there, empty outside the word drill
     bdcpd->setTextColor(colours::mark());
     zgwiev = hiddenLabel(this);
+    zgwiev->setTextColor(colours::mark());
 
     Panel14 = new QFrame(this);
     Panel14->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -244,7 +249,9 @@ void TForm1::createExerciseControls()
     jpimage->resize(560, 190);
     jpimage->setAccessibleName(QStringLiteral("键盘"));
     jpimage->hide();
-    zgImage = new Picture({}, this);
+    zgImage = new Picture([this](QPainter &p, const QRect &r) { pictures::radicalKeyMap(p, r, zgtable); }, this);
+    zgImage->resize(601, 195);
+    zgImage->setAccessibleName(QStringLiteral("字根键位图"));
     zgImage->hide();
 
     Timer1 = new QTimer(this);
@@ -258,6 +265,8 @@ void TForm1::createExerciseControls()
     connect(ToolButton13, &QAbstractButton::clicked, this, &TForm1::ToolButton13Click);
     connect(ToolButton14, &QAbstractButton::clicked, this, &TForm1::ToolButton14Click);
     connect(ToolButton16, &QAbstractButton::clicked, this, &TForm1::ToolButton16Click);
+    connect(ToolButton17, &QAbstractButton::clicked, this, &TForm1::ToolButton17Click);
+    connect(ToolButton19, &QAbstractButton::clicked, this, &TForm1::ToolButton19Click);
 }
 
 void TForm1::FormShow()

@@ -1,10 +1,12 @@
 #include "pictures.h"
 
 #include "platform/fonts.h"
+#include "radicals.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <map>
 
 namespace tavi::pictures {
 
@@ -257,6 +259,53 @@ void keyboard(QPainter &painter, const QRect &area)
     key(2.75, 4, 9.5, QString(), false);
     key(12.25, 4, 1.25, QStringLiteral("Alt"), false);
     key(13.5, 4, 1.5, QStringLiteral("Ctrl"), false);
+    painter.restore();
+}
+
+void radicalKeyMap(QPainter &painter, const QRect &area, const std::array<std::string, 150> &table)
+{
+    // The zone and place of each key: the first stroke of its radicals, then the place in the zone.
+    static const std::map<char, QString> kZoneCodes{{'g', "11"}, {'f', "12"}, {'d', "13"}, {'s', "14"}, {'a', "15"},
+                                                    {'h', "21"}, {'j', "22"}, {'k', "23"}, {'l', "24"}, {'m', "25"},
+                                                    {'t', "31"}, {'r', "32"}, {'e', "33"}, {'w', "34"}, {'q', "35"},
+                                                    {'y', "41"}, {'u', "42"}, {'i', "43"}, {'o', "44"}, {'p', "45"},
+                                                    {'n', "51"}, {'b', "52"}, {'v', "53"}, {'c', "54"}, {'x', "55"}};
+    std::map<char, QString> radicals;
+    for (const std::string &entry : table)
+        if (!entry.empty()) {
+            const QString radical = QString::fromStdString(gbkToUtf8(radicalOf(entry)));
+            QString &onKey = radicals[entry[0]];
+            if (!onKey.contains(radical))
+                onKey += radical;
+        }
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, QColor(214, 221, 230));
+    const QStringList rows{QStringLiteral("qwertyuiop"), QStringLiteral("asdfghjkl"), QStringLiteral("zxcvbnm")};
+    const qreal width = area.width() / 10.4;
+    const qreal height = area.height() / 3.0;
+    const std::array<qreal, 3> indents{0.1, 0.4, 0.9};
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int k = 0; k < rows[r].size(); ++k) {
+            const char letter = rows[r].at(k).toLatin1();
+            const QRectF box(area.left() + (indents[static_cast<std::size_t>(r)] + k) * width + 2,
+                             area.top() + r * height + 2, width - 4, height - 4);
+            painter.setPen(QPen(QColor(120, 130, 145), 1));
+            painter.setBrush(QColor(250, 251, 253));
+            painter.drawRoundedRect(box, 4, 4);
+            if (letter == 'z')
+                continue; // Z holds no radicals
+            painter.setPen(QColor(200, 36, 36));
+            painter.setFont(fonts::cjk(13));
+            painter.drawText(box.adjusted(3, 2, -3, -16), Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere,
+                             radicals[letter]);
+            painter.setPen(kDeepBlue);
+            painter.setFont(fonts::latin(10, true));
+            painter.drawText(box.adjusted(3, 0, -3, -2), Qt::AlignRight | Qt::AlignBottom,
+                             kZoneCodes.at(letter) + QLatin1Char(' ') + QChar(letter).toUpper());
+        }
+    }
     painter.restore();
 }
 

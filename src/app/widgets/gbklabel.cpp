@@ -30,11 +30,17 @@ void GbkLabel::setTextColor(const QColor &color)
     update();
 }
 
+QString GbkLabel::shownText() const
+{
+    QString shown = text();
+    return shown.replace(QChar(0x00D7), QChar(0x2573));
+}
+
 QSize GbkLabel::sizeHint() const
 {
     const QFontMetrics metrics(font());
     const QMargins m = contentsMargins();
-    return {metrics.horizontalAdvance(text()) + m.left() + m.right(), metrics.height() + m.top() + m.bottom()};
+    return {metrics.horizontalAdvance(shownText()) + m.left() + m.right(), metrics.height() + m.top() + m.bottom()};
 }
 
 void GbkLabel::changeEvent(QEvent *event)
@@ -52,13 +58,13 @@ void GbkLabel::paintEvent(QPaintEvent *)
     const int flags = static_cast<int>(alignment()) | Qt::TextSingleLine;
     if (!isEnabled()) {
         painter.setPen(QColor(255, 255, 255));
-        painter.drawText(area.translated(1, 1), flags, text());
+        painter.drawText(area.translated(1, 1), flags, shownText());
         painter.setPen(QColor(128, 128, 128));
-        painter.drawText(area, flags, text());
+        painter.drawText(area, flags, shownText());
         return;
     }
     painter.setPen(textColor_);
-    painter.drawText(area, flags, text());
+    painter.drawText(area, flags, shownText());
 }
 
 EmbossedPair makeEmbossedPair(QWidget *parent)

@@ -29,6 +29,10 @@ class GbkLabel : public QLabel {
     QSize minimumSizeHint() const override { return sizeHint(); }
 
   protected:
+    // The caption as drawn: the cross mark "×" (a double-byte GBK character that the face
+    // draws half-width) is drawn as "╳", which fills the two cells the mark stands for.
+    QString shownText() const;
+
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
