@@ -1,10 +1,7 @@
 #include "helpform.h"
 
 #include "main/form1.h"
-#include "platform/desktop.h"
-#include "platform/fonts.h"
 #include "settings.h"
-#include "widgets/colours.h"
 #include "widgets/flattoolbar.h"
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
@@ -12,7 +9,6 @@
 #include <QFile>
 #include <QFrame>
 #include <QMessageBox>
-#include <QShowEvent>
 
 namespace tavi {
 
@@ -35,21 +31,8 @@ QGroupBox *groupBox(const QString &caption, const QRect &place, QWidget *parent)
 
 } // namespace
 
-Thelpme::Thelpme(TForm1 &form1) : QDialog(&form1, Qt::Dialog | Qt::FramelessWindowHint), form1_(form1)
+Thelpme::Thelpme(TForm1 &form1) : TaviDialog(form1, QStringLiteral("系统设置"))
 {
-    setWindowTitle(QStringLiteral("系统设置"));
-    setFont(fonts::cjk(15));
-    setAutoFillBackground(true);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, colours::face3DLight());
-    setPalette(face);
-
-    Image1 =
-        new Picture([](QPainter &p, const QRect &r) { pictures::titleStrip(p, r, QStringLiteral("系统设置")); }, this);
-    Image1->setAccessibleName(QStringLiteral("系统设置"));
-    connect(Image1, &Picture::pressed, this, [this] { desktop::startWindowMove(this); });
-    clo = new GlyphButton(pictures::Glyph::Close, QStringLiteral("关闭"), false, this);
-    connect(clo, &QAbstractButton::clicked, this, &Thelpme::cloClick);
 
     auto *panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -99,15 +82,8 @@ Thelpme::Thelpme(TForm1 &form1) : QDialog(&form1, Qt::Dialog | Qt::FramelessWind
         x += 150;
     }
     connect(ToolButton1, &QAbstractButton::clicked, this, &Thelpme::ToolButton1Click);
-    connect(ToolButton2, &QAbstractButton::clicked, this, &Thelpme::cloClick);
+    connect(ToolButton2, &QAbstractButton::clicked, this, &TaviDialog::cloClick);
     connect(ToolButton3, &QAbstractButton::clicked, this, &Thelpme::ToolButton3Click);
-}
-
-void Thelpme::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void Thelpme::FormShow()
@@ -116,7 +92,6 @@ void Thelpme::FormShow()
     move(centredOverWindow(form1_, size(), 10));
     Image1->setGeometry(0, 0, width(), kTitleHeight);
     clo->setGeometry(494, 5, 17, 14);
-    clo->raise();
     Edit1->setText(QString::number(form1_.practicemin));
     Edit2->setText(QString::number(form1_.testmin));
     Edit3->setText(QString::number(form1_.wordmin));
@@ -157,11 +132,6 @@ void Thelpme::ToolButton1Click()
         return;
     }
     form1_.systemcreat();
-    close();
-}
-
-void Thelpme::cloClick()
-{
     close();
 }
 

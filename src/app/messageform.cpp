@@ -1,12 +1,7 @@
 #include "messageform.h"
 
 #include "main/form1.h"
-#include "platform/desktop.h"
-#include "platform/fonts.h"
-#include "widgets/colours.h"
 #include "widgets/placing.h"
-
-#include <QShowEvent>
 
 namespace tavi {
 
@@ -14,21 +9,9 @@ namespace {
 constexpr int kTitleHeight = 23;
 } // namespace
 
-Tmessage::Tmessage(TForm1 &form1) : QDialog(&form1, Qt::Dialog | Qt::FramelessWindowHint), form1_(form1)
+Tmessage::Tmessage(TForm1 &form1) : TaviDialog(form1, QStringLiteral("TaviType"))
 {
     setModal(true);
-    setWindowTitle(QStringLiteral("TaviType"));
-    setFont(fonts::cjk(15));
-    setAutoFillBackground(true);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, colours::face3DLight());
-    setPalette(face);
-
-    Image1 =
-        new Picture([](QPainter &p, const QRect &r) { pictures::titleStrip(p, r, QStringLiteral("TaviType")); }, this);
-    Image1->setAccessibleName(QStringLiteral("TaviType"));
-    connect(Image1, &Picture::pressed, this, [this] { desktop::startWindowMove(this); });
-
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(2);
@@ -39,17 +22,8 @@ Tmessage::Tmessage(TForm1 &form1) : QDialog(&form1, Qt::Dialog | Qt::FramelessWi
     Label2 = text.upper;
     a = new GlyphButton(pictures::Glyph::Confirm, QStringLiteral("确定"), true, Panel1);
     b = new GlyphButton(pictures::Glyph::Cancel, QStringLiteral("取消"), true, Panel1);
-    clo = new GlyphButton(pictures::Glyph::Close, QStringLiteral("关闭"), false, this);
     connect(a, &QAbstractButton::clicked, this, &Tmessage::aClick);
     connect(b, &QAbstractButton::clicked, this, &Tmessage::bClick);
-    connect(clo, &QAbstractButton::clicked, this, &Tmessage::cloClick);
-}
-
-void Tmessage::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void Tmessage::FormShow()

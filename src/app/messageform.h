@@ -4,24 +4,18 @@
 // "0" when they cancelled or closed the box with its close button. Any other way out
 // (Escape, the window manager) leaves the question there, which counts as no.
 
+#include "taividialog.h"
 #include "widgets/gbklabel.h"
-#include "widgets/glyphbutton.h"
-#include "widgets/picture.h"
 
-#include <QDialog>
 #include <QFrame>
 
 namespace tavi {
 
-class TForm1;
-
-class Tmessage : public QDialog {
+class Tmessage : public TaviDialog {
     Q_OBJECT
   public:
     explicit Tmessage(TForm1 &form1);
 
-    Picture *Image1;
-    GlyphButton *clo;
     QFrame *Panel1;
     Picture *Image2;
     GbkLabel *Label1; // lower, disabled copy of the text
@@ -29,16 +23,10 @@ class Tmessage : public QDialog {
     GlyphButton *a;   // "确定"
     GlyphButton *b;   // "取消"
 
-    void FormShow();
+    void FormShow() override;
     void aClick();
     void bClick();
-    void cloClick();
-
-  protected:
-    void showEvent(QShowEvent *event) override;
-
-  private:
-    TForm1 &form1_;
+    void cloClick() override;
 };
 
 } // namespace tavi

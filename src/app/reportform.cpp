@@ -1,7 +1,6 @@
 #include "reportform.h"
 
 #include "main/form1.h"
-#include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "report.h"
 #include "widgets/colours.h"
@@ -9,7 +8,6 @@
 #include "widgets/qtgbk.h"
 
 #include <QKeyEvent>
-#include <QShowEvent>
 
 namespace tavi {
 
@@ -43,21 +41,10 @@ void paintBody(QPainter &painter, const QRect &area)
 
 } // namespace
 
-Treport::Treport(TForm1 &form1) : QDialog(&form1, Qt::Dialog | Qt::FramelessWindowHint), form1_(form1)
+Treport::Treport(TForm1 &form1) : TaviDialog(form1, QStringLiteral("TaviType 成绩报告"))
 {
     setModal(true);
-    setWindowTitle(QStringLiteral("成绩报告"));
-    setFont(fonts::cjk(15));
-    setAutoFillBackground(true);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, colours::face3DLight());
-    setPalette(face);
-
-    Image1 = new Picture(
-        [](QPainter &p, const QRect &r) { pictures::titleStrip(p, r, QStringLiteral("TaviType 成绩报告")); }, this);
-    Image1->setAccessibleName(QStringLiteral("成绩报告"));
     Image1->setMouseTracking(true);
-    connect(Image1, &Picture::pressed, this, [this] { desktop::startWindowMove(this); });
     connect(Image1, &Picture::hovered, this, &Treport::Image1MouseMove);
 
     Panel1 = new QFrame(this);
@@ -80,16 +67,6 @@ Treport::Treport(TForm1 &form1) : QDialog(&form1, Qt::Dialog | Qt::FramelessWind
     pair(c, c1, fonts::cjk(20));
     pair(e, e1, fonts::cjk(20));
     pair(pig6a, pig6, fonts::kai(20));
-
-    clo = new GlyphButton(pictures::Glyph::Close, QStringLiteral("关闭"), false, this);
-    connect(clo, &QAbstractButton::clicked, this, &Treport::cloClick);
-}
-
-void Treport::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void Treport::FormShow()
@@ -102,7 +79,6 @@ void Treport::FormShow()
     goodbye();
 
     clo->setGeometry(508, 2, 17, 14);
-    clo->raise();
     const std::array<GbkLabel *, 10> labels{a, a1, b, b1, c, c1, e, e1, pig6a, pig6};
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->move(kValueLeft, kRowTops[i / 2]);
@@ -156,11 +132,6 @@ void Treport::goodbye()
     f.entext(1)->setEnabled(false);
     f.entext(2)->setEnabled(false);
     f.Image8->show();
-}
-
-void Treport::cloClick()
-{
-    close();
 }
 
 void Treport::Image1MouseMove()

@@ -51,10 +51,7 @@ void TForm1::startChineseDrill(const char *status, const char *fileName)
 {
     hidemune();
     putplstring();
-    dqzt1->setCaption(gbk(status));
-    dqzt2->setCaption(dqzt1->caption());
-    starttime = currentTime();
-    if (!loadLesson(fileName))
+    if (!openExercise(status, fileName))
         return;
     jaopdstring();
     textputstring();
@@ -65,6 +62,14 @@ void TForm1::startChineseDrill(const char *status, const char *fileName)
     wrongnum = 0;
     runmode = 1;
     text(1)->setFocus();
+}
+
+bool TForm1::openExercise(const char *status, const char *fileName)
+{
+    dqzt1->setCaption(gbk(status));
+    dqzt2->setCaption(dqzt1->caption());
+    starttime = currentTime();
+    return fileName == nullptr || loadLesson(fileName);
 }
 
 bool TForm1::loadLesson(const char *fileName)

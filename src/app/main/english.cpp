@@ -32,10 +32,7 @@ void TForm1::startEnglish(const char *status, const char *fileName)
 {
     hidemune();
     enputplstring();
-    dqzt1->setCaption(gbk(status));
-    dqzt2->setCaption(dqzt1->caption());
-    starttime = currentTime();
-    if (!loadLesson(fileName))
+    if (!openExercise(status, fileName))
         return;
     jaopdstring();
     entextputstring();

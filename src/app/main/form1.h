@@ -236,6 +236,9 @@ class TForm1 : public QWidget, public KeyPreview {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // The status caption, the start time and the exercise's file loaded into RichEdit1 (if it
+    // has one); false when the file could not be read and the exercise was given up.
+    bool openExercise(const char *status, const char *fileName);
     // Loads a lesson into RichEdit1; on failure the exercise is given up with a message.
     bool loadLesson(const char *fileName);
     void startChineseDrill(const char *status, const char *fileName);

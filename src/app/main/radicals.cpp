@@ -19,9 +19,7 @@ void TForm1::Label49Click()
 {
     hidemune();
     zgputstring();
-    dqzt1->setCaption(gbk("当前状态：中文练习之字根练习！"));
-    dqzt2->setCaption(dqzt1->caption());
-    starttime = currentTime();
+    openExercise("当前状态：中文练习之字根练习！", nullptr);
     zgshow();
     rightnum = 0;
     wrongnum = 0;

@@ -28,10 +28,7 @@ void TForm1::startChineseTest(const char *status, bool randomStart)
     ToolBar2->hide();
     Panel14->hide();
     SpeedButton4->show();
-    dqzt1->setCaption(gbk(status));
-    dqzt2->setCaption(dqzt1->caption());
-    starttime = currentTime();
-    if (!loadLesson("ctest.txt"))
+    if (!openExercise(status, "ctest.txt"))
         return;
     if (randomStart) {
         jaopdstring();

@@ -58,10 +58,7 @@ void TForm1::startWords(const char *status, const char *fileName)
 {
     hidemune();
     bdcputstring();
-    dqzt1->setCaption(gbk(status));
-    dqzt2->setCaption(dqzt1->caption());
-    starttime = currentTime();
-    if (!loadLesson(fileName))
+    if (!openExercise(status, fileName))
         return;
     textlen = RichEdit1.lineCount();
     textpos = random_.below(textlen);
