@@ -2,6 +2,7 @@
 
 #include "main/form1.h"
 #include "settings.h"
+#include "widgets/colours.h"
 #include "widgets/flattoolbar.h"
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
@@ -66,9 +67,11 @@ Thelpme::Thelpme(TForm1 &form1) : TaviDialog(form1, QStringLiteral("系统设置
     CheckBox[7] = new QCheckBox(QStringLiteral("在开始菜单处创建快捷键"), GroupBox4);
     CheckBox[7]->setGeometry(244, 30, 240, 24);
 
+    QPalette normal = palette();
+    normal.setColor(QPalette::WindowText, colours::windowText());
     for (QGroupBox *box : {GroupBox3, GroupBox2, GroupBox4})
         for (QWidget *control : box->findChildren<QWidget *>())
-            control->setPalette(palette());
+            control->setPalette(normal);
 
     ToolBar1 = new FlatToolBar(this);
     ToolBar1->setFont(font());
