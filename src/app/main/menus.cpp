@@ -88,11 +88,11 @@ void TForm1::createMenus()
         Panel[i]->setFont(fonts::cjk(16));
         Panel[i]->hide();
     }
-    for (const EntrySpec &spec : kEntries) {
-        MenuEntry *entry = Panel[static_cast<std::size_t>(spec.panel)]->addEntry(gbk(spec.caption));
-        this->*spec.label = entry;
-        setHint(entry, spec.hint);
-        const auto click = spec.click;
+    for (const EntrySpec &item : kEntries) {
+        MenuEntry *entry = Panel[static_cast<std::size_t>(item.panel)]->addEntry(gbk(item.caption));
+        this->*item.label = entry;
+        setHint(entry, item.hint);
+        const auto click = item.click;
         connect(entry, &MenuEntry::clicked, this, [this, click] {
             if (click)
                 (this->*click)();
