@@ -71,23 +71,6 @@ class ChineseDrill : public ProgramTest {
     QString line(int row) { return toQt(form().put(row)->caption()); }
     GbkString overlay(int row) { return form().pd(row)->caption(); }
 
-    // Ends the exercise with `end` and answers the report by a key, keeping what it showed.
-    ReportFigures endWith(const std::function<void()> &end)
-    {
-        ReportFigures shown;
-        whenModalShown([this, &shown](QWidget *) {
-            Treport &report = *windows().report;
-            shown.total = std::stoi(report.a1->caption());
-            shown.right = std::stoi(report.b1->caption());
-            shown.wrong = std::stoi(report.c1->caption());
-            shown.speed = std::stoi(report.e1->caption());
-            shown.verdict = report.pig6->caption();
-            QTest::keyClick(&report, Qt::Key_Space);
-        });
-        end();
-        return shown;
-    }
-
     qint64 nowMs = 1'000'000;
 };
 
@@ -223,7 +206,7 @@ TEST_F(ChineseDrill, EscCountsTheRowInProgressAndShowsTheReport)
     nowMs += 20'000;
     form().Timer1Timer(); // 0:00:20
     type(1, QStringLiteral("中国王"));
-    const ReportFigures shown = endWith([&] { QTest::keyClick(form().text(1), Qt::Key_Escape); });
+    const ReportFigures shown = reportAfter([&] { QTest::keyClick(form().text(1), Qt::Key_Escape); });
     EXPECT_EQ(shown.total, 3);
     EXPECT_EQ(shown.right, 2);
     EXPECT_EQ(shown.wrong, 1);
@@ -241,7 +224,7 @@ TEST_F(ChineseDrill, QuitRightAfterAFullRowCountsNothingMore)
 {
     startOnFirstPage();
     type(1, line(1));
-    const ReportFigures shown = endWith([&] { QTest::mouseClick(form().ToolButton11, Qt::LeftButton); });
+    const ReportFigures shown = reportAfter([&] { QTest::mouseClick(form().ToolButton11, Qt::LeftButton); });
     EXPECT_EQ(shown.total, 33);
     EXPECT_EQ(shown.verdict, gbk("好！")); // 33 before the first tick: the clock still reads 0:00:01
 }
@@ -287,7 +270,7 @@ TEST_F(ChineseDrill, TheClockShowsTheTimeAndEndsThePracticeAtItsLimit)
     EXPECT_TRUE(f.Timer1->isActive());
     type(1, QStringLiteral("中国"));
     nowMs += 1'000;
-    const ReportFigures shown = endWith([&] { f.Timer1Timer(); });
+    const ReportFigures shown = reportAfter([&] { f.Timer1Timer(); });
     EXPECT_EQ(f.time1->caption(), "0:05:00");
     EXPECT_EQ(shown.total, 2); // the row in progress counted
     EXPECT_EQ(shown.speed, 0);
@@ -299,7 +282,7 @@ TEST_F(ChineseDrill, ALimitOfZeroEndsAtTheFirstTick)
     form().practicemin = 0;
     startOnFirstPage();
     nowMs += 1'000;
-    endWith([&] { form().Timer1Timer(); });
+    reportAfter([&] { form().Timer1Timer(); });
     EXPECT_TRUE(form().ToolBar1->isVisible());
 }
 
@@ -313,7 +296,7 @@ TEST_F(ChineseDrill, PastTenHoursTheMinutesAreStillTheMinutes)
     EXPECT_EQ(form().elapsedmin, 3);
     EXPECT_TRUE(form().Timer1->isActive());
     form().ToolButton9Click();
-    endWith([&] { form().ToolButton11Click(); });
+    reportAfter([&] { form().ToolButton11Click(); });
 }
 
 class MissingLesson : public ChineseDrill {

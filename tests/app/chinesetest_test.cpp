@@ -133,13 +133,7 @@ TEST_F(ChineseTest, TheTestEndsWithTheReportAtItsLimit)
         commit.setCommitString(QStringLiteral("春眠不"));
         QApplication::sendEvent(form().text(1), &commit);
         nowMs += limit * 60'000 + 1'000;
-        int total = -1;
-        whenModalShown([this, &total](QWidget *) {
-            total = std::stoi(windows().report->a1->caption());
-            windows().report->close();
-        });
-        form().Timer1Timer();
-        EXPECT_EQ(total, 3) << limit;
+        EXPECT_EQ(reportAfter([&] { form().Timer1Timer(); }).total, 3) << limit;
         EXPECT_EQ(form().testflag, 0) << limit;
     }
 }

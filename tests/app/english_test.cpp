@@ -28,16 +28,6 @@ class EnglishPractice : public ProgramTest {
         for (const QChar key : keys)
             QTest::keyClick(form().entext(row), key.toLatin1());
     }
-    int reportedTotal(const std::function<void()> &end)
-    {
-        int total = -1;
-        whenModalShown([this, &total](QWidget *) {
-            total = std::stoi(windows().report->a1->caption());
-            windows().report->close();
-        });
-        end();
-        return total;
-    }
     qint64 nowMs = 2'000'000;
 };
 
@@ -68,7 +58,7 @@ TEST_F(EnglishPractice, MarksTheWrongLetterAndBackspaceTakesTheMarkAway)
     EXPECT_EQ(form().pd(1)->caption(), "  ");
     typeKeys(1, "c");
     EXPECT_EQ(form().pd(1)->caption(), "   ");
-    EXPECT_EQ(reportedTotal([&] { QTest::keyClick(form().entext(1), Qt::Key_Escape); }), 3);
+    EXPECT_EQ(reportAfter([&] { QTest::keyClick(form().entext(1), Qt::Key_Escape); }).total, 3);
     EXPECT_EQ(form().rightnum, 3); // counted as it stood when the row was left
     EXPECT_EQ(form().wrongnum, 0);
 }
@@ -101,7 +91,7 @@ TEST_F(EnglishPractice, FullRowsCountAndBringTheNextLineAndPage)
 TEST_F(EnglishPractice, EscRightAfterTheStartReportsNothing)
 {
     startOnFirstPage();
-    EXPECT_EQ(reportedTotal([&] { QTest::keyClick(form().entext(1), Qt::Key_Escape); }), 0);
+    EXPECT_EQ(reportAfter([&] { QTest::keyClick(form().entext(1), Qt::Key_Escape); }).total, 0);
     EXPECT_TRUE(form().ToolBar1->isVisible());
     EXPECT_TRUE(form().jpimage->isHidden());
     EXPECT_FALSE(form().entext(1)->isEnabled());
@@ -111,7 +101,7 @@ TEST_F(EnglishPractice, QuitCountsTheFocusedRowOnce)
 {
     startOnFirstPage();
     typeKeys(1, "abcx");
-    EXPECT_EQ(reportedTotal([&] { QTest::mouseClick(form().ToolButton12, Qt::LeftButton); }), 4);
+    EXPECT_EQ(reportAfter([&] { QTest::mouseClick(form().ToolButton12, Qt::LeftButton); }).total, 4);
     EXPECT_EQ(form().wrongnum, 1);
 }
 
@@ -121,7 +111,7 @@ TEST_F(EnglishPractice, TheClockEndsItCountingLetters)
     startOnFirstPage();
     typeKeys(1, "abc");
     nowMs += 60'000;
-    EXPECT_EQ(reportedTotal([&] { form().Timer1Timer(); }), 3); // letters, not pairs of bytes
+    EXPECT_EQ(reportAfter([&] { form().Timer1Timer(); }).total, 3); // letters, not pairs of bytes
 }
 
 } // namespace

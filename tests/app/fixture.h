@@ -6,6 +6,8 @@
 #include "main/form1.h"
 #include "messageform.h"
 #include "program.h"
+#include "report.h"
+#include "reportform.h"
 #include "widgets/qtgbk.h"
 
 #include <QAccessible>
@@ -22,39 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace tavi::testing {
-
-class ProgramTest : public ::testing::Test {
-  protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(appdir_.isValid());
-        prepareAppdir();
-        windows_ = createWindows(appdir_.path());
-        form().show();
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-    }
-
-    // Puts data files into the program folder before the windows are made.
-    virtual void prepareAppdir() {}
-
-    void writeDataFile(const QString &name, const QByteArray &bytes) const
-    {
-        QFile file(appdir_.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    TForm1 &form() { return *windows_.Form1; }
-    QString appdir() const { return appdir_.path(); }
-    const ProgramWindows &windows() const { return windows_; }
-
-    GbkString hint() const { return windows_.Form1->StatusBar1->panelText(1); }
-
-  private:
-    QTemporaryDir appdir_;
-    ProgramWindows windows_;
-};
 
 // The pointer moving over the middle of `widget`, no button held.
 inline void moveMouseOver(QWidget *widget)
@@ -87,6 +56,56 @@ inline QPointer<QTimer> whenModalShown(std::function<void(QWidget *)> act)
     poll->start();
     return poll;
 }
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(appdir_.isValid());
+        prepareAppdir();
+        windows_ = createWindows(appdir_.path());
+        form().show();
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    }
+
+    // Puts data files into the program folder before the windows are made.
+    virtual void prepareAppdir() {}
+
+    void writeDataFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(appdir_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    TForm1 &form() { return *windows_.Form1; }
+    QString appdir() const { return appdir_.path(); }
+    const ProgramWindows &windows() const { return windows_; }
+
+    GbkString hint() const { return windows_.Form1->StatusBar1->panelText(1); }
+
+    // Ends the exercise with `end` and closes the report it shows, keeping its figures.
+    ReportFigures reportAfter(const std::function<void()> &end)
+    {
+        ReportFigures shown;
+        whenModalShown([this, &shown](QWidget *) {
+            Treport &report = *windows_.report;
+            shown.total = std::stoi(report.a1->caption());
+            shown.right = std::stoi(report.b1->caption());
+            shown.wrong = std::stoi(report.c1->caption());
+            shown.speed = std::stoi(report.e1->caption());
+            shown.verdict = report.pig6->caption();
+            report.close();
+        });
+        end();
+        return shown;
+    }
+
+  private:
+    QTemporaryDir appdir_;
+    ProgramWindows windows_;
+};
 
 inline QString accessibleName(QObject *object)
 {

@@ -30,16 +30,6 @@ class RadicalDrill : public ProgramTest {
     {
         QTest::keyClick(form().zgput, keyAt(place) == "z" ? 'q' : 'z'); // no radical lies on z
     }
-    int reportedRight = -1, reportedWrong = -1;
-    void endWith(const std::function<void()> &end)
-    {
-        whenModalShown([this](QWidget *) {
-            reportedRight = std::stoi(windows().report->b1->caption());
-            reportedWrong = std::stoi(windows().report->c1->caption());
-            windows().report->close();
-        });
-        end();
-    }
     qint64 nowMs = 3'000'000;
 };
 
@@ -106,9 +96,9 @@ TEST_F(RadicalDrill, NextPageCountsNothing)
     answerRight(1);
     QTest::mouseClick(form().ToolButton17, Qt::LeftButton);
     EXPECT_EQ(marks(), kArrow);
-    endWith([&] { QTest::mouseClick(form().ToolButton19, Qt::LeftButton); });
-    EXPECT_EQ(reportedRight, 0);
-    EXPECT_EQ(reportedWrong, 0);
+    const ReportFigures shown = reportAfter([&] { QTest::mouseClick(form().ToolButton19, Qt::LeftButton); });
+    EXPECT_EQ(shown.right, 0);
+    EXPECT_EQ(shown.wrong, 0);
 }
 
 TEST_F(RadicalDrill, EscCountsThePlacesAnsweredAndNothingElse)
@@ -116,13 +106,13 @@ TEST_F(RadicalDrill, EscCountsThePlacesAnsweredAndNothingElse)
     // Left over from a Chinese row before the drill: not the drill's business.
     form().typedline = gbk("王");
     form().modelline = gbk("中");
-    endWith([&] { form().ToolButton19Click(); });
+    reportAfter([&] { form().ToolButton19Click(); });
     form().Label49Click();
     answerRight(1);
     answerWrong(2);
-    endWith([&] { QTest::keyClick(form().zgput, Qt::Key_Escape); });
-    EXPECT_EQ(reportedRight, 1);
-    EXPECT_EQ(reportedWrong, 1);
+    const ReportFigures shown = reportAfter([&] { QTest::keyClick(form().zgput, Qt::Key_Escape); });
+    EXPECT_EQ(shown.right, 1);
+    EXPECT_EQ(shown.wrong, 1);
     EXPECT_TRUE(form().zgImage->isHidden());
     EXPECT_EQ(form().put(3)->pos(), QPoint(56, 188));
     EXPECT_TRUE(form().put(3)->isEnabled());
@@ -134,9 +124,9 @@ TEST_F(RadicalDrill, TheClockEndsItAtThePracticeLimitCountingTheRow)
     answerRight(1);
     answerRight(2);
     nowMs += 120'000;
-    endWith([&] { form().Timer1Timer(); });
-    EXPECT_EQ(reportedRight, 2);
-    EXPECT_EQ(reportedWrong, 0);
+    const ReportFigures shown = reportAfter([&] { form().Timer1Timer(); });
+    EXPECT_EQ(shown.right, 2);
+    EXPECT_EQ(shown.wrong, 0);
 }
 
 } // namespace

@@ -149,6 +149,16 @@ void TForm1::esckeydo()
     report->exec();
 }
 
+void TForm1::startCountsWithoutRows()
+{
+    rightnum = 0;
+    wrongnum = 0;
+    // The row counter that ends every exercise finds nothing of an earlier exercise's rows.
+    typedline.clear();
+    modelline.clear();
+    rowTally_.newPage();
+}
+
 void TForm1::sampleFocusedRow()
 {
     for (int row = 1; row <= 6; ++row)

@@ -249,6 +249,8 @@ class TForm1 : public QWidget, public KeyPreview {
     void testTimeUp();
     // typedline = the text of the row that has the focus, if one has.
     void sampleFocusedRow();
+    // Zero counts for an exercise without typing rows (the word and radical drills).
+    void startCountsWithoutRows();
 
     void createChrome();
     void createMenus();

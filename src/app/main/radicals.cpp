@@ -21,13 +21,8 @@ void TForm1::Label49Click()
     zgputstring();
     openExercise("当前状态：中文练习之字根练习！", nullptr);
     zgshow();
-    rightnum = 0;
-    wrongnum = 0;
-    // The drill counts radicals only, against the practice time limit.
-    typedline.clear();
-    modelline.clear();
-    rowTally_.newPage();
-    runmode = 1;
+    startCountsWithoutRows(); // the drill counts radicals only
+    runmode = 1;              // against the practice time limit
     zgput->setFocus();
 }
 

@@ -63,12 +63,7 @@ void TForm1::startWords(const char *status, const char *fileName)
     textlen = RichEdit1.lineCount();
     textpos = random_.below(textlen);
     areyouok();
-    rightnum = 0;
-    wrongnum = 0;
-    // The drill counts words only: nothing of an earlier exercise's rows joins its counts.
-    typedline.clear();
-    modelline.clear();
-    rowTally_.newPage();
+    startCountsWithoutRows(); // the drill counts words only
     runmode = 3;
     bdcput->setFocus();
 }
