@@ -4,6 +4,7 @@
 
 #include "platform/desktop.h"
 #include "platform/fonts.h"
+#include "platform/shortcuts.h"
 #include "radicals.h"
 #include "resources/pictures.h"
 #include "widgets/colours.h"
@@ -109,6 +110,11 @@ void TForm1::FormCreate()
     for (std::size_t i = 0; i < tables.size(); ++i)
         tables[i].first->loadFromFile(dataFile(tables[i].second));
     systemcreat(); // what went wrong, if anything, is told once the window is up
+    const QString program = appdir + QStringLiteral("/tavi");
+    if (setflags[6] == "true")
+        createlink(QStringLiteral("DESKTOP"), program, QStringLiteral("Tavi Xp"));
+    if (setflags[7] == "true")
+        createlink(QStringLiteral("PROGRAMS"), program, QStringLiteral("Tavi Xp"));
     for (int k = 1; k <= 5; ++k)
         musicfile[static_cast<std::size_t>(k)] = appdir + QStringLiteral("/music%1.mid").arg(k);
     musicno = 1;

@@ -1,0 +1,48 @@
+#include "shortcuts.h"
+
+#include "desktopentry.h"
+#include "textstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace tavi {
+
+QString specialpath(const QString &folderName)
+{
+    const QString name = folderName.toUpper();
+    if (name == QLatin1String("DESKTOP") || name == QLatin1String("DESKTOPDIRECTORY")) {
+        // A desktop folder is the user's to make; without one there is no desktop shortcut.
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        return QDir(desktop).exists() ? desktop : QString();
+    }
+    QString folder;
+    if (name == QLatin1String("PROGRAMS") || name == QLatin1String("STARTMENU"))
+        folder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    else if (name == QLatin1String("STARTUP"))
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+    // Menus and autostart folders are made as they are needed.
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    return folder;
+}
+
+bool savelink(const QString &folder, const QString &target, const QString &linkName)
+{
+    const QString path = folder + u'/' + linkName + QStringLiteral(".desktop");
+    TextStore entry;
+    entry.setText(desktopEntryText(linkName.toStdString(), target.toStdString()));
+    if (entry.saveToFile(QFile::encodeName(path).toStdString()))
+        return false;
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+bool createlink(const QString &folderName, const QString &target, const QString &linkName)
+{
+    const QString folder = specialpath(folderName);
+    return !folder.isEmpty() && savelink(folder, target, linkName);
+}
+
+} // namespace tavi

@@ -1,0 +1,101 @@
+#include "fixture.h"
+
+#include "platform/shortcuts.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tavi::testing {
+namespace {
+
+// A home folder of the test's own, with a desktop folder in it.
+class Shortcuts : public ProgramTest {
+  protected:
+    void SetUp() override
+    {
+        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            saved_.emplace_back(name, qgetenv(name));
+        qputenv("HOME", home_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toUtf8());
+        qputenv("XDG_DATA_HOME", (home_.path() + "/.local/share").toUtf8());
+        QDir(home_.path()).mkpath("Desktop");
+        ProgramTest::SetUp();
+    }
+    void TearDown() override
+    {
+        for (const auto &[name, value] : saved_)
+            qputenv(name, value);
+    }
+    void prepareAppdir() override
+    {
+        if (!switches.isEmpty())
+            writeDataFile("sysctr.tav",
+                          "10\r\n5\r\n30\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\nfalse\r\n" + switches);
+    }
+    QString desktop() const { return home_.path() + "/Desktop"; }
+    QString applications() const { return home_.path() + "/.local/share/applications"; }
+    static QString read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QByteArray switches; // lines 9 and 10 of the settings file; empty: no settings file
+    QTemporaryDir home_;
+    std::vector<std::pair<const char *, QByteArray>> saved_;
+};
+
+TEST_F(Shortcuts, FolderNamesGiveTheirFoldersInAnyCase)
+{
+    EXPECT_EQ(specialpath("DESKTOP"), desktop());
+    EXPECT_EQ(specialpath("desktop"), desktop());
+    EXPECT_EQ(specialpath("DesktopDirectory"), desktop());
+    EXPECT_EQ(specialpath("PROGRAMS"), applications());
+    EXPECT_EQ(specialpath("startup"), home_.path() + "/.config/autostart");
+    EXPECT_TRUE(QDir(home_.path() + "/.config/autostart").exists());
+    for (const char *none : {"RECYCLE", "CONTROLS", "DRIVES", "SENDTO", "NETWORK", "", "DESKTOPS"})
+        EXPECT_EQ(specialpath(none), QString()) << none;
+    EXPECT_FALSE(createlink("RECYCLE", "/x/tavi", "Tavi Xp"));
+    QDir(desktop()).removeRecursively();
+    EXPECT_EQ(specialpath("DESKTOP"), QString()); // no desktop folder: no desktop shortcut
+}
+
+TEST_F(Shortcuts, EachStartLeavesOneExecutableShortcutInEachFolder)
+{
+    createWindows(appdir()); // a second start
+    for (const QString &folder : {desktop(), applications()}) {
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Tavi Xp.desktop"}) << folder.toStdString();
+        const QString entry = read(folder + "/Tavi Xp.desktop");
+        EXPECT_TRUE(entry.contains("\nName=Tavi Xp\n"));
+        EXPECT_TRUE(entry.contains("\nExec=\"" + appdir() + "/tavi\"\n")) << entry.toStdString();
+        EXPECT_TRUE(QFile::permissions(folder + "/Tavi Xp.desktop") & QFile::ExeOwner);
+    }
+}
+
+TEST_F(Shortcuts, AProgramFolderWithSpacesQuotesAndDollarsIsWrittenSoTheDesktopReadsIt)
+{
+    const QString odd = home_.path() + "/my \"tavi\" $5";
+    ASSERT_TRUE(QDir().mkpath(odd));
+    ASSERT_TRUE(createlink("PROGRAMS", odd + "/tavi", "Tavi Xp"));
+    const QString entry = read(applications() + "/Tavi Xp.desktop");
+    EXPECT_TRUE(entry.contains("Exec=\"" + home_.path() + "/my \\\\\"tavi\\\\\" \\\\$5/tavi\"\n"))
+        << entry.toStdString();
+}
+
+class ShortcutsOff : public Shortcuts {
+  protected:
+    void SetUp() override
+    {
+        switches = "false\r\nfalse\r\n";
+        Shortcuts::SetUp();
+    }
+};
+
+TEST_F(ShortcutsOff, NothingIsWritten)
+{
+    EXPECT_TRUE(QDir(desktop()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(applications() + "/Tavi Xp.desktop"));
+}
+
+} // namespace
+} // namespace tavi::testing

@@ -1,0 +1,39 @@
+#include "desktopentry.h"
+
+#include <gtest/gtest.h>
+
+namespace tavi {
+namespace {
+
+TEST(DesktopEntry, TheProgramPathIsQuotedAndEscapedTwice)
+{
+    struct Case {
+        const char *path;
+        const char *exec; // as it stands in the file
+    };
+    const Case cases[] = {
+        {"/usr/lib/tavi/tavi", R"("/usr/lib/tavi/tavi")"},
+        {"/home/li/Tavi Type/tavi", R"("/home/li/Tavi Type/tavi")"},
+        {R"(/home/li/say "hi"/tavi)", R"("/home/li/say \\"hi\\"/tavi")"},
+        {"/home/li/$HOME/tavi", R"("/home/li/\\$HOME/tavi")"},
+        {"/home/li/`x`/tavi", R"("/home/li/\\`x\\`/tavi")"},
+        {R"(/home/li/a\b/tavi)", R"("/home/li/a\\\\b/tavi")"},
+        {"/home/li/100%/tavi", R"("/home/li/100%%/tavi")"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(execArgument(c.path), c.exec) << c.path;
+}
+
+TEST(DesktopEntry, NamesTheLauncherAndItsProgram)
+{
+    EXPECT_EQ(desktopEntryText("Tavi Xp", "/opt/tavi/tavi"), "[Desktop Entry]\n"
+                                                             "Type=Application\n"
+                                                             "Name=Tavi Xp\n"
+                                                             "Comment=Tavi Xp\n"
+                                                             "Exec=\"/opt/tavi/tavi\"\n"
+                                                             "Terminal=false\n"
+                                                             "Categories=Education;\n");
+}
+
+} // namespace
+} // namespace tavi
