@@ -135,6 +135,7 @@ void Thelpme::ToolButton1Click()
         return;
     }
     form1_.systemcreat();
+    form1_.musicByMainSwitch();
     close();
 }
 

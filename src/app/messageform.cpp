@@ -48,6 +48,7 @@ void Tmessage::FormShow()
 void Tmessage::aClick()
 {
     form1_.sharetext = GbkString("1");
+    form1_.musicByMainSwitch();
     accept();
 }
 

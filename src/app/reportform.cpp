@@ -134,6 +134,12 @@ void Treport::goodbye()
     f.Image8->show();
 }
 
+void Treport::done(int result)
+{
+    form1_.musicByMainSwitch();
+    TaviDialog::done(result);
+}
+
 void Treport::Image1MouseMove()
 {
     form1_.StatusBar1->setPanelText(1, gbk("按任意键返回..."));

@@ -26,6 +26,8 @@ class Treport : public TaviDialog {
     void goodbye(); // the main window back to its start screen, the clock stopped
     void Image1MouseMove();
 
+    void done(int result) override; // FormClose: however the report closes, the start screen's music
+
   protected:
     void keyPressEvent(QKeyEvent *event) override;
 };

@@ -60,6 +60,7 @@ void TForm1::startChineseDrill(const char *status, const char *fileName)
     wbfind();
     rightnum = 0;
     wrongnum = 0;
+    musicBySwitch(1);
     runmode = 1;
     text(1)->setFocus();
 }

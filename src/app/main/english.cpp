@@ -38,6 +38,7 @@ void TForm1::startEnglish(const char *status, const char *fileName)
     entextputstring();
     rightnum = 0;
     wrongnum = 0;
+    musicBySwitch(2);
     runmode = 1;
     entext(1)->setFocus();
 }

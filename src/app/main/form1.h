@@ -5,6 +5,7 @@
 
 #include "codetable.h"
 #include "gbk.h"
+#include "platform/musicplayer.h"
 #include "random.h"
 #include "textstore.h"
 #include "typing.h"
@@ -21,6 +22,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace tavi {
 
@@ -200,6 +202,15 @@ class TForm1 : public QWidget, public KeyPreview {
     bool systemcreat();
     QString settingsProblem;
 
+    // ---- Background music.
+    void musicplay();             // the next tune
+    void nomusicplay();           // silence
+    void MediaPlayer1Notify();    // a tune has ended: the one after it
+    void musicBySwitch(int flag); // musicplay when setflags[flag] is "true", else nomusicplay
+    void musicByMainSwitch();
+    void setMusicPlayer(std::unique_ptr<MusicPlayer> player);
+    std::unique_ptr<MusicPlayer> MediaPlayer1;
+
     // ---- The exercise clock.
     void Timer1Timer();
     // The time source, in milliseconds of a monotonic clock; tests put their own.
@@ -245,6 +256,7 @@ class TForm1 : public QWidget, public KeyPreview {
     void startChineseTest(const char *status, bool randomStart);
     void startEnglish(const char *status, const char *fileName);
     void startWords(const char *status, const char *fileName);
+    void startTune(int number);
     void showRadicalHint(const GbkString &radical);
     void testTimeUp();
     // typedline = the text of the row that has the focus, if one has.

@@ -21,6 +21,7 @@ void TForm1::Label49Click()
     zgputstring();
     openExercise("当前状态：中文练习之字根练习！", nullptr);
     zgshow();
+    musicBySwitch(1);
     startCountsWithoutRows(); // the drill counts radicals only
     runmode = 1;              // against the practice time limit
     zgput->setFocus();

@@ -93,6 +93,7 @@ TForm1::TForm1(QString folder, QWidget *parent)
     createChrome();
     createExerciseControls();
     createMenus();
+    setMusicPlayer(makeFluidPlayer());
     // A mouse event goes no further than the control it happened on: the window's own
     // press and hint are for its bare background only.
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -115,9 +116,13 @@ void TForm1::FormCreate()
         createlink(QStringLiteral("DESKTOP"), program, QStringLiteral("Tavi Xp"));
     if (setflags[7] == "true")
         createlink(QStringLiteral("PROGRAMS"), program, QStringLiteral("Tavi Xp"));
+    wavedevs = countWaveOutputs();
+    mididevs = countMidiOutputs();
+    soundok = wavedevs != 0 || mididevs != 0 ? 1 : 0;
     for (int k = 1; k <= 5; ++k)
         musicfile[static_cast<std::size_t>(k)] = appdir + QStringLiteral("/music%1.mid").arg(k);
     musicno = 1;
+    musicByMainSwitch();
     zgtable = radicalTable();
 }
 

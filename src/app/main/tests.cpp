@@ -42,6 +42,7 @@ void TForm1::startChineseTest(const char *status, bool randomStart)
     wbfind(); // the hint box stays hidden, but the lookup runs as in a lesson
     rightnum = 0;
     wrongnum = 0;
+    musicBySwitch(4);
     runmode = 2;
     text(1)->setFocus();
 }

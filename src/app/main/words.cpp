@@ -64,6 +64,7 @@ void TForm1::startWords(const char *status, const char *fileName)
     textpos = random_.below(textlen);
     areyouok();
     startCountsWithoutRows(); // the drill counts words only
+    musicBySwitch(3);
     runmode = 3;
     bdcput->setFocus();
 }
