@@ -73,14 +73,21 @@ class FluidPlayer : public MusicPlayer {
         if (failed_ || !QFile::exists(kSoundfont))
             return false;
         settings_ = new_fluid_settings();
-        if (!driver_.isEmpty())
-            fluid_settings_setstr(settings_, "audio.driver", driver_.toUtf8().constData());
         if (!file_.isEmpty())
             fluid_settings_setstr(settings_, "audio.file.name", QFile::encodeName(file_).constData());
         fluid_settings_setnum(settings_, "synth.gain", 0.4); // quiet, as background music should be
         synth_ = new_fluid_synth(settings_);
-        if (synth_ && fluid_synth_sfload(synth_, kSoundfont, 1) != FLUID_FAILED)
-            audio_ = new_fluid_audio_driver(settings_, synth_);
+        if (synth_ && fluid_synth_sfload(synth_, kSoundfont, 1) != FLUID_FAILED) {
+            // The desktop's sound servers first, then the card itself: FluidSynth's own first
+            // choice is often a JACK server that desktops do not run.
+            const QStringList drivers =
+                driver_.isEmpty() ? QStringList{"pulseaudio", "pipewire", "alsa"} : QStringList{driver_};
+            for (const QString &driver : drivers) {
+                fluid_settings_setstr(settings_, "audio.driver", driver.toUtf8().constData());
+                if ((audio_ = new_fluid_audio_driver(settings_, synth_)))
+                    break;
+            }
+        }
         failed_ = audio_ == nullptr;
         return !failed_;
     }
