@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 
 void write(const std::string &folder, const std::string &name, std::string bytes)
 {
+    fs::create_directories(folder);
     TextStore store;
     store.setText(std::move(bytes));
     if (const auto error = store.saveToFile((fs::path(folder) / name).string()))

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop entry that stands for a shortcut to the program (freedesktop.org Desktop Entry
-// Specification): a file "<name>.desktop" that desktops show as a launcher.
+// The shortcut to the program as a freedesktop.org desktop entry: a file "<name>.desktop"
+// that desktops show as a launcher.
 
 #include <string>
 #include <string_view>
