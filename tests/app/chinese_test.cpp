@@ -59,13 +59,13 @@ class ChineseDrill : public ProgramTest {
     }
 
     // What an input method does for a character or a phrase: a commit, then the release
-    // of the key that committed it.
+    // of the key that committed it, which goes wherever the focus is by then.
     void type(int row, const QString &text)
     {
         QInputMethodEvent commit;
         commit.setCommitString(text);
         QApplication::sendEvent(form().text(row), &commit);
-        QTest::keyRelease(form().text(row), Qt::Key_Space);
+        QTest::keyRelease(form().focusWidget(), Qt::Key_Space);
     }
 
     QString line(int row) { return toQt(form().put(row)->caption()); }
@@ -117,8 +117,9 @@ TEST_F(ChineseDrill, MarksRightAndWrongCharactersOnTheirPlaces)
     EXPECT_EQ(overlay(1), kBlank + gbk("国") + kBlank + kBlank);
     QTest::keyClick(form().text(1), Qt::Key_Backspace);
     EXPECT_EQ(overlay(1), kBlank + gbk("国") + kBlank);
-    QTest::keyClick(form().text(1), Qt::Key_A); // half-width against 民: its first byte, in red
-    EXPECT_EQ(overlay(1), kBlank + gbk("国") + kBlank + gbk("民").substr(0, 1));
+    QTest::keyClick(form().text(1), Qt::Key_A); // the input method off: ａ against 民, one mark
+    EXPECT_EQ(form().text(1)->text(), QStringLiteral("中王人ａ"));
+    EXPECT_EQ(overlay(1), kBlank + gbk("国") + kBlank + gbk("民"));
     EXPECT_EQ(form().rightnum + form().wrongnum, 0); // nothing counted while the row is typed
 }
 
@@ -146,10 +147,101 @@ TEST_F(ChineseDrill, AFullRowLocksCountsAndHandsOnToTheNext)
     type(1, typed + QStringLiteral("王王")); // a phrase past the end of the line
     EXPECT_TRUE(form().text(1)->isReadOnly());
     EXPECT_TRUE(form().text(2)->hasFocus());
-    EXPECT_EQ(form().text(1)->text(), typed); // cut back to the model
+    EXPECT_EQ(form().text(1)->text(), typed);
     EXPECT_EQ(form().rightnum, 32);
-    EXPECT_EQ(form().wrongnum, 3); // the wrong one and the two past the end
+    EXPECT_EQ(form().wrongnum, 1);
     EXPECT_EQ(form().modelline, form().put(2)->caption());
+    // The rest of the phrase carries on in the next row, judged there.
+    EXPECT_EQ(form().text(2)->text(), QStringLiteral("王王"));
+    EXPECT_EQ(overlay(2), toGbk(line(2).left(2))); // both wrong there
+}
+
+// The order of events an input method sends, delivered to whichever row has the focus at
+// that moment, as the input method's own events are.
+class InputMethodOrder : public ChineseDrill {
+  protected:
+    QWidget *focused() { return form().focusWidget(); }
+    void commit(const QString &text)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(focused(), &event);
+    }
+    void preedit(const QString &text)
+    {
+        QInputMethodEvent event(text, {});
+        QApplication::sendEvent(focused(), &event);
+    }
+    void release(Qt::Key key) { QTest::keyRelease(focused(), key); }
+};
+
+TEST_F(InputMethodOrder, AHabitualSpaceAfterAnAutomaticCommitIsNotTyped)
+{
+    startOnFirstPage();
+    // fcitx5 commits 中 at the code's last key; the space then passes through as a key.
+    commit(QStringLiteral("中"));
+    release(Qt::Key_K);
+    QTest::keyClick(focused(), Qt::Key_Space);
+    // ibus waits for the space: a commit, then its release.
+    commit(QStringLiteral("国"));
+    release(Qt::Key_Space);
+    QTest::keyClick(focused(), Qt::Key_Space); // a second space, nothing composing
+    commit(QStringLiteral("人"));
+    release(Qt::Key_Space);
+    EXPECT_EQ(form().text(1)->text(), QStringLiteral("中国人"));
+    EXPECT_EQ(overlay(1), kBlank + kBlank + kBlank);
+    const ReportFigures shown = reportAfter([&] { QTest::keyClick(focused(), Qt::Key_Escape); });
+    EXPECT_EQ(shown.right, 3);
+    EXPECT_EQ(shown.wrong, 0);
+}
+
+TEST_F(InputMethodOrder, TheNextCodeAfterAFullRowLandsWholeInTheNextRow)
+{
+    // Rolling over from the row's last code into the next one: the commit that fills the
+    // row, then (ibus) the next key's preedit or (fcitx5) nothing yet, then the release of
+    // the committing space, then the next commit.
+    for (const QString &early : {QString(), QStringLiteral("国")}) {
+        form().activateWindow(); // back from the report of the round before
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        startOnFirstPage();
+        const QString first = line(1).chopped(1);
+        commit(first);
+        release(Qt::Key_Space);
+        commit(line(1).right(1)); // fills row 1
+        EXPECT_TRUE(form().text(2)->hasFocus());
+        if (!early.isEmpty())
+            preedit(early);
+        release(Qt::Key_Space);
+        commit(line(2).left(1));
+        release(Qt::Key_L);
+        EXPECT_EQ(form().text(1)->text(), line(1));
+        EXPECT_EQ(overlay(1), toGbk(QString(33, QChar(0x3000))));
+        EXPECT_EQ(form().text(2)->text(), line(2).left(1));
+        EXPECT_EQ(overlay(2), kBlank);
+        EXPECT_EQ(form().rightnum, 33);
+        EXPECT_EQ(form().wrongnum, 0);
+        reportAfter([&] { form().esckeydo(); });
+    }
+}
+
+TEST_F(InputMethodOrder, APhraseAcrossTheLastRowCarriesOntoTheNextPage)
+{
+    startOnFirstPage();
+    for (int row = 1; row <= 5; ++row)
+        type(row, line(row));
+    const GbkString nextFirst = [&] {
+        int position = form().textpos;
+        return cutLine(toGbk(lesson()), position, 66);
+    }();
+    commit(line(6).chopped(1));
+    commit(line(6).right(1) + toQt(nextFirst).left(1)); // a phrase: the last character and the next page's first
+    release(Qt::Key_Space);
+    EXPECT_EQ(form().put(1)->caption(), nextFirst);
+    EXPECT_TRUE(form().text(1)->hasFocus());
+    EXPECT_EQ(form().text(1)->text(), toQt(nextFirst).left(1));
+    EXPECT_EQ(overlay(1), kBlank);
+    EXPECT_EQ(form().rightnum, 6 * 33);
+    EXPECT_EQ(form().wrongnum, 0);
 }
 
 TEST_F(ChineseDrill, ARowLeftAgainCountsOnceByItsLatestText)

@@ -68,24 +68,40 @@ TEST_F(EnglishPractice, FullRowsCountAndBringTheNextLineAndPage)
     startOnFirstPage();
     const QString second = toQt(form().put(2)->caption());
     QInputMethodEvent commit;
-    commit.setCommitString(toQt(form().put(1)->caption()) + "xyz"); // several characters past the end
+    commit.setCommitString(toQt(form().put(1)->caption()) + second.left(3)); // on past the end
     QApplication::sendEvent(form().entext(1), &commit);
-    QTest::keyRelease(form().entext(1), Qt::Key_Space);
+    QTest::keyRelease(form().entext(2), Qt::Key_Space);
     EXPECT_TRUE(form().entext(2)->hasFocus());
     EXPECT_TRUE(form().entext(1)->isReadOnly());
     EXPECT_EQ(form().rightnum, 66);
-    EXPECT_EQ(form().wrongnum, 3);
+    EXPECT_EQ(form().wrongnum, 0);
     EXPECT_EQ(form().entext(1)->text().size(), 66);
+    EXPECT_EQ(form().entext(2)->text(), second.left(3)); // the rest went on to the next row
+    EXPECT_EQ(form().pd(2)->caption(), "   ");
 
-    QInputMethodEvent rest;
-    rest.setCommitString(second);
-    QApplication::sendEvent(form().entext(2), &rest);
-    QTest::keyRelease(form().entext(2), Qt::Key_Space);
+    // The last key of the page and the first of the next, rolled over.
+    typeKeys(2, second.mid(3).chopped(1));
+    QTest::keyPress(form().entext(2), second.back().toLatin1());
+    const QString nextFirst = QString::fromLatin1(kLesson.mid(132, 1));
+    QTest::keyPress(form().focusWidget(), nextFirst.front().toLatin1());
+    QTest::keyRelease(form().focusWidget(), second.back().toLatin1());
     EXPECT_EQ(form().rightnum, 132);
     EXPECT_TRUE(form().entext(1)->hasFocus());
+    EXPECT_EQ(form().entext(1)->text(), nextFirst);
     EXPECT_EQ(form().entext(2)->text(), "");
     const std::string text = kLesson.toStdString();
     EXPECT_EQ(form().put(1)->caption(), text.substr(132, 66));
+}
+
+TEST_F(EnglishPractice, TheRowsKeepTheInputMethodOut)
+{
+    startOnFirstPage();
+    form().ToolButton7Click(); // a new page unlocks the rows again
+    for (int row = 1; row <= 2; ++row)
+        EXPECT_FALSE(form().entext(row)->inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_TRUE(form().text(1)->inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_FALSE(form().bdcput->inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_FALSE(form().zgput->inputMethodQuery(Qt::ImEnabled).toBool());
 }
 
 TEST_F(EnglishPractice, EscRightAfterTheStartReportsNothing)

@@ -288,7 +288,7 @@ TEST_F(ShellTest, EnterMovesToTheNextRowAndInsertsNothing)
     f.text(1)->setFocus();
     QTest::keyClick(f.text(1), Qt::Key_A);
     QTest::keyClick(f.text(1), Qt::Key_Return);
-    EXPECT_EQ(f.text(1)->text(), "a");
+    EXPECT_EQ(f.text(1)->text(), QStringLiteral("ａ")); // a Chinese row takes letters full-width
     EXPECT_TRUE(f.text(2)->hasFocus());
     EXPECT_EQ(keysDown, (std::vector<int>{Qt::Key_A, Qt::Key_Return})); // key-down still sees Enter
 

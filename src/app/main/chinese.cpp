@@ -5,6 +5,7 @@
 
 #include "linefeed.h"
 #include "reportform.h"
+#include "rowinput.h"
 #include "widgets/qtgbk.h"
 
 #include <QFile>
@@ -191,33 +192,50 @@ void TForm1::textKeyDown(int row, int key)
         esckeydo();
 }
 
-void TForm1::textKeyPress(int row)
+void TForm1::textKeyPress(int row, QString &ch)
 {
+    const GbkString typed = toGbk(ch);
+    const GbkString taken = chineseRowCharacter(typed);
+    if (taken != typed)
+        ch = toQt(taken);
+    if (ch.isEmpty())
+        return;
     caretcol = text(row)->caretByteColumn();
     wbfind();
 }
 
+void TForm1::textCharacterTaken(int row)
+{
+    if (!rowIsFull(row, text(row)))
+        return;
+    // On at once, before the next code starts composing in this row.
+    judgeRow(row, text(row), 2);
+    if (row < 6) {
+        text(row)->setReadOnly(true);
+        text(row + 1)->setEnabled(true);
+        text(row + 1)->setFocus(); // runs this row's exit, then the next row's entry
+    } else {
+        textExit(6);
+        textputstring();
+        textEnter(1);
+        text(1)->setFocus();
+    }
+}
+
 void TForm1::textKeyUp(int row)
 {
-    RowEdit *box = text(row);
-    if (!box->isVisible())
-        return;
-    const GbkString typed = box->gbkText();
-    const GbkString &model = put(row)->caption();
-    pd(row)->setCaption(judgedOverlay(pd(row)->caption(), typed, model));
-    if (byteLength(typed) >= byteLength(model)) {
-        if (row < 6) {
-            box->setReadOnly(true);
-            text(row + 1)->setEnabled(true);
-            text(row + 1)->setFocus(); // runs this row's exit, then the next row's entry
-        } else {
-            textExit(6);
-            textputstring();
-            textEnter(1);
-            text(1)->setFocus();
-        }
-    }
-    pd(row)->setCaption(substring(pd(row)->caption(), 1, byteLength(box->gbkText())));
+    if (text(row)->isVisible())
+        judgeRow(row, text(row), 2);
+}
+
+void TForm1::judgeRow(int row, const RowEdit *box, int unitBytes)
+{
+    pd(row)->setCaption(judgedOverlay(pd(row)->caption(), box->gbkText(), put(row)->caption(), unitBytes));
+}
+
+bool TForm1::rowIsFull(int row, const RowEdit *box) const
+{
+    return byteLength(box->gbkText()) >= byteLength(put(row)->caption());
 }
 
 void TForm1::rightwarry()

@@ -90,26 +90,26 @@ void TForm1::entextKeyDown(int row, int key)
         enesckeydo();
 }
 
+void TForm1::entextCharacterTaken(int row)
+{
+    if (!rowIsFull(row, entext(row)))
+        return;
+    judgeRow(row, entext(row), 1);
+    entext(row)->setReadOnly(true);
+    if (row == 1) {
+        entext(2)->setEnabled(true);
+        entext(2)->setFocus(); // counts the first row as it is left
+    } else {
+        entextExit(2);
+        entextputstring();
+        entext(1)->setFocus();
+    }
+}
+
 void TForm1::entextKeyUp(int row)
 {
-    RowEdit *box = entext(row);
-    if (!box->isVisible())
-        return;
-    const GbkString typed = box->gbkText();
-    const GbkString &model = put(row)->caption();
-    pd(row)->setCaption(judgedOverlay(pd(row)->caption(), typed, model, 1));
-    if (byteLength(typed) >= byteLength(model)) {
-        box->setReadOnly(true);
-        if (row == 1) {
-            entext(2)->setEnabled(true);
-            entext(2)->setFocus(); // counts the first row as it is left
-        } else {
-            entextExit(2);
-            entextputstring();
-            entext(1)->setFocus();
-        }
-    }
-    pd(row)->setCaption(substring(pd(row)->caption(), 1, byteLength(box->gbkText())));
+    if (entext(row)->isVisible())
+        judgeRow(row, entext(row), 1);
 }
 
 void TForm1::entextExit(int row)

@@ -140,7 +140,8 @@ class TForm1 : public QWidget, public KeyPreview {
     void textEnter(int row);
     void textExit(int row);
     void textKeyDown(int row, int key);
-    void textKeyPress(int row);
+    void textKeyPress(int row, QString &ch);
+    void textCharacterTaken(int row); // a full row hands on to the next
     void textKeyUp(int row);
     void rightwarry();
     void wbfind();
@@ -155,6 +156,7 @@ class TForm1 : public QWidget, public KeyPreview {
     void ToolButton7Click();  // next page
     void ToolButton12Click(); // quit
     void entextKeyDown(int row, int key);
+    void entextCharacterTaken(int row);
     void entextKeyUp(int row);
     void entextExit(int row);
     void enrightwarry();
@@ -253,6 +255,9 @@ class TForm1 : public QWidget, public KeyPreview {
     // Loads a lesson into RichEdit1; on failure the exercise is given up with a message.
     bool loadLesson(const char *fileName);
     void startChineseDrill(const char *status, const char *fileName);
+    // The row's red overlay after what the row holds now, in units of `unitBytes`.
+    void judgeRow(int row, const RowEdit *box, int unitBytes);
+    bool rowIsFull(int row, const RowEdit *box) const;
     void startChineseTest(const char *status, bool randomStart);
     void startEnglish(const char *status, const char *fileName);
     void startWords(const char *status, const char *fileName);

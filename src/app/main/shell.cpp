@@ -177,7 +177,8 @@ void TForm1::createExerciseControls()
         box->onEnter = [this, row] { textEnter(row); };
         box->onExit = [this, row] { textExit(row); };
         box->onKeyDown = [this, row](int key, Qt::KeyboardModifiers) { textKeyDown(row, key); };
-        box->onKeyPress = [this, row](QString &) { textKeyPress(row); };
+        box->onKeyPress = [this, row](QString &ch) { textKeyPress(row, ch); };
+        box->onCharacterTaken = [this, row] { textCharacterTaken(row); };
         box->onKeyUp = [this, row](int, Qt::KeyboardModifiers) { textKeyUp(row); };
     }
     for (int row = 1; row <= 2; ++row) {
@@ -186,16 +187,20 @@ void TForm1::createExerciseControls()
         box->onEnter = [this, row] { textEnter(row); }; // the model line comes from put1 / put2
         box->onExit = [this, row] { entextExit(row); };
         box->onKeyDown = [this, row](int key, Qt::KeyboardModifiers) { entextKeyDown(row, key); };
+        box->onCharacterTaken = [this, row] { entextCharacterTaken(row); };
         box->onKeyUp = [this, row](int, Qt::KeyboardModifiers) { entextKeyUp(row); };
+        box->setLatinKeys(true);
     }
     bdcput = new RowEdit(this);
     styleRow(bdcput);
     bdcput->onKeyDown = [this](int key, Qt::KeyboardModifiers) { bdcputKeyDown(key); };
     bdcput->onKeyUp = [this](int key, Qt::KeyboardModifiers) { bdcputKeyUp(key); };
+    bdcput->setLatinKeys(true);
     zgput = new RowEdit(this);
     zgput->hide();
     zgput->onKeyDown = [this](int key, Qt::KeyboardModifiers) { zgputKeyDown(key); };
     zgput->onKeyUp = [this](int key, Qt::KeyboardModifiers) { zgputKeyUp(key); };
+    zgput->setLatinKeys(true);
     bdcpd = new GbkLabel(this); // always there, empty outside the word drill
     bdcpd->setTextColor(colours::mark());
     zgwiev = hiddenLabel(this);

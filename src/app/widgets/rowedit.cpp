@@ -2,6 +2,7 @@
 
 #include "qtgbk.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -79,7 +80,15 @@ void RowEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    if (ch == event->text()) {
+        QLineEdit::keyPressEvent(event);
+    } else {
+        event->accept();
+        if (!isReadOnly())
+            insert(ch);
+    }
+    if (!isReadOnly() && onCharacterTaken)
+        onCharacterTaken();
 }
 
 void RowEdit::keyReleaseEvent(QKeyEvent *event)
@@ -98,8 +107,14 @@ void RowEdit::inputMethodEvent(QInputMethodEvent *event)
     }
     if (onKeyDown)
         onKeyDown(kCommitKey, Qt::NoModifier);
+    const QStringList committed = characters(commit);
     bool first = true;
-    for (QString ch : characters(commit)) {
+    for (qsizetype i = 0; i < committed.size(); ++i) {
+        if (window()->focusWidget() != this) {
+            passOn(committed.mid(i).join(QString()), *event);
+            return;
+        }
+        QString ch = committed.at(i);
         // A locked row still reports every step but takes no text.
         if (!characterStep(ch) || isReadOnly())
             continue;
@@ -110,10 +125,41 @@ void RowEdit::inputMethodEvent(QInputMethodEvent *event)
             one.setCommitString(ch);
         first = false;
         QLineEdit::inputMethodEvent(&one);
+        if (onCharacterTaken)
+            onCharacterTaken();
+    }
+    if (window()->focusWidget() != this) {
+        passOn({}, *event);
+        return;
     }
     // Whatever the input method shows next (usually nothing) replaces the old preedit.
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&rest);
+}
+
+void RowEdit::passOn(const QString &rest, const QInputMethodEvent &event)
+{
+    QWidget *focused = window()->focusWidget();
+    if (focused == nullptr)
+        return;
+    QInputMethodEvent next(event.preeditString(), event.attributes());
+    next.setCommitString(rest);
+    QCoreApplication::sendEvent(focused, &next);
+}
+
+void RowEdit::setLatinKeys(bool latin)
+{
+    latinKeys_ = latin;
+    setAttribute(Qt::WA_InputMethodEnabled, !latin);
+}
+
+QVariant RowEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // Asked again whenever the focus or the box changes, so no later change of the box
+    // (such as unlocking it, which turns the input method back on) lets it in.
+    if (latinKeys_ && query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
 }
 
 void RowEdit::focusInEvent(QFocusEvent *event)

@@ -7,6 +7,10 @@
 // An input method delivers its text as a commit, with no key press at all for the keys
 // it took; a commit runs the key-down step once, then the character step for each
 // committed character in turn, inserting each. The key releases follow as usual.
+//
+// After each character it takes, the box tells its window, which may move the focus on
+// (a full row). What is left of the commit then goes to the box that has the focus, so a
+// phrase typed across the end of a row carries on in the next one.
 
 #include "gbk.h"
 
@@ -37,8 +41,10 @@ class RowEdit : public QLineEdit {
     std::function<void()> onExit;
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> onKeyDown;
     // One character (control characters such as backspace included); clearing it
-    // swallows it.
+    // swallows it, changing it makes the box take the changed text instead.
     std::function<void(QString &ch)> onKeyPress;
+    // After a character step whose character the box took.
+    std::function<void()> onCharacterTaken;
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> onKeyUp;
 
     GbkString gbkText() const;
@@ -46,6 +52,11 @@ class RowEdit : public QLineEdit {
 
     // The caret's 0-based byte offset in the GBK text.
     int caretByteColumn() const;
+
+    // A box for Latin keys keeps the input method out: whatever state the input method is
+    // in, the keys themselves arrive.
+    void setLatinKeys(bool latin);
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -57,6 +68,10 @@ class RowEdit : public QLineEdit {
   private:
     // Runs the window's preview and the character step; false when the character is swallowed.
     bool characterStep(QString &ch);
+    // Hands the rest of a commit, and the input method's new preedit, to the focused box.
+    void passOn(const QString &rest, const QInputMethodEvent &event);
+
+    bool latinKeys_ = false;
 };
 
 } // namespace tavi

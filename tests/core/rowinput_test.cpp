@@ -1,0 +1,39 @@
+#include "rowinput.h"
+#include "typing.h"
+
+#include <gtest/gtest.h>
+
+namespace tavi {
+namespace {
+
+TEST(ChineseRowCharacter, KeepsTheRowDoubleByte)
+{
+    const struct {
+        std::string typed, taken;
+    } cases[]{
+        {" ", ""},                                // the habitual space after an automatic commit
+        {"a", "\xA3\xE1"},                        // ａ: the input method was off
+        {"!", "\xA3\xA1"},                        // the first printable one
+        {"~", "\xA3\xFE"},                        // and the last
+        {",", "\xA3\xAC"},                        // ，
+        {"\xD6\xD0", "\xD6\xD0"},                 // 中 as committed
+        {"\b", "\b"},                             // Backspace still deletes
+        {"\x7F", "\x7F"},                         // Delete is no character to widen
+        {"\x81\x30\x81\x30", "\x81\x30\x81\x30"}, // four-byte GB18030 stays whole
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(chineseRowCharacter(c.typed), c.taken) << c.typed;
+}
+
+TEST(ChineseRowCharacter, AWrongKeyMarksOneCharacterOnly)
+{
+    const std::string model = "\xD6\xD0\xB9\xFA\xC8\xCB"; // 中国人
+    std::string row;
+    for (const std::string typed : {"\xD6\xD0", " ", "x", "\xC8\xCB"}) // 中, space, x (IM off), 人
+        row += chineseRowCharacter(typed);
+    EXPECT_EQ(countRow(row, model), (Counts{2, 1}));
+    EXPECT_EQ(judgedOverlay("", row, model), "\xA1\xA1\xB9\xFA\xA1\xA1");
+}
+
+} // namespace
+} // namespace tavi
