@@ -1,14 +1,18 @@
-// Types real Wubi codes through fcitx5 into a running drill and checks the row, the red
-// marks, the hint and the report. Run by run-acceptance, which starts a virtual display,
-// a private session bus and fcitx5 with its Wubi table, and sets QT_IM_MODULE=fcitx.
+// Types real Wubi codes through a real input method (fcitx5 or ibus, named by TAVI_IME)
+// into the running program, the way learners type: the habitual space after every code,
+// rolling over from one code into the next at a row's end, the input method left on in
+// the drills that take Latin keys. Run by run-acceptance, which starts a virtual display,
+// a private session bus and the input method, and sets QT_IM_MODULE.
 
 #include "main/form1.h"
 #include "program.h"
+#include "radicals.h"
 #include "report.h"
 #include "reportform.h"
 #include "widgets/qtgbk.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,48 +20,88 @@
 namespace tavi {
 namespace {
 
-// Presses keys on the display as a person would, through the X server.
-void pressKeys(const QStringList &keys)
+const QString kEngine = qEnvironmentVariable("TAVI_IME");
+const GbkString kBlank = "\xA1\xA1";
+const GbkString kCross = "\xA1\xC1";
+
+QString run(const QString &program, const QStringList &arguments)
 {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), QStringList{"key", "--delay", "80"} + keys);
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// Presses keys on the display as a person would, through the X server: xdotool's
+// commands (`key a b`, `keydown space`, ...) in one run.
+void xdotool(const QStringList &commands)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), commands);
     // Let the program handle the keys (and the input method's answers) while they come.
-    while (!xdotool.waitForFinished(10))
+    while (!process.waitForFinished(10))
         QApplication::processEvents();
     QTest::qWait(400);
 }
 
-bool inputMethodOn()
+void pressKeys(const QStringList &keys)
 {
-    QProcess remote;
-    remote.start(QStringLiteral("fcitx5-remote"), {});
-    remote.waitForFinished();
-    return remote.readAllStandardOutput().trimmed() == "2";
+    xdotool(QStringList{"key", "--delay", "80"} + keys);
 }
 
-TEST(WubiThroughFcitx5, TypedCharactersAreJudgedHintedAndCounted)
+// A code typed as learners do: its letters, then the space.
+QStringList codeKeys(const QString &code)
 {
-    ProgramWindows windows = createWindows(QStringLiteral(TAVI_APPDIR));
-    TForm1 &f = *windows.Form1;
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    QStringList keys;
+    for (const QChar letter : code)
+        keys << QString(letter);
+    return keys << QStringLiteral("space");
+}
 
-    f.Label44Click();
-    f.textpos = 1; // the first page of the lesson: 上的年下您...
-    f.ToolButton9Click();
-    ASSERT_TRUE(toQt(f.put(1)->caption()).startsWith(QStringLiteral("上的年下")));
-    ASSERT_TRUE(f.text(1)->hasFocus());
+QString fcitx5State()
+{
+    return run(QStringLiteral("fcitx5-remote"), {});
+}
 
-    pressKeys({"ctrl+space"});
-    QTRY_VERIFY_WITH_TIMEOUT(inputMethodOn(), 5000);
+bool inputMethodOn()
+{
+    if (kEngine == QLatin1String("ibus"))
+        return run(QStringLiteral("ibus"), {QStringLiteral("engine")}) == QLatin1String("table:wubi-jidian86");
+    return fcitx5State() == QLatin1String("2");
+}
 
-    // 上 and 的 by their one-key codes, then 一 where the lesson has 年.
-    pressKeys({"h", "space", "r", "space", "g", "space"});
-    EXPECT_EQ(f.text(1)->text(), QStringLiteral("上的一"));
-    EXPECT_EQ(f.pd(1)->caption(), gbk("\u3000\u3000年"));
-    EXPECT_TRUE(toQt(f.wb1->caption()).startsWith(QStringLiteral("下   "))); // the next character's code
+void switchInputMethodOn()
+{
+    if (kEngine == QLatin1String("ibus")) {
+        run(QStringLiteral("ibus"), {QStringLiteral("engine"), QStringLiteral("table:wubi-jidian86")});
+    } else {
+        // fcitx5 takes the trigger key only once the window's input context is up
+        // ("1": there, off), which can take some seconds after a fresh start.
+        ASSERT_TRUE(QTest::qWaitFor([] { return fcitx5State() == QLatin1String("1"); }, 30000));
+        pressKeys({"ctrl+space"});
+    }
+    ASSERT_TRUE(QTest::qWaitFor(inputMethodOn, 5000));
+    QTest::qWait(300);
+}
 
+// The full code of the `index`th character (0-based) of a model line, from the program's table.
+QString codeOf(const TForm1 &f, const GbkString &line, int index)
+{
+    const CodeHint hint = lookUpHint({&f.wbbook1, &f.wbbook2, &f.wbbook3, &f.wbbook4}, line, 2 * index - 2);
+    return toQt(hint.character).section(QLatin1Char(' '), -1);
+}
+
+GbkString blanks(int count)
+{
+    GbkString out;
+    for (int i = 0; i < count; ++i)
+        out += kBlank;
+    return out;
+}
+
+// Ends the exercise with `keys` and reads the report's figures before closing it.
+ReportFigures reportAfterKeys(ProgramWindows &windows, const QStringList &keys)
+{
     ReportFigures shown;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -69,11 +113,109 @@ TEST(WubiThroughFcitx5, TypedCharactersAreJudgedHintedAndCounted)
         windows.report->cloClick();
     });
     poll.start(20);
-    pressKeys({"Escape"});
-    QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 5000);
-    EXPECT_EQ(shown.right, 2);
-    EXPECT_EQ(shown.wrong, 1);
-    EXPECT_TRUE(f.ToolBar1->isVisible());
+    pressKeys(keys);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !poll.isActive(); }, 5000));
+    windows.Form1->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(windows.Form1.get(), 5000));
+    return shown;
+}
+
+TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
+{
+    ASSERT_TRUE(kEngine == QLatin1String("fcitx5") || kEngine == QLatin1String("ibus"));
+    ProgramWindows windows = createWindows(QStringLiteral(TAVI_APPDIR));
+    TForm1 &f = *windows.Form1;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+
+    f.Label44Click();
+    f.textpos = 1; // the first page of the lesson: 上的年下您...
+    f.ToolButton9Click();
+    const GbkString line1 = f.put(1)->caption();
+    const GbkString line2 = f.put(2)->caption();
+    ASSERT_TRUE(toQt(line1).startsWith(QStringLiteral("上的年下您")));
+    ASSERT_TRUE(f.text(1)->hasFocus());
+    switchInputMethodOn();
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    // Full codes, each with the habitual space: fcitx5 commits a code with one match at its
+    // fourth key and passes the space on; ibus commits on the space.
+    QStringList keys;
+    for (int i = 0; i < 4; ++i)
+        keys << codeKeys(codeOf(f, line1, i));
+    pressKeys(keys);
+    EXPECT_EQ(f.text(1)->gbkText(), substring(line1, 1, 8));
+    EXPECT_EQ(f.pd(1)->caption(), blanks(4));
+
+    // One character typed wrong: 一 (g) where the line has 您. One mark, on it alone.
+    pressKeys(codeKeys(QStringLiteral("g")));
+    EXPECT_EQ(f.pd(1)->caption(), blanks(4) + substring(line1, 9, 2));
+
+    // The rest of the row but its last character as one commit, then the last code rolled
+    // over into the next row's first: its first key goes down before the space is up.
+    QInputMethodEvent rest;
+    rest.setCommitString(toQt(substring(line1, 11, 54)));
+    QApplication::sendEvent(f.focusWidget(), &rest);
+    QTest::keyRelease(f.focusWidget(), Qt::Key_Space);
+    const QString last = codeOf(f, line1, 32);
+    const QString next = codeOf(f, line2, 0);
+    QStringList rollover{"key", "--delay", "80"};
+    for (const QChar letter : last)
+        rollover << QString(letter);
+    rollover << "keydown"
+             << "space"
+             << "sleep"
+             << "0.08"
+             << "keydown" << next.left(1) << "sleep"
+             << "0.08"
+             << "keyup"
+             << "space"
+             << "sleep"
+             << "0.08"
+             << "keyup" << next.left(1) << "key"
+             << "--delay"
+             << "80";
+    for (const QChar letter : next.mid(1))
+        rollover << QString(letter);
+    rollover << "space";
+    xdotool(rollover);
+    EXPECT_EQ(f.text(1)->gbkText(), substring(line1, 1, 8) + gbk("一") + substring(line1, 11, 56));
+    EXPECT_EQ(f.pd(1)->caption(), blanks(4) + substring(line1, 9, 2) + blanks(28));
+    EXPECT_EQ(f.text(2)->gbkText(), substring(line2, 1, 2));
+    EXPECT_EQ(f.pd(2)->caption(), kBlank);
+
+    const ReportFigures drill = reportAfterKeys(windows, {"Escape"});
+    EXPECT_EQ(drill.right, 33);
+    EXPECT_EQ(drill.wrong, 1);
+
+    // The radical drill with the input method still on: the right key is right, a wrong
+    // one (Z has no radicals) gets its cross.
+    ASSERT_TRUE(inputMethodOn());
+    f.Label49Click();
+    const int found = findRadical(f.zgtable, substring(f.put(1)->caption(), 1, 2));
+    ASSERT_GE(found, 0);
+    const GbkString &entry = f.zgtable[static_cast<std::size_t>(found)];
+    pressKeys({QString::fromLatin1(keyOf(entry).c_str()), "z"});
+    EXPECT_EQ(substring(f.zgwiev->caption(), 1, 4), radicalOf(entry) + kCross);
+    const ReportFigures radicals = reportAfterKeys(windows, {"Escape"});
+    EXPECT_EQ(radicals.right, 1);
+    EXPECT_EQ(radicals.wrong, 1);
+
+    // English practice with the input method still on: the keys reach the row as keys.
+    ASSERT_TRUE(inputMethodOn());
+    f.Label31Click();
+    f.textpos = 1;
+    f.ToolButton7Click();
+    const QString model = toQt(f.put(1)->caption()).left(4); // the finger drill's "fff "
+    ASSERT_EQ(model, QStringLiteral("fff "));
+    pressKeys({"f", "f", "f", "space"});
+    EXPECT_EQ(f.entext(1)->text(), model);
+    EXPECT_EQ(f.pd(1)->caption(), "    ");
+    const ReportFigures english = reportAfterKeys(windows, {"Escape"});
+    EXPECT_EQ(english.right, 4);
+    EXPECT_EQ(english.wrong, 0);
 }
 
 } // namespace

@@ -172,7 +172,9 @@ void RowEdit::focusInEvent(QFocusEvent *event)
 void RowEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (movesInsideWindow(event) && onExit)
+    // A hidden box keeps its window's focus until another box takes it (when it was hidden
+    // while a dialog was active); that is no user leaving a row of the running exercise.
+    if (movesInsideWindow(event) && isVisible() && onExit)
         onExit();
 }
 
