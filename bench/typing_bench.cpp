@@ -2,7 +2,7 @@
 // look up the hint in the four code tables) and the loading of the tables with their index,
 // on the generated tables of the program folder.
 
-#include "codetable.h"
+#include "codehint.h"
 #include "linefeed.h"
 #include "textstore.h"
 #include "typing.h"
@@ -21,13 +21,16 @@ std::string dataFile(const char *name)
 
 struct Tables {
     std::array<CodeTable, 4> tables;
+    CodeTable shortCodes;
     Tables()
     {
         for (std::size_t i = 0; i < tables.size(); ++i)
             if (tables[i].loadFromFile(dataFile(("tavi.sy" + std::to_string(i + 1)).c_str())))
                 throw std::runtime_error("run the build first: the code tables are missing");
+        if (shortCodes.loadFromFile(dataFile("tavi.jm")))
+            throw std::runtime_error("run the build first: the short-code table is missing");
     }
-    std::array<const CodeTable *, 4> pointers() const { return {&tables[0], &tables[1], &tables[2], &tables[3]}; }
+    HintTables pointers() const { return {&shortCodes, {&tables[0], &tables[1], &tables[2], &tables[3]}}; }
 };
 
 const Tables &tables()
@@ -68,10 +71,10 @@ void BM_KeystrokePath(benchmark::State &state)
             typed.clear();
             overlay.clear();
         }
-        const CodeHint hint = lookUpHint(lookup, model, column); // the character step
         typed += substring(model, column + 1, 2);
         overlay = judgedOverlay(overlay, typed, model); // the key-up step
         column += 2;
+        const CodeHint hint = lookUpHint(lookup, textFromCaret(model, model, column)); // the caret moved
         benchmark::DoNotOptimize(hint);
         benchmark::DoNotOptimize(overlay);
     }

@@ -109,6 +109,40 @@ Problems checkCodeTable(std::string_view bytes, int characters)
     return problems;
 }
 
+Problems checkShortCodeTable(std::string_view bytes)
+{
+    Problems problems;
+    std::unordered_map<std::string_view, std::size_t> lineOf; // character -> offset of its line
+    std::size_t offset = 0;
+    for (const std::string_view line : crLfLines(bytes, problems)) {
+        const std::string_view character = line.substr(0, 2);
+        std::size_t lastLength = 0;
+        bool codesOk = line.size() > 2 && line[2] == ' ';
+        for (std::string_view rest = line.substr(std::min<std::size_t>(line.size(), 3)); codesOk && !rest.empty();) {
+            const std::size_t blank = rest.find(' ');
+            std::string_view code = rest.substr(0, blank);
+            rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
+            if (code.ends_with('*'))
+                code.remove_suffix(1);
+            codesOk = code.size() > lastLength && code.size() <= 4 &&
+                      std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'y'; });
+            lastLength = code.size();
+        }
+        if (!isAllDoubleByte(character) || !codesOk)
+            report(problems, "line at byte " + std::to_string(offset) + " is not a character and its codes");
+        else if (!lineOf.emplace(character, offset).second)
+            report(problems, "the character at byte " + std::to_string(offset) + " has a line before");
+        offset += line.size() + 2;
+    }
+    for (std::size_t at = 0; at + 2 <= bytes.size(); ++at) {
+        const auto own = lineOf.find(bytes.substr(at, 2));
+        if (own != lineOf.end() && own->second > at)
+            report(problems, "the character of the line at byte " + std::to_string(own->second) +
+                                 " occurs first at byte " + std::to_string(at));
+    }
+    return problems;
+}
+
 Problems checkWordList(std::string_view bytes)
 {
     Problems problems;

@@ -21,6 +21,11 @@ Problems checkEnglishLesson(std::string_view bytes);
 // entry, since the hint takes the first match anywhere in the text.
 Problems checkCodeTable(std::string_view bytes, int characters);
 
+// The short-code table: CR LF lines of one double-byte character, then one to four codes
+// of rising length, each after a blank and ending in '*' where it is flagged. Every
+// character must occur first at the start of its own line, where the hint looks.
+Problems checkShortCodeTable(std::string_view bytes);
+
 // A word list: CR LF lines "word*meaning" in GBK, no word twice.
 Problems checkWordList(std::string_view bytes);
 

@@ -1,5 +1,6 @@
 // Writes the program's data files into its folder:
-//   makedata wubi <rime dictionary> <folder>        code tables and Chinese drills
+//   makedata wubi <rime dictionary> <ibus candidates> <fcitx5 candidates> <folder>
+//                                                   code tables, short codes, Chinese drills
 //   makedata poems <lesson fortunes> <test fortunes> <folder>
 //   makedata english <bible print> <folder>         finger drills and the English article
 //   makedata words <folder> <list.txt>...           word lists, UTF-8 in, GBK out
@@ -45,9 +46,10 @@ std::string readAll(const std::string &path)
     return bytes.str();
 }
 
-void wubi(const std::string &dictionary, const std::string &folder)
+void wubi(const std::string &dictionary, const Engines &engines, const std::string &folder)
 {
-    const WubiData data = buildWubiData(readRimeDictionary(dictionary));
+    const WubiData data = buildWubiData(readRimeDictionary(dictionary), engines);
+    write(folder, "tavi.jm", shortCodeTableText(data, engines));
     for (int characters = 1; characters <= 4; ++characters)
         write(folder, "tavi.sy" + std::to_string(characters), codeTableText(data.tables.at(characters), characters));
     write(folder, "Gpz.tav", frequentCharacters(data, 1000));
@@ -95,8 +97,8 @@ void settings(const std::string &folder)
 int run(const std::vector<std::string> &args)
 {
     const std::string what = args.empty() ? "" : args[0];
-    if (what == "wubi" && args.size() == 3) {
-        wubi(args[1], args[2]);
+    if (what == "wubi" && args.size() == 5) {
+        wubi(args[1], Engines{readFirstCandidates(args[2]), readFirstCandidates(args[3])}, args[4]);
     } else if (what == "poems" && args.size() == 4) {
         write(args[3], "Clesson.txt", poemsText(args[1]));
         write(args[3], "ctest.txt", poemsText(args[2]));

@@ -39,6 +39,7 @@ int main(int argc, char **argv)
         {"tavi.sy2", std::bind(table, _1, 2)},
         {"tavi.sy3", std::bind(table, _1, 3)},
         {"tavi.sy4", std::bind(table, _1, 4)},
+        {"tavi.jm", checkShortCodeTable},
         {"Gpz.tav", checkChineseLesson},
         {"Ejjm.tav", checkChineseLesson},
         {"sjjm.tav", checkChineseLesson},

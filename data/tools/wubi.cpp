@@ -3,6 +3,7 @@
 #include "gbkcheck.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -65,17 +66,45 @@ std::vector<WubiEntry> readRimeDictionary(const std::string &path)
     return entries;
 }
 
-WubiData buildWubiData(const std::vector<WubiEntry> &entries)
+FirstCandidates readFirstCandidates(const std::string &path)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    FirstCandidates first;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t gap = line.find_first_of(" \t");
+        if (gap == std::string::npos || gap + 1 >= line.size() || !isWubiCode(line.substr(0, gap)))
+            continue;
+        first.try_emplace(line.substr(0, gap), utf8ToGbk(line.substr(gap + 1)));
+    }
+    if (first.empty())
+        throw std::runtime_error(path + " holds no candidates");
+    return first;
+}
+
+bool Engines::bothGiveFirst(const std::string &code, const GbkString &text) const
+{
+    const auto gives = [&](const FirstCandidates &engine) {
+        const auto found = engine.find(code);
+        return found != engine.end() && found->second == text;
+    };
+    return gives(ibus) && gives(fcitx5);
+}
+
+WubiData buildWubiData(const std::vector<WubiEntry> &entries, const Engines &engines)
 {
     struct Best {
-        WubiEntry full;          // the longest code, heaviest among equals
-        double heaviest = 0;     // the weight of the text's heaviest entry
-        bool hasShorter = false; // a one- or two-letter short code
-        bool hasThree = false;   // a three-letter code ...
-        bool hasFour = false;    // ... beside a four-letter one: a level-3 short code
+        WubiEntry full;                      // the longest code, heaviest among equals
+        double heaviest = 0;                 // the weight of the text's heaviest entry
+        bool hasShorter = false;             // a one- or two-letter short code
+        bool hasThree = false;               // a three-letter code ...
+        bool hasFour = false;                // ... beside a four-letter one: a level-3 short code
+        std::array<WubiEntry, 4> byLength{}; // the heaviest code of each length (index: length - 1)
     };
     std::unordered_map<GbkString, Best> best;
-    std::map<std::string, WubiEntry> levelTwo; // code -> heaviest character
+    std::map<std::string, GbkString> levelTwo; // code -> the character both input methods give
     for (const WubiEntry &e : entries) {
         auto [it, fresh] = best.try_emplace(e.text, Best{e, e.weight});
         Best &b = it->second;
@@ -90,11 +119,11 @@ WubiData buildWubiData(const std::vector<WubiEntry> &entries)
             b.hasShorter |= e.code.size() <= 2;
             b.hasThree |= e.code.size() == 3;
             b.hasFour |= e.code.size() == 4;
-            if (e.code.size() == 2) {
-                auto [slot, added] = levelTwo.try_emplace(e.code, e);
-                if (!added && e.weight > slot->second.weight)
-                    slot->second = e;
-            }
+            WubiEntry &ofLength = b.byLength[e.code.size() - 1];
+            if (ofLength.code.empty() || e.weight > ofLength.weight)
+                ofLength = e;
+            if (e.code.size() == 2 && isGb2312Hanzi(e.text) && engines.bothGiveFirst(e.code, e.text))
+                levelTwo.try_emplace(e.code, e.text);
         }
     }
 
@@ -115,9 +144,34 @@ WubiData buildWubiData(const std::vector<WubiEntry> &entries)
     std::sort(levelThree.begin(), levelThree.end(), heavierFirst);
     for (const WubiEntry &e : levelThree)
         data.levelThreeShort.push_back(e.text);
-    for (const auto &[code, e] : levelTwo)
-        data.levelTwoShort.push_back(e.text);
+    for (const auto &[code, text] : levelTwo)
+        data.levelTwoShort.push_back(text);
+    for (const WubiEntry &e : data.tables[1]) {
+        const Best &b = best.at(e.text);
+        std::vector<std::string> codes;
+        for (const WubiEntry &shorter : b.byLength)
+            if (!shorter.code.empty() && shorter.code.size() < e.code.size())
+                codes.push_back(shorter.code);
+        codes.push_back(e.code);
+        data.characterCodes.emplace_back(e.text, std::move(codes));
+    }
     return data;
+}
+
+GbkString shortCodeTableText(const WubiData &data, const Engines &engines)
+{
+    GbkString text;
+    for (const auto &[character, codes] : data.characterCodes) {
+        text += character;
+        for (const std::string &code : codes) {
+            text += ' ';
+            text += code;
+            if (!engines.bothGiveFirst(code, character))
+                text += '*';
+        }
+        text += "\r\n";
+    }
+    return text;
 }
 
 GbkString codeTableText(const std::vector<WubiEntry> &table, int characters)

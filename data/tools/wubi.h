@@ -19,15 +19,43 @@ struct WubiEntry {
 // entries whose text is all double-byte GBK and whose code is one to four letters a to y.
 std::vector<WubiEntry> readRimeDictionary(const std::string &path);
 
+// What an input method offers first for each code it knows, in GBK (an item outside GBK
+// keeps its GB18030 bytes, so it equals no table entry).
+using FirstCandidates = std::map<std::string, GbkString>;
+
+// Reads "code item" lines (one blank or tab between) in the order the input method offers
+// them; the first item of each code wins. Lines of any other shape are skipped, so the
+// dump of a whole table file can be read as it is.
+FirstCandidates readFirstCandidates(const std::string &path);
+
+// The input methods whose first candidates the drills and hints are checked against.
+struct Engines {
+    FirstCandidates ibus;   // ibus-table, wubi-jidian86
+    FirstCandidates fcitx5; // fcitx5, wbx
+    // True when both offer `text` first for `code`.
+    bool bothGiveFirst(const std::string &code, const GbkString &text) const;
+};
+
 struct WubiData {
     // One entry per character or phrase: its longest code (ties: the heaviest), weighted by
     // its heaviest entry; heaviest first. Index 1 to 4: characters per entry.
     std::map<int, std::vector<WubiEntry>> tables;
-    std::vector<GbkString> levelTwoShort;   // in code order, aa to yy
+    // GB2312 characters that both input methods give first for their two-letter code, in
+    // code order, aa to yy.
+    std::vector<GbkString> levelTwoShort;
     std::vector<GbkString> levelThreeShort; // GB2312 characters without a shorter code, most frequent first
+    // Every character of table 1 in its order, with its codes shortest first: one of each
+    // length below its full code (the heaviest), then the full code.
+    std::vector<std::pair<GbkString, std::vector<std::string>>> characterCodes;
 };
 
-WubiData buildWubiData(const std::vector<WubiEntry> &entries);
+WubiData buildWubiData(const std::vector<WubiEntry> &entries, const Engines &engines);
+
+// The short-code table: a line per character, the character followed by each of its codes
+// (its short codes of one, two and three letters where it has them, then its full code),
+// each after a blank; a code where one of the input methods offers something else first
+// ends in '*'.
+GbkString shortCodeTableText(const WubiData &data, const Engines &engines);
 
 // A code table file: table 1 puts five blanks between the character and its code.
 GbkString codeTableText(const std::vector<WubiEntry> &table, int characters);

@@ -62,30 +62,4 @@ int CodeTable::find(std::string_view key) const
     return -1;
 }
 
-CodeHint lookUpHint(const std::array<const CodeTable *, 4> &tables, std::string_view modelLine, int caretColumn)
-{
-    // Where each table's code begins after the start of a match: table 1 puts five
-    // filler bytes between the character and its code.
-    constexpr std::array<int, 4> kCodeOffset{7, 4, 6, 8};
-    constexpr int kCodeBytes = 5;
-    CodeHint hint;
-    for (int t = 0; t < 4; ++t) {
-        const GbkString key = substring(modelLine, caretColumn + 3, 2 * (t + 1));
-        const int at = tables[static_cast<std::size_t>(t)]->find(key);
-        if (at < 0)
-            continue;
-        GbkString code = substring(tables[static_cast<std::size_t>(t)]->text(),
-                                   at + kCodeOffset[static_cast<std::size_t>(t)] + 1, kCodeBytes);
-        code = code.substr(0, code.find_first_of("\r\n")); // a line break is not drawn
-        const GbkString caption = key + "   " + code;
-        if (t == 0) {
-            hint.character = caption;
-        } else {
-            hint.phrases[static_cast<std::size_t>(t - 1)] = caption;
-            hint.longestFound = t + 1;
-        }
-    }
-    return hint;
-}
-
 } // namespace tavi

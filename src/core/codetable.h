@@ -33,15 +33,4 @@ class CodeTable {
     std::vector<std::uint32_t> groupStarts_; // where each group of two bytes begins in offsets_
 };
 
-// The code hint for the character after the caret: the character's code from table 1 and
-// the codes of the phrases of two, three and four characters that start with it.
-struct CodeHint {
-    GbkString character;              // "key   code", or "" when not found
-    std::array<GbkString, 3> phrases; // the same from tables 2, 3 and 4
-    int longestFound = 0;             // 2, 3 or 4: the table of the longest phrase found; 0: none
-};
-
-// The hint for the characters that start at byte `caretColumn` + 3 (1-based) of `modelLine`.
-CodeHint lookUpHint(const std::array<const CodeTable *, 4> &tables, std::string_view modelLine, int caretColumn);
-
 } // namespace tavi

@@ -36,6 +36,7 @@ class ChineseDrill : public ProgramTest {
         writeDataFile("tavi.sy2", toGbk("中国khlg\r\n人民wwna\r\n").c_str());
         writeDataFile("tavi.sy3", toGbk("中国人klww\r\n").c_str());
         writeDataFile("tavi.sy4", toGbk("中国人民khwn\r\n").c_str());
+        writeDataFile("tavi.jm", toGbk("中 k kh khk\r\n人 w wwww*\r\n").c_str());
     }
 
     void SetUp() override
@@ -325,28 +326,38 @@ TEST_F(ChineseDrill, TheHintShowsTheFirstCharacterAtTheStart)
 {
     startDrill();
     const QString first = line(1).left(1);
-    EXPECT_EQ(form().wb1->caption(), toGbk(first + "   " + kCodes.at(first)));
+    const std::map<QString, QString> withShortCodes{{"中", "中 k · khk"}, {"人", "人 w · wwww重"}};
+    const auto found = withShortCodes.find(first);
+    EXPECT_EQ(toQt(form().wb1->caption()),
+              found != withShortCodes.end() ? found->second : first + " " + kCodes.at(first));
 }
 
-TEST_F(ChineseDrill, TheHintFollowsTheCaret)
+TEST_F(ChineseDrill, TheHintNamesTheModelCharacterAtTheCaret)
 {
     startOnFirstPage();
     TForm1 &f = form();
-    f.caretcol = -2; // as at the start of an exercise
-    f.wbfind();
-    EXPECT_EQ(f.wb1->caption(), gbk("中   khk"));
-    EXPECT_TRUE(f.wb4->isVisible()); // 中国人民 is the longest phrase
-    EXPECT_FALSE(f.wb2->isVisible());
-    EXPECT_FALSE(f.wb3->isVisible());
-    EXPECT_EQ(f.wb4->caption(), gbk("中国人民   khwn"));
-    type(1, QStringLiteral("中")); // the character arriving asks for the next one
-    EXPECT_EQ(f.wb1->caption(), gbk("国   lgyi"));
-    EXPECT_EQ(f.wb2->caption(), "");
-    type(1, QStringLiteral("国"));
-    EXPECT_EQ(f.wb1->caption(), gbk("人   w"));
+    const auto hintIs = [&](const char *expected, const char *when) {
+        EXPECT_EQ(toQt(f.wb1->caption()), expected) << when;
+    };
+    hintIs("中 k · khk", "the first row's start");
+    EXPECT_EQ(f.wb4->caption(), gbk("中国人民 khwn"));
+    EXPECT_TRUE(f.wb4->isVisible());
+    type(1, QStringLiteral("中"));
+    hintIs("国 lgyi", "after a character");
     EXPECT_TRUE(f.wb2->isVisible());
-    EXPECT_EQ(f.wb2->caption(), gbk("人民   wwna"));
-    EXPECT_FALSE(f.wb4->isVisible());
+    EXPECT_EQ(f.wb2->caption(), ""); // 国人 is no phrase
+    QTest::keyClick(f.text(1), Qt::Key_Backspace);
+    hintIs("中 k · khk", "after Backspace");
+    f.text(1)->insert(QStringLiteral("x")); // a half-width character pasted in
+    hintIs("国 lgyi", "after a half-width character");
+    QTest::keyClick(f.text(1), Qt::Key_Backspace);
+    type(1, line(1).left(32));
+    hintIs("人 w · wwww重", "the row's last character");
+    EXPECT_EQ(f.wb2->caption(), gbk("人民 wwna")); // read on into the next line
+    type(1, line(1).right(1));
+    hintIs("民 nav", "the second row's start");
+    QTest::mouseClick(f.ToolButton9, Qt::LeftButton);
+    EXPECT_EQ(f.wb1->caption().substr(0, 2), toGbk(line(1).left(1))) << "a new page";
 }
 
 TEST_F(ChineseDrill, TheClockShowsTheTimeAndEndsThePracticeAtItsLimit)

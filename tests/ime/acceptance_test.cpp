@@ -4,6 +4,7 @@
 // the drills that take Latin keys. Run by run-acceptance, which starts a virtual display,
 // a private session bus and the input method, and sets QT_IM_MODULE.
 
+#include "codehint.h"
 #include "main/form1.h"
 #include "program.h"
 #include "radicals.h"
@@ -87,7 +88,7 @@ void switchInputMethodOn()
 // The full code of the `index`th character (0-based) of a model line, from the program's table.
 QString codeOf(const TForm1 &f, const GbkString &line, int index)
 {
-    const CodeHint hint = lookUpHint({&f.wbbook1, &f.wbbook2, &f.wbbook3, &f.wbbook4}, line, 2 * index - 2);
+    const CodeHint hint = lookUpHint({nullptr, {&f.wbbook1}}, substring(line, 2 * index + 1, 2));
     return toQt(hint.character).section(QLatin1Char(' '), -1);
 }
 
@@ -202,6 +203,20 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     const ReportFigures radicals = reportAfterKeys(windows, {"Escape"});
     EXPECT_EQ(radicals.right, 1);
     EXPECT_EQ(radicals.wrong, 1);
+
+    // The level-3 drill typed by the code the hint shows first, as a learner would.
+    f.Label46Click();
+    f.textpos = 1;
+    f.ToolButton9Click();
+    const GbkString levelThree = f.put(1)->caption();
+    for (int i = 0; i < 20; ++i) {
+        const QString shown = toQt(f.wb1->caption());
+        ASSERT_EQ(shown.left(1), toQt(substring(levelThree, 2 * i + 1, 2))) << i;
+        pressKeys(codeKeys(shown.section(QLatin1Char(' '), 1, 1).remove(QStringLiteral("重"))));
+    }
+    EXPECT_EQ(f.text(1)->gbkText(), substring(levelThree, 1, 40));
+    EXPECT_EQ(f.pd(1)->caption(), blanks(20));
+    reportAfterKeys(windows, {"Escape"});
 
     // English practice with the input method still on: the keys reach the row as keys.
     ASSERT_TRUE(inputMethodOn());

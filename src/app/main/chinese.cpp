@@ -3,6 +3,7 @@
 
 #include "form1.h"
 
+#include "codehint.h"
 #include "linefeed.h"
 #include "reportform.h"
 #include "rowinput.h"
@@ -20,12 +21,12 @@ void TForm1::Label44Click()
 
 void TForm1::Label47Click()
 {
-    startChineseDrill("当前状态：中文练习之二级简码！", "Ejjm.tav");
+    startChineseDrill("当前状态：中文练习之二级简码！", "Ejjm.tav", 2); // hints its 2-letter codes first
 }
 
 void TForm1::Label46Click()
 {
-    startChineseDrill("当前状态：中文练习之三级简码！", "sjjm.tav");
+    startChineseDrill("当前状态：中文练习之三级简码！", "sjjm.tav", 3); // hints its 3-letter codes first
 }
 
 void TForm1::Label40Click()
@@ -48,17 +49,17 @@ void TForm1::Label52Click()
     startChineseDrill("当前状态：中文练习之文章练习！", "Clesson.txt");
 }
 
-void TForm1::startChineseDrill(const char *status, const char *fileName)
+void TForm1::startChineseDrill(const char *status, const char *fileName, int drillCodeLength)
 {
     hidemune();
     putplstring();
     if (!openExercise(status, fileName))
         return;
+    drillCodeLength_ = drillCodeLength;
     jaopdstring();
     textputstring();
     modelline = put(1)->caption();
-    caretcol = -2;
-    wbfind();
+    wbfind(1);
     rightnum = 0;
     wrongnum = 0;
     musicBySwitch(1);
@@ -71,6 +72,7 @@ bool TForm1::openExercise(const char *status, const char *fileName)
     dqzt1->setCaption(gbk(status));
     dqzt2->setCaption(dqzt1->caption());
     starttime = currentTime();
+    drillCodeLength_ = 0;
     return fileName == nullptr || loadLesson(fileName);
 }
 
@@ -135,6 +137,7 @@ void TForm1::ToolButton9Click()
     textputstring();
     modelline = put(1)->caption();
     text(1)->setFocus();
+    wbfind(1);
 }
 
 void TForm1::ToolButton11Click()
@@ -172,6 +175,7 @@ void TForm1::textEnter(int row)
 {
     modelline = put(row)->caption();
     activeRow_ = row;
+    wbfind(row);
 }
 
 void TForm1::textExit(int row)
@@ -192,16 +196,12 @@ void TForm1::textKeyDown(int row, int key)
         esckeydo();
 }
 
-void TForm1::textKeyPress(int row, QString &ch)
+void TForm1::textKeyPress(QString &ch)
 {
     const GbkString typed = toGbk(ch);
     const GbkString taken = chineseRowCharacter(typed);
     if (taken != typed)
         ch = toQt(taken);
-    if (ch.isEmpty())
-        return;
-    caretcol = text(row)->caretByteColumn();
-    wbfind();
 }
 
 void TForm1::textCharacterTaken(int row)
@@ -245,16 +245,23 @@ void TForm1::rightwarry()
     wrongnum += change.wrong;
 }
 
-void TForm1::wbfind()
+void TForm1::wbfind(int row)
 {
-    const CodeHint hint = lookUpHint({&wbbook1, &wbbook2, &wbbook3, &wbbook4}, modelline, caretcol);
+    caretcol = text(row)->caretByteColumn();
+    const GbkString nextLine = [&] {
+        if (row < 6)
+            return put(row + 1)->caption();
+        int nextPage = textpos;
+        return cutLine(RichEdit1.text(), nextPage, linelen);
+    }();
+    const CodeHint hint = lookUpHint({&wbjm, {&wbbook1, &wbbook2, &wbbook3, &wbbook4}},
+                                     textFromCaret(put(row)->caption(), nextLine, caretcol), drillCodeLength_);
     wb1->setCaption(hint.character);
     const std::array<GbkLabel *, 3> phraseLabels{wb2, wb3, wb4};
     for (std::size_t i = 0; i < phraseLabels.size(); ++i) {
         phraseLabels[i]->setCaption(hint.phrases[i]);
-        // The longest phrase found is the one shown; with none, the line stays as it was.
-        if (hint.longestFound != 0)
-            phraseLabels[i]->setVisible(static_cast<int>(i) + 2 == hint.longestFound);
+        // The longest phrase found is the one shown; with none, the line is empty.
+        phraseLabels[i]->setVisible(static_cast<int>(i) + 2 == std::max(hint.longestFound, 2));
     }
 }
 

@@ -52,6 +52,9 @@ void TForm1::enputplstring()
     ToolBar1->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{dqzt1, dqzt2, time1, time2})
         w->show();
+    for (int row = 1; row <= 2; ++row)
+        for (GbkLabel *line : {put(row), pd(row)})
+            line->setFont(englishFont());
     Timer1->start();
 }
 

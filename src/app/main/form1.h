@@ -70,6 +70,7 @@ class TForm1 : public QWidget, public KeyPreview {
     // ---- Hidden text stores.
     TextStore RichEdit1;
     CodeTable wbbook1, wbbook2, wbbook3, wbbook4;
+    CodeTable wbjm;     // every character with its short codes and its full code
     TextStore bdcymemo; // the current word-list line, split at its first '*'
 
     // ---- The other windows, set by the program's start.
@@ -140,11 +141,11 @@ class TForm1 : public QWidget, public KeyPreview {
     void textEnter(int row);
     void textExit(int row);
     void textKeyDown(int row, int key);
-    void textKeyPress(int row, QString &ch);
+    void textKeyPress(QString &ch);
     void textCharacterTaken(int row); // a full row hands on to the next
     void textKeyUp(int row);
     void rightwarry();
-    void wbfind();
+    void wbfind(int row); // the code hint for the model character at the row's caret
 
     // ---- English practice: two rows, judged and counted byte by byte.
     void Label31Click();
@@ -254,7 +255,8 @@ class TForm1 : public QWidget, public KeyPreview {
     bool openExercise(const char *status, const char *fileName);
     // Loads a lesson into RichEdit1; on failure the exercise is given up with a message.
     bool loadLesson(const char *fileName);
-    void startChineseDrill(const char *status, const char *fileName);
+    // `drillCodeLength`: the short codes of this length come first in the hint (0: the shortest).
+    void startChineseDrill(const char *status, const char *fileName, int drillCodeLength = 0);
     // The row's red overlay after what the row holds now, in units of `unitBytes`.
     void judgeRow(int row, const RowEdit *box, int unitBytes);
     bool rowIsFull(int row, const RowEdit *box) const;
@@ -269,6 +271,8 @@ class TForm1 : public QWidget, public KeyPreview {
     // Zero counts for an exercise without typing rows (the word and radical drills).
     void startCountsWithoutRows();
 
+    // English lines and rows: a face whose l and 1 differ, in the cells of the Chinese ones.
+    QFont englishFont() const;
     void createChrome();
     void createMenus();
     void createExerciseControls();
@@ -283,6 +287,7 @@ class TForm1 : public QWidget, public KeyPreview {
     Random random_;
     RowTally rowTally_;
     int activeRow_ = 1; // the row last entered: its counts are the ones a recount replaces
+    int drillCodeLength_ = 0;
 };
 
 } // namespace tavi

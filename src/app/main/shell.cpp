@@ -106,8 +106,11 @@ void TForm1::FormCreate()
 {
     testflag = 0;
     // Each table stands alone: one that cannot be read leaves its part of the hint empty.
-    const std::array<std::pair<CodeTable *, const char *>, 4> tables{
-        {{&wbbook1, "tavi.sy1"}, {&wbbook2, "tavi.sy2"}, {&wbbook3, "tavi.sy3"}, {&wbbook4, "tavi.sy4"}}};
+    const std::array<std::pair<CodeTable *, const char *>, 5> tables{{{&wbbook1, "tavi.sy1"},
+                                                                      {&wbbook2, "tavi.sy2"},
+                                                                      {&wbbook3, "tavi.sy3"},
+                                                                      {&wbbook4, "tavi.sy4"},
+                                                                      {&wbjm, "tavi.jm"}}};
     for (std::size_t i = 0; i < tables.size(); ++i)
         tables[i].first->loadFromFile(dataFile(tables[i].second));
     systemcreat(); // what went wrong, if anything, is told once the window is up
@@ -177,7 +180,12 @@ void TForm1::createExerciseControls()
         box->onEnter = [this, row] { textEnter(row); };
         box->onExit = [this, row] { textExit(row); };
         box->onKeyDown = [this, row](int key, Qt::KeyboardModifiers) { textKeyDown(row, key); };
-        box->onKeyPress = [this, row](QString &ch) { textKeyPress(row, ch); };
+        box->onKeyPress = [this](QString &ch) { textKeyPress(ch); };
+        // The hint follows the caret, after the row has changed.
+        connect(box, &QLineEdit::cursorPositionChanged, this, [this, row] {
+            if (text(row)->hasFocus())
+                wbfind(row);
+        });
         box->onCharacterTaken = [this, row] { textCharacterTaken(row); };
         box->onKeyUp = [this, row](int, Qt::KeyboardModifiers) { textKeyUp(row); };
     }
@@ -310,7 +318,7 @@ void TForm1::FormShow()
     }
     for (int row = 1; row <= 2; ++row) {
         entext(row)->setGeometry(kRowLeft, kRowTops[static_cast<std::size_t>(row - 1)], kRowWidth, 18);
-        entext(row)->setFont(rowFont(kRowFontPoints));
+        entext(row)->setFont(englishFont());
     }
     bdcput->setGeometry(kRowLeft, 120, kRowWidth, 22);
     bdcput->setFont(rowFont(kWordFontPoints));
@@ -321,6 +329,8 @@ void TForm1::FormShow()
     zgput->move(zgput->x(), 600); // out of sight: the drill reads keys, not text
 
     Panel14->setGeometry(35, 380, 140, 37);
+    for (GbkLabel *line : {wb1, wb2, wb3, wb4})
+        line->setFont(fonts::mono(13));
     wb3->move(2, 18);
     wb4->move(2, 18);
     ToolBar2->setGeometry(450, 380, 250, kToolBarHeight);
@@ -376,6 +386,11 @@ void TForm1::exitClick()
 void TForm1::minClick()
 {
     desktop::minimiseApplication();
+}
+
+QFont TForm1::englishFont() const
+{
+    return fonts::monoForCells(kPixelsPerByte, fonts::pixelsForPoints(kRowFontPoints));
 }
 
 void TForm1::previewKeyPress(QString &ch)

@@ -38,8 +38,7 @@ void TForm1::startChineseTest(const char *status, bool randomStart)
     }
     textputstring();
     modelline = put(1)->caption();
-    caretcol = -2;
-    wbfind(); // the hint box stays hidden, but the lookup runs as in a lesson
+    wbfind(1); // the hint box stays hidden, but the lookup runs as in a lesson
     rightnum = 0;
     wrongnum = 0;
     musicBySwitch(4);

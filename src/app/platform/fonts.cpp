@@ -29,6 +29,25 @@ QFont latin(int pixelSize, bool bold)
     return font;
 }
 
+QFont mono(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QString::fromLatin1(kCjkFamily)});
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont monoForCells(int cellPixels, int maxPixelSize)
+{
+    for (int size = maxPixelSize; size > 6; --size) {
+        QFont font = mono(size);
+        if (QFontMetrics(font).horizontalAdvance(QLatin1Char('M')) <= cellPixels)
+            return font;
+    }
+    return mono(7);
+}
+
 bool drawsCjkDoubleWidth(const QFont &font)
 {
     const QFontMetrics metrics(font);

@@ -20,6 +20,13 @@ QFont cjk(int pixelSize);
 QFont latin(int pixelSize, bool bold = false);
 QFont kai(int pixelSize); // the brush-like face of the report's verdict
 
+// Codes and English text: a monospace face in which l, 1, I, 0 and O differ. A Chinese
+// character among them comes from the CJK face.
+QFont mono(int pixelSize);
+// The largest monospace face up to `maxPixelSize` whose cells are no wider than
+// `cellPixels`, so an English line fits the row its Chinese lines fill.
+QFont monoForCells(int cellPixels, int maxPixelSize);
+
 // True when every full-width sample advances exactly twice as far as every ASCII one.
 bool drawsCjkDoubleWidth(const QFont &font);
 

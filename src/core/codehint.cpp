@@ -1,0 +1,127 @@
+#include "codehint.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tavi {
+
+namespace {
+
+constexpr int kLongestPhrase = 8;             // bytes: four characters
+const GbkString kBetweenCodes = " \xA1\xA4 "; // " · "
+const GbkString kSharedMark = "\xD6\xD8";     // 重: look at the candidates
+
+// The entry of `table` that starts with `key`, as the rest of its line; nothing when the
+// key occurs only inside or across entries.
+std::optional<std::string_view> entryAfter(const CodeTable &table, std::string_view key)
+{
+    const int at = table.find(key);
+    const std::string_view all = table.text();
+    if (at < 0 || (at > 0 && all[static_cast<std::size_t>(at) - 1] != '\n'))
+        return std::nullopt;
+    const std::string_view rest = all.substr(static_cast<std::size_t>(at) + key.size());
+    return rest.substr(0, rest.find_first_of("\r\n"));
+}
+
+// The codes of a short-code line ("r rqyy*"), shortest first, flags kept.
+std::vector<std::string_view> codesOf(std::string_view line)
+{
+    std::vector<std::string_view> codes;
+    while (!line.empty()) {
+        const std::size_t blank = line.find(' ');
+        if (blank != 0)
+            codes.push_back(line.substr(0, blank));
+        line = blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
+    }
+    return codes;
+}
+
+std::size_t letters(std::string_view code)
+{
+    return code.size() - (code.ends_with('*') ? 1 : 0);
+}
+
+GbkString shownCode(std::string_view code)
+{
+    return code.ends_with('*') ? GbkString(code.substr(0, code.size() - 1)) + kSharedMark : GbkString(code);
+}
+
+GbkString characterLine(const HintTables &tables, std::string_view character, int drillCodeLength)
+{
+    if (const std::string_view key = punctuationKey(character); !key.empty())
+        return GbkString(character) + " " + GbkString(key);
+    if (tables.shortCodes != nullptr) {
+        if (const auto line = entryAfter(*tables.shortCodes, character)) {
+            const std::vector<std::string_view> codes = codesOf(*line);
+            if (!codes.empty()) {
+                std::string_view first = codes.front();
+                for (const std::string_view code : codes)
+                    if (drillCodeLength > 0 && letters(code) == static_cast<std::size_t>(drillCodeLength))
+                        first = code;
+                GbkString shown = GbkString(character) + " " + shownCode(first);
+                if (codes.back() != first)
+                    shown += kBetweenCodes + shownCode(codes.back());
+                return shown;
+            }
+        }
+    }
+    // Without the short codes, the full code of the character table.
+    if (tables.byCharacters[0] != nullptr) {
+        if (const auto rest = entryAfter(*tables.byCharacters[0], character)) {
+            const std::size_t code = rest->find_first_not_of(' ');
+            if (code != std::string_view::npos)
+                return GbkString(character) + " " + GbkString(rest->substr(code));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+GbkString textFromCaret(std::string_view modelLine, std::string_view nextLine, int caretColumn)
+{
+    const int boundary = (std::max(caretColumn, 0) + 1) / 2 * 2;
+    GbkString text = substring(modelLine, boundary + 1, kLongestPhrase);
+    if (byteLength(text) < kLongestPhrase)
+        text += substring(nextLine, 1, kLongestPhrase - byteLength(text));
+    return text;
+}
+
+CodeHint lookUpHint(const HintTables &tables, std::string_view text, int drillCodeLength)
+{
+    CodeHint hint;
+    if (text.size() < 2)
+        return hint;
+    hint.character = characterLine(tables, text.substr(0, 2), drillCodeLength);
+    for (int characters = 2; characters <= 4; ++characters) {
+        const CodeTable *table = tables.byCharacters[static_cast<std::size_t>(characters - 1)];
+        const std::size_t length = 2 * static_cast<std::size_t>(characters);
+        if (table == nullptr || text.size() < length)
+            continue;
+        const std::string_view key = text.substr(0, length);
+        if (const auto code = entryAfter(*table, key)) {
+            hint.phrases[static_cast<std::size_t>(characters - 2)] = GbkString(key) + " " + GbkString(*code);
+            hint.longestFound = characters;
+        }
+    }
+    return hint;
+}
+
+std::string_view punctuationKey(std::string_view character)
+{
+    // The full-width marks of a Chinese text and the keys an input method turns into them.
+    static constexpr std::pair<std::string_view, std::string_view> kKeys[]{
+        {"\xA3\xAC", ","}, {"\xA1\xA3", "."}, {"\xA1\xA2", "\\"}, {"\xA3\xBB", ";"},  {"\xA3\xBA", ":"},
+        {"\xA3\xBF", "?"}, {"\xA3\xA1", "!"}, {"\xA1\xB0", "\""}, {"\xA1\xB1", "\""}, {"\xA1\xAE", "'"},
+        {"\xA1\xAF", "'"}, {"\xA1\xB6", "<"}, {"\xA1\xB7", ">"},  {"\xA3\xA8", "("},  {"\xA3\xA9", ")"},
+        {"\xA1\xAA", "_"}, {"\xA1\xAD", "^"}, {"\xA1\xBE", "["},  {"\xA1\xBF", "]"},
+    };
+    for (const auto &[mark, key] : kKeys)
+        if (mark == character)
+            return key;
+    return {};
+}
+
+} // namespace tavi

@@ -1,0 +1,36 @@
+#pragma once
+// The code hint: what to type for the model character at the caret (its shortest code and
+// its full code, each flagged where an input method offers something else first), and
+// the code of a phrase that starts there.
+
+#include "codetable.h"
+#include "gbk.h"
+
+#include <array>
+
+namespace tavi {
+
+struct HintTables {
+    const CodeTable *shortCodes = nullptr;           // a line per character: the character, then its codes
+    std::array<const CodeTable *, 4> byCharacters{}; // entries of one to four characters
+};
+
+struct CodeHint {
+    GbkString character;              // "的 r · rqyy", "，  ,"; "" when the character has no code
+    std::array<GbkString, 3> phrases; // "中国 khlg" from the tables of two, three and four characters
+    int longestFound = 0;             // 2, 3 or 4: the table of the longest phrase found; 0: none
+};
+
+// The model text from the caret on: from the character boundary at or after the caret's
+// 0-based byte column, running on into the next model line, as far as a hint reads.
+GbkString textFromCaret(std::string_view modelLine, std::string_view nextLine, int caretColumn);
+
+// The hint for the start of `text`. `drillCodeLength` (2 or 3) puts the short code of
+// that length first, as the level-2 and level-3 drills train it; 0 puts the shortest.
+// A phrase is shown only where `text` starts with a whole entry of its table.
+CodeHint lookUpHint(const HintTables &tables, std::string_view text, int drillCodeLength = 0);
+
+// The key that types a full-width punctuation mark, or "" for anything else.
+std::string_view punctuationKey(std::string_view character);
+
+} // namespace tavi

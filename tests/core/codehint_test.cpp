@@ -1,0 +1,93 @@
+#include "codehint.h"
+
+#include <gtest/gtest.h>
+
+namespace tavi {
+namespace {
+
+std::string g(std::string_view utf8)
+{
+    return utf8ToGbk(utf8);
+}
+
+CodeTable tableOf(std::string_view utf8)
+{
+    CodeTable table;
+    table.assign(g(utf8));
+    return table;
+}
+
+// Small tables in the program's forms. 王大 is a phrase; 大家人 only reads across two
+// entries of the table of three; 就是 only sits inside 也就是说.
+const CodeTable kShort = tableOf("的 r rqyy\r\n王 gggg\r\n大 dd dddd\r\n呆 ks ksu\r\n"
+                                 "君 vtkd*\r\n支 fc fcu* fcwv\r\n为 o yl yly ylyi\r\n");
+const CodeTable kOne = tableOf("的     rqyy\r\n王     gggg\r\n大     dddd\r\n家     pe\r\n就     yid\r\n");
+const CodeTable kTwo = tableOf("王大gddd\r\n大家ddpe\r\n");
+const CodeTable kThree = tableOf("也就是bydj\r\n王大家gdpe\r\n人们说wwyu\r\n");
+const CodeTable kFour = tableOf("也就是说byjy\r\n王大家人gdpw\r\n");
+const HintTables kTables{&kShort, {&kOne, &kTwo, &kThree, &kFour}};
+
+struct Case {
+    const char *what;
+    std::string text; // the model text from the caret on (UTF-8 here)
+    int drillCodeLength;
+    std::string character;
+    std::string phrase; // the longest whole phrase, "" for none
+};
+
+TEST(CodeHint, NamesWhatToTypeForTheCharacterAtTheCaret)
+{
+    const Case cases[]{
+        {"the shortest code, then the full one", "的王", 0, "的 r · rqyy", ""},
+        {"a character with its full code only", "王", 0, "王 gggg", ""},
+        {"a three-letter full code", "呆", 0, "呆 ks · ksu", ""},
+        {"a code that gives something else first is flagged", "君", 0, "君 vtkd重", ""},
+        {"only the flagged code is", "支", 0, "支 fc · fcwv", ""},
+        {"the level-2 drill's code first", "为", 2, "为 yl · ylyi", ""},
+        {"the level-3 drill's code first, flag kept", "支", 3, "支 fcu重 · fcwv", ""},
+        {"a drill code the character lacks: the shortest", "王", 2, "王 gggg", ""},
+        {"no short-code line: table 1's code", "家", 0, "家 pe", ""},
+        {"punctuation: the key that types it", "，王", 0, "， ,", ""},
+        {"the longest whole phrase", "王大家人", 0, "王 gggg", "王大家人 gdpw"},
+        {"a phrase of three", "王大家的", 0, "王 gggg", "王大家 gdpe"},
+        {"a key that only reads across two entries", "大家人们", 0, "大 dd · dddd", "大家 ddpe"},
+        {"a key inside a longer entry", "就是的", 0, "就 yid", ""},
+        {"a line's last character: no shortened key", "大", 0, "大 dd · dddd", ""},
+        {"a character with no code at all", "丶", 0, "", ""},
+        {"nothing left", "", 0, "", ""},
+    };
+    for (const Case &c : cases) {
+        const CodeHint hint = lookUpHint(kTables, g(c.text), c.drillCodeLength);
+        EXPECT_EQ(hint.character, g(c.character)) << c.what;
+        const GbkString shown = hint.longestFound == 0 ? "" : hint.phrases[hint.longestFound - 2];
+        EXPECT_EQ(shown, g(c.phrase)) << c.what;
+    }
+}
+
+TEST(CodeHint, WithoutTheShortCodeTableTheFullCodeStays)
+{
+    const HintTables withoutShort{nullptr, {&kOne, nullptr, nullptr, nullptr}};
+    EXPECT_EQ(lookUpHint(withoutShort, g("的王")).character, g("的 rqyy"));
+    const HintTables none{};
+    EXPECT_EQ(lookUpHint(none, g("的王")).character, "");
+}
+
+TEST(TextFromCaret, StartsAtTheModelCharacterAndRunsIntoTheNextLine)
+{
+    const std::string line = g("王大家"), next = g("人们说的");
+    const struct {
+        int caret;
+        std::string expected;
+    } cases[]{
+        {0, g("王大家人")},  // a row's start
+        {2, g("大家人们")},  // after one character
+        {3, g("家人们说")},  // a half-width character before the caret: the next boundary
+        {6, g("人们说的")},  // a full row: the next line's first
+        {-2, g("王大家人")}, // never before the start
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(textFromCaret(line, next, c.caret), c.expected) << c.caret;
+}
+
+} // namespace
+} // namespace tavi
