@@ -330,7 +330,7 @@ void TForm1::FormShow()
 
     Panel14->setGeometry(35, 380, 140, 37);
     for (GbkLabel *line : {wb1, wb2, wb3, wb4})
-        line->setFont(fonts::mono(13));
+        line->setFont(fonts::mono(14));
     wb3->move(2, 18);
     wb4->move(2, 18);
     ToolBar2->setGeometry(450, 380, 250, kToolBarHeight);

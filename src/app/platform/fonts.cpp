@@ -40,9 +40,11 @@ QFont mono(int pixelSize)
 
 QFont monoForCells(int cellPixels, int maxPixelSize)
 {
+    // Measured over a whole line, since a cell may be a fraction of a pixel wider than it rounds to.
+    constexpr int kCells = 100;
     for (int size = maxPixelSize; size > 6; --size) {
         QFont font = mono(size);
-        if (QFontMetrics(font).horizontalAdvance(QLatin1Char('M')) <= cellPixels)
+        if (QFontMetricsF(font).horizontalAdvance(QString(kCells, QLatin1Char('M'))) <= kCells * cellPixels)
             return font;
     }
     return mono(7);

@@ -1,0 +1,68 @@
+#include "checks.h"
+#include "wubi.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace tavi::data {
+namespace {
+
+std::string g(std::string_view utf8)
+{
+    return utf8ToGbk(utf8);
+}
+
+// A few entries as the dictionary holds them, and what each input method offers first.
+const std::vector<WubiEntry> kEntries{
+    {g("开"), "ga", 9},   {g("开"), "gak", 8},  {g("开"), "gakh", 7}, // a level-2 character
+    {g("蒌"), "ao", 5},   {g("蒌"), "aovf", 4},                       // ibus gives 苂 for ao
+    {g("齰"), "hb", 6},   {g("齰"), "hbth", 1},                       // outside GB2312
+    {g("群"), "vtkd", 6}, {g("君"), "vtkd", 2},                       // one code, two characters
+    {g("的"), "r", 9},    {g("的"), "rqyy", 9},
+};
+const Engines kEngines{
+    {{"ga", g("开")}, {"ao", g("苂")}, {"hb", g("齰")}, {"vtkd", g("群")}, {"r", g("的")}, {"rqyy", g("的")}},
+    {{"ga", g("开")}, {"ao", g("蒌")}, {"hb", g("齰")}, {"vtkd", g("君")}, {"r", g("的")}, {"rqyy", g("的")}},
+};
+
+TEST(WubiData, TheLevelTwoDrillHoldsWhatBothInputMethodsGiveFirst)
+{
+    const WubiData data = buildWubiData(kEntries, kEngines);
+    EXPECT_EQ(data.levelTwoShort, std::vector<GbkString>{g("开")});
+}
+
+TEST(WubiData, TheShortCodeTableListsCodesShortestFirstAndFlagsTheShared)
+{
+    const WubiData data = buildWubiData(kEntries, kEngines);
+    const GbkString table = shortCodeTableText(data, kEngines);
+    // Codes the input methods do not give it (here: not listed at all) are flagged too.
+    for (const char *line : {"开 ga gak* gakh*\r\n", "的 r rqyy\r\n", "群 vtkd*\r\n", "君 vtkd*\r\n"})
+        EXPECT_NE(table.find(g(line)), std::string::npos) << line;
+    EXPECT_TRUE(checkShortCodeTable(table).empty());
+}
+
+TEST(WubiData, CandidatesAreReadInTheOrderOffered)
+{
+    const std::string path = ::testing::TempDir() + "candidates.txt";
+    std::ofstream(path) << "KeyCode=abc\n[Data]\nvtkd 君\nvtkd 群\nr\t的\nzz 不\n";
+    const FirstCandidates first = readFirstCandidates(path);
+    EXPECT_EQ(first, (FirstCandidates{{"vtkd", g("君")}, {"r", g("的")}}));
+    std::remove(path.c_str());
+}
+
+TEST(ShortCodeTableCheck, FindsLinesTheHintCannotRead)
+{
+    const std::string bad[]{
+        g("的r\r\n"),             // no blank before the code
+        g("的 rqyy r\r\n"),       // codes not shortest first
+        g("的 rz\r\n"),           // not a code letter
+        g("的 r\r\n的 rqyy\r\n"), // one character twice
+        g("的 r\n"),              // LF alone
+    };
+    for (const std::string &table : bad)
+        EXPECT_FALSE(checkShortCodeTable(table).empty()) << table;
+}
+
+} // namespace
+} // namespace tavi::data
