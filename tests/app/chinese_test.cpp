@@ -196,34 +196,33 @@ TEST_F(InputMethodOrder, AHabitualSpaceAfterAnAutomaticCommitIsNotTyped)
     EXPECT_EQ(shown.wrong, 0);
 }
 
-TEST_F(InputMethodOrder, TheNextCodeAfterAFullRowLandsWholeInTheNextRow)
+// Rolling over from the row's last code into the next one: the commit that fills the row,
+// then what the next key brings before the committing space is up (ibus: its preedit;
+// fcitx5: nothing yet), then the release of the space, then the next commit.
+class RowEndRollover : public InputMethodOrder, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(RowEndRollover, TheNextCodeLandsWholeInTheNextRow)
 {
-    // Rolling over from the row's last code into the next one: the commit that fills the
-    // row, then (ibus) the next key's preedit or (fcitx5) nothing yet, then the release of
-    // the committing space, then the next commit.
-    for (const QString &early : {QString(), QStringLiteral("国")}) {
-        form().activateWindow(); // back from the report of the round before
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-        startOnFirstPage();
-        const QString first = line(1).chopped(1);
-        commit(first);
-        release(Qt::Key_Space);
-        commit(line(1).right(1)); // fills row 1
-        EXPECT_TRUE(form().text(2)->hasFocus());
-        if (!early.isEmpty())
-            preedit(early);
-        release(Qt::Key_Space);
-        commit(line(2).left(1));
-        release(Qt::Key_L);
-        EXPECT_EQ(form().text(1)->text(), line(1));
-        EXPECT_EQ(overlay(1), toGbk(QString(33, QChar(0x3000))));
-        EXPECT_EQ(form().text(2)->text(), line(2).left(1));
-        EXPECT_EQ(overlay(2), kBlank);
-        EXPECT_EQ(form().rightnum, 33);
-        EXPECT_EQ(form().wrongnum, 0);
-        reportAfter([&] { form().esckeydo(); });
-    }
+    const QString early = QString::fromUtf8(GetParam());
+    startOnFirstPage();
+    commit(line(1).chopped(1));
+    release(Qt::Key_Space);
+    commit(line(1).right(1)); // fills row 1
+    EXPECT_TRUE(form().text(2)->hasFocus());
+    if (!early.isEmpty())
+        preedit(early);
+    release(Qt::Key_Space);
+    commit(line(2).left(1));
+    release(Qt::Key_L);
+    EXPECT_EQ(form().text(1)->text(), line(1));
+    EXPECT_EQ(overlay(1), toGbk(QString(33, QChar(0x3000))));
+    EXPECT_EQ(form().text(2)->text(), line(2).left(1));
+    EXPECT_EQ(overlay(2), kBlank);
+    EXPECT_EQ(form().rightnum, 33);
+    EXPECT_EQ(form().wrongnum, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachEngine, RowEndRollover, ::testing::Values("", "国"));
 
 TEST_F(InputMethodOrder, APhraseAcrossTheLastRowCarriesOntoTheNextPage)
 {

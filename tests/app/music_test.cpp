@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tavi::testing {
 namespace {
@@ -207,6 +210,85 @@ TEST(FluidPlayer, RendersATuneAndNoticesItsEnd)
             ++loud;
     EXPECT_GT(loud, 1000);
     EXPECT_FALSE(makeFluidPlayer("file", rendered)->open(folder.filePath("missing.mid")));
+}
+
+TEST(FluidPlayer, ATuneThatCannotBeReadIsTriedOnceAndNeverEnds)
+{
+    QTemporaryDir folder;
+    const QString tune = folder.filePath("cut.mid");
+    {
+        QFile file(tune);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::string bytes = data::standardMidiFile(data::parseTune("tempo 240\nvoice 0 100\nC5 E5 G5 C6\n"));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size() / 2)); // cut short
+    }
+    std::unique_ptr<MusicPlayer> player = makeFluidPlayer("file", folder.filePath("out.raw"));
+    int unplayable = 0, ended = 0;
+    QObject::connect(player.get(), &MusicPlayer::unplayable, [&unplayable] { ++unplayable; });
+    QObject::connect(player.get(), &MusicPlayer::notified, [&ended] { ++ended; });
+    ASSERT_TRUE(player->open(tune));
+    player->notify = true;
+    player->play();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unplayable > 0; }, 20000));
+    QTest::qWait(600); // three looks of the engine later, nothing more
+    EXPECT_EQ(unplayable, 1);
+    EXPECT_EQ(ended, 0); // so nothing asks for the next tune either
+    EXPECT_TRUE(player->stopped());
+}
+
+// A sound server that takes connections and never says a word: the program starts and
+// starts a drill with music while FluidSynth is still waiting for it.
+class SilentSoundServer : public ProgramTest {
+  protected:
+    void prepareAppdir() override
+    {
+        writeDataFile("Gpz.tav", toGbk(QStringLiteral("中国人民大家")).c_str());
+        const std::string tune = data::standardMidiFile(data::parseTune("tempo 60\nvoice 0 100\nC5 E5 G5 C6\n"));
+        for (int n = 1; n <= 5; ++n)
+            writeDataFile(QStringLiteral("music%1.mid").arg(n), QByteArray::fromStdString(tune));
+        const QByteArray path = QFile::encodeName(appdir() + "/native");
+        listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::copy(path.begin(), path.end(), address.sun_path);
+        ASSERT_EQ(bind(listener_, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        ASSERT_EQ(listen(listener_, 8), 0);
+        before_ = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:" + path);
+    }
+    void TearDown() override
+    {
+        qputenv("PULSE_SERVER", before_);
+        for (const int fd : accepted_)
+            ::close(fd);
+        ::close(listener_);
+    }
+    // How many have connected so far; each connection is kept, and left unanswered.
+    int connections()
+    {
+        for (int fd; (fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+            accepted_.push_back(fd);
+        return static_cast<int>(accepted_.size());
+    }
+
+  private:
+    int listener_ = -1;
+    std::vector<int> accepted_;
+    QByteArray before_;
+};
+
+TEST_F(SilentSoundServer, NeitherTheStartNorADrillWaitsForIt)
+{
+    EXPECT_EQ(form().soundok, 1); // the server counts as somewhere to play: it was asked once
+    form().ToolButtonClick(1);
+    QTest::mouseClick(form().Label44, Qt::LeftButton);
+    EXPECT_TRUE(form().text(1)->hasFocus());
+    EXPECT_TRUE(form().MediaPlayer1->notify);
+    // The drill runs while the tune's sound output is still waiting for the server.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return connections() >= 2; }, 20000));
+    EXPECT_FALSE(form().MediaPlayer1->stopped());
+    reportAfter([this] { QTest::keyClick(form().text(1), Qt::Key_Escape); }); // and takes keys
+    EXPECT_TRUE(form().text(1)->isHidden());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace tavi::testing {
 namespace {
@@ -69,6 +70,12 @@ TEST_F(Shortcuts, EachStartLeavesOneExecutableShortcutInEachFolder)
         EXPECT_TRUE(entry.contains("\nName=Tavi Xp\n"));
         EXPECT_TRUE(entry.contains("\nExec=\"" + appdir() + "/tavi\"\n")) << entry.toStdString();
         EXPECT_TRUE(QFile::permissions(folder + "/Tavi Xp.desktop") & QFile::ExeOwner);
+        // What the desktop's own checker says of it: nothing.
+        QProcess validate;
+        validate.start(QStringLiteral("desktop-file-validate"), {folder + "/Tavi Xp.desktop"});
+        ASSERT_TRUE(validate.waitForFinished());
+        EXPECT_EQ(validate.exitCode(), 0);
+        EXPECT_EQ(validate.readAll(), "") << folder.toStdString();
     }
 }
 

@@ -29,7 +29,8 @@ TEST(DesktopEntry, NamesTheLauncherAndItsProgram)
     EXPECT_EQ(desktopEntryText("Tavi Xp", "/opt/tavi/tavi"), "[Desktop Entry]\n"
                                                              "Type=Application\n"
                                                              "Name=Tavi Xp\n"
-                                                             "Comment=Tavi Xp\n"
+                                                             "Comment=Wubi and English typing practice\n"
+                                                             "Comment[zh_CN]=五笔字型和英文打字练习\n"
                                                              "Exec=\"/opt/tavi/tavi\"\n"
                                                              "Terminal=false\n"
                                                              "Categories=Education;\n");

@@ -1,118 +1,148 @@
 #include "musicplayer.h"
 
+#include "tuneengine.h"
+
 #include <QDir>
 #include <QFile>
-#include <fluidsynth.h>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 namespace tavi {
 
 namespace {
 
 constexpr const char *kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-constexpr int kPollMs = 200; // FluidSynth says nothing when a file ends: its status is polled
 
 class FluidPlayer : public MusicPlayer {
   public:
-    FluidPlayer(QString driver, QString file) : driver_(std::move(driver)), file_(std::move(file))
+    FluidPlayer(const QString &driver, const QString &file)
+        : engine_({kSoundfont, driver.toStdString(), QFile::encodeName(file).toStdString()},
+                  [this](std::uint64_t tune, TuneEngine::Outcome outcome, const std::string &why) {
+                      // On the engine's thread: the answer is handled on this object's thread.
+                      QMetaObject::invokeMethod(
+                          this, [this, tune, outcome, why] { finished(tune, outcome, why); }, Qt::QueuedConnection);
+                  })
     {
-        poll_.setInterval(kPollMs);
-        connect(&poll_, &QTimer::timeout, this, &FluidPlayer::checkEnd);
-    }
-    ~FluidPlayer() override
-    {
-        close();
-        if (audio_)
-            delete_fluid_audio_driver(audio_);
-        if (synth_)
-            delete_fluid_synth(synth_);
-        if (settings_)
-            delete_fluid_settings(settings_);
     }
 
     bool open(const QString &file) override
     {
         close();
-        if (!QFile::exists(file) || !ready())
+        if (!QFile::exists(file) || !QFile::exists(QString::fromLatin1(kSoundfont)))
             return false;
-        player_ = new_fluid_player(synth_);
-        if (!player_ || fluid_player_add(player_, QFile::encodeName(file).constData()) != FLUID_OK) {
-            close();
-            return false;
-        }
+        file_ = file;
         return true;
     }
 
     void play() override
     {
-        if (!player_)
+        if (file_.isEmpty())
             return;
-        fluid_player_play(player_);
-        poll_.start();
+        playing_ = true;
+        engine_.play(QFile::encodeName(file_).toStdString(), ++tune_);
     }
 
     void close() override
     {
-        poll_.stop();
         notify = false;
-        if (!player_)
+        file_.clear();
+        if (!playing_)
             return;
-        fluid_player_stop(player_);
-        delete_fluid_player(player_);
-        player_ = nullptr;
-        fluid_synth_all_sounds_off(synth_, -1);
+        playing_ = false;
+        ++tune_; // whatever the engine still says of the old tune is out of date
+        engine_.stop();
     }
 
-    bool stopped() const override { return !player_ || fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING; }
+    bool stopped() const override { return !playing_; }
 
   private:
-    // The synthesiser, its soundfont and the sound output, made when the first tune opens.
-    bool ready()
+    void finished(std::uint64_t tune, TuneEngine::Outcome outcome, const std::string &why)
     {
-        if (audio_)
-            return true;
-        if (failed_ || !QFile::exists(kSoundfont))
-            return false;
-        settings_ = new_fluid_settings();
-        if (!file_.isEmpty())
-            fluid_settings_setstr(settings_, "audio.file.name", QFile::encodeName(file_).constData());
-        fluid_settings_setnum(settings_, "synth.gain", 0.4); // quiet, as background music should be
-        synth_ = new_fluid_synth(settings_);
-        if (synth_ && fluid_synth_sfload(synth_, kSoundfont, 1) != FLUID_FAILED) {
-            // The desktop's sound servers first, then the card itself: FluidSynth's own first
-            // choice is often a JACK server that desktops do not run.
-            const QStringList drivers =
-                driver_.isEmpty() ? QStringList{"pulseaudio", "pipewire", "alsa"} : QStringList{driver_};
-            for (const QString &driver : drivers) {
-                fluid_settings_setstr(settings_, "audio.driver", driver.toUtf8().constData());
-                if ((audio_ = new_fluid_audio_driver(settings_, synth_)))
-                    break;
-            }
-        }
-        failed_ = audio_ == nullptr;
-        return !failed_;
-    }
-
-    void checkEnd()
-    {
-        if (!stopped())
+        if (tune != tune_)
             return;
-        poll_.stop();
+        playing_ = false;
+        if (outcome == TuneEngine::Outcome::Failed) {
+            std::fprintf(stderr, "TaviType: the tune %s cannot be played: %s\n", QFile::encodeName(file_).constData(),
+                         why.c_str());
+            emit unplayable(file_);
+            return;
+        }
         if (notify)
             emit notified();
     }
 
-    QString driver_, file_;
-    fluid_settings_t *settings_ = nullptr;
-    fluid_synth_t *synth_ = nullptr;
-    fluid_audio_driver_t *audio_ = nullptr;
-    fluid_player_t *player_ = nullptr;
-    bool failed_ = false;
-    QTimer poll_;
+    QString file_;
+    std::uint64_t tune_ = 0;
+    bool playing_ = false;
+    TuneEngine engine_; // last: it goes first, and says nothing after that
 };
 
 int countDevices(const QString &pattern)
 {
     return static_cast<int>(QDir(QStringLiteral("/dev/snd")).entryList({pattern}, QDir::System).size());
+}
+
+bool socketAccepts(const QByteArray &path)
+{
+    sockaddr_un address{};
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    std::copy(path.begin(), path.end(), address.sun_path);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool accepted = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return accepted;
+}
+
+// The sockets where the desktop's sound servers listen.
+QList<QByteArray> soundServerSockets()
+{
+    QList<QByteArray> sockets;
+    QByteArray pulse = qgetenv("PULSE_SERVER");
+    if (pulse.startsWith("unix:"))
+        pulse = pulse.mid(5);
+    if (pulse.startsWith('/'))
+        sockets << pulse;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) {
+        sockets << runtime + "/pulse/native";
+        const QByteArray pipewire =
+            qEnvironmentVariableIsSet("PIPEWIRE_REMOTE") ? qgetenv("PIPEWIRE_REMOTE") : QByteArray("pipewire-0");
+        sockets << (pipewire.startsWith('/') ? pipewire : runtime + "/" + pipewire);
+    }
+    return sockets;
+}
+
+// Asked on a thread of its own with a short limit, so a server that hangs never holds up
+// the start.
+bool soundServerAnswers()
+{
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable ready;
+        bool known = false, yes = false;
+    };
+    auto answer = std::make_shared<Answer>();
+    std::thread([answer, sockets = soundServerSockets()] {
+        bool yes = false;
+        for (const QByteArray &path : sockets)
+            yes = yes || socketAccepts(path);
+        const std::lock_guard lock(answer->mutex);
+        answer->known = true;
+        answer->yes = yes;
+        answer->ready.notify_all();
+    }).detach();
+    std::unique_lock lock(answer->mutex);
+    return answer->ready.wait_for(lock, std::chrono::milliseconds(200), [&] { return answer->known; }) && answer->yes;
 }
 
 } // namespace
@@ -124,7 +154,7 @@ std::unique_ptr<MusicPlayer> makeFluidPlayer(const QString &audioDriver, const Q
 
 int countWaveOutputs()
 {
-    return countDevices(QStringLiteral("pcmC*D*p"));
+    return countDevices(QStringLiteral("pcmC*D*p")) + (soundServerAnswers() ? 1 : 0);
 }
 
 int countMidiOutputs()
