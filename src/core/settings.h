@@ -13,6 +13,9 @@ namespace tavi {
 
 inline constexpr int kSettingLines = 11;
 inline constexpr int kLongestSettingLine = 299; // bytes; the rest of a longer line is not read
+// The most of a settings file that is read: a sound one is a few hundred bytes, so a huge
+// file (a million paragraph marks) cannot slow the start or fill the memory.
+inline constexpr std::size_t kLongestSettingsFile = 64 * 1024;
 
 // Lines 0 to 10 of a settings text, RTF or plain; a line that is not there reads as "".
 std::array<GbkString, kSettingLines> settingLines(std::string_view text);

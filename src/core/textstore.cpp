@@ -1,8 +1,11 @@
 #include "textstore.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +62,55 @@ FileError errorFor(const std::string &path)
     return {path, std::strerror(errno)};
 }
 
+// The file a save replaces: a symbolic link's target (followed to its end), so the link
+// stays a link.
+std::string resolvedTarget(const std::string &path)
+{
+    std::string target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat link {};
+        if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+            break;
+        std::string next(static_cast<std::size_t>(link.st_size > 0 ? link.st_size : 4096), '\0');
+        const ssize_t length = ::readlink(target.c_str(), next.data(), next.size());
+        if (length <= 0)
+            break;
+        next.resize(static_cast<std::size_t>(length));
+        if (next.front() != '/') {
+            const std::size_t slash = target.rfind('/');
+            next = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + next;
+        }
+        target = std::move(next);
+    }
+    return target;
+}
+
+// What mkstemp made for an earlier save of `target` that never reached its rename: the
+// target's name, a dot and six letters or digits.
+void removeStaleTemporaries(const std::string &target)
+{
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string_view found = entry->d_name;
+        if (found.size() != name.size() + 7 || !found.starts_with(name) || found[name.size()] != '.')
+            continue;
+        const std::string_view suffix = found.substr(name.size() + 1);
+        if (!std::all_of(suffix.begin(), suffix.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            continue;
+        const std::string stale = (slash == std::string::npos ? std::string() : folder) + std::string(found);
+        struct stat info {};
+        if (::lstat(stale.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(stale.c_str());
+    }
+    ::closedir(dir);
+}
+
 } // namespace
 
 GbkString normaliseFileText(std::string_view bytes)
@@ -82,34 +134,48 @@ void TextStore::setText(GbkString text)
     indexed_ = false;
 }
 
-std::optional<FileError> TextStore::loadFromFile(const std::string &path)
+std::optional<FileError> TextStore::loadFromFile(const std::string &path, std::size_t maxBytes)
 {
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    // Opened without waiting, so that a pipe with no writer cannot hold the program up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return errorFor(path);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return FileError{path, "not a regular file"};
+    }
     std::string bytes;
     char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    const int readErrno = errno;
-    std::fclose(file);
-    if (failed) {
-        errno = readErrno;
-        return errorFor(path);
+    while (bytes.size() < maxBytes) {
+        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, maxBytes - bytes.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const FileError error = errorFor(path);
+            ::close(fd);
+            return error;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
     }
+    ::close(fd);
     setText(normaliseFileText(bytes));
     return std::nullopt;
 }
 
 std::optional<FileError> TextStore::saveToFile(const std::string &path) const
 {
-    std::string temp = path + ".XXXXXX";
+    const std::string target = resolvedTarget(path);
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+        return errorFor(path); // read-only means fixed: a classroom may rely on it
+    removeStaleTemporaries(target);
+    std::string temp = target + ".XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0)
         return errorFor(path);
-    ::fchmod(fd, modeFor(path));
+    ::fchmod(fd, modeFor(target));
     std::size_t written = 0;
     while (written < text_.size()) {
         const ssize_t n = ::write(fd, text_.data() + written, text_.size() - written);
@@ -123,7 +189,7 @@ std::optional<FileError> TextStore::saveToFile(const std::string &path) const
     const bool ok = written == text_.size() && ::fsync(fd) == 0;
     const int writeErrno = errno;
     ::close(fd);
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
         const FileError error{path, std::strerror(ok ? errno : writeErrno)};
         ::unlink(temp.c_str());
         return error;

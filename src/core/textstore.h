@@ -4,6 +4,7 @@
 
 #include "gbk.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,13 +21,16 @@ class TextStore {
   public:
     void clear();
 
-    // Replaces the text with the whole file. GBK or UTF-8 (with or without a byte-order
-    // mark), CR LF, LF or CR line breaks; the store always holds GBK with CR LF. On
-    // failure the text is left as it was.
-    std::optional<FileError> loadFromFile(const std::string &path);
+    // Replaces the text with the file, or its first `maxBytes` bytes. GBK or UTF-8 (with
+    // or without a byte-order mark), CR LF, LF or CR line breaks; the store always holds
+    // GBK with CR LF. Only a regular file is read (a pipe or a device is an error, never a
+    // wait). On failure the text is left as it was.
+    std::optional<FileError> loadFromFile(const std::string &path, std::size_t maxBytes = SIZE_MAX);
 
     // Writes the text as it stands; the file is replaced in one step, so a failure part
-    // way leaves the old file whole.
+    // way leaves the old file whole. A symbolic link is written through to its target; a
+    // file without write permission is left as it is and the save fails. Temporary files
+    // that an interrupted save left beside the file are removed.
     std::optional<FileError> saveToFile(const std::string &path) const;
 
     // The whole text, line breaks as CR LF.

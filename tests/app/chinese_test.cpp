@@ -388,17 +388,29 @@ TEST_F(ChineseDrill, ALimitOfZeroEndsAtTheFirstTick)
     EXPECT_TRUE(form().ToolBar1->isVisible());
 }
 
-TEST_F(ChineseDrill, PastTenHoursTheMinutesAreStillTheMinutes)
+TEST_F(ChineseDrill, ALimitOfAnHourOrMoreEndsAtItsTotalMinutes)
+{
+    form().practicemin = 60;
+    startOnFirstPage();
+    nowMs += 59 * 60'000 + 59'000;
+    form().Timer1Timer();
+    EXPECT_EQ(form().time1->caption(), "0:59:59");
+    EXPECT_TRUE(form().Timer1->isActive());
+    nowMs += 1'000;
+    reportAfter([&] { form().Timer1Timer(); });
+    EXPECT_EQ(form().time1->caption(), "1:00:00"); // the clock's text keeps its form
+    EXPECT_EQ(form().elapsedmin, 60);
+    EXPECT_FALSE(form().Timer1->isActive());
+}
+
+TEST_F(ChineseDrill, ALateTickPastTheLimitStillEndsTheDrill)
 {
     form().practicemin = 7;
     startOnFirstPage();
-    nowMs += 10 * 3'600'000LL + 3 * 60'000;
-    form().Timer1Timer();
+    nowMs += 10 * 3'600'000LL + 3 * 60'000; // a machine that slept
+    reportAfter([&] { form().Timer1Timer(); });
     EXPECT_EQ(form().time1->caption(), "10:03:00");
-    EXPECT_EQ(form().elapsedmin, 3);
-    EXPECT_TRUE(form().Timer1->isActive());
-    form().ToolButton9Click();
-    reportAfter([&] { form().ToolButton11Click(); });
+    EXPECT_FALSE(form().Timer1->isActive());
 }
 
 class MissingLesson : public ChineseDrill {

@@ -49,8 +49,10 @@ class Music : public ProgramTest {
   protected:
     void prepareAppdir() override
     {
-        for (const char *name : {"Gpz.tav", "ctest.txt", "ywcj.tav", "xxyy.eng"})
+        for (const char *name : {"Gpz.tav", "ctest.txt"})
             writeDataFile(name, toGbk(QStringLiteral("中国人民大家")).c_str());
+        writeDataFile("ywcj.tav", "fff jjj ddd kkk");
+        writeDataFile("xxyy.eng", toGbk(QStringLiteral("apple*苹果\r\n")).c_str());
     }
     void SetUp() override
     {

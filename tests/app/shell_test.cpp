@@ -111,7 +111,8 @@ TEST_F(ShellTest, IdleScreenShowsOnlyTheChrome)
         EXPECT_TRUE(w->isHidden());
     EXPECT_TRUE(f.ToolBar1->isVisible());
     EXPECT_FALSE(f.Timer1->isActive());
-    EXPECT_EQ(hint(), "");
+    // This program folder has no code tables: the status bar says so, once.
+    EXPECT_EQ(hint(), gbk("无法使用码表文件 tavi.sy1、tavi.sy2、tavi.sy3、tavi.sy4、tavi.jm，五笔提示不全。"));
     EXPECT_EQ(f.StatusBar1->panelText(0), gbk("系统提示:"));
     EXPECT_EQ(f.testflag, 0);
     EXPECT_EQ(f.musicno, 1);

@@ -4,6 +4,7 @@
 #include "form1.h"
 
 #include "codehint.h"
+#include "lessoncheck.h"
 #include "linefeed.h"
 #include "reportform.h"
 #include "rowinput.h"
@@ -67,27 +68,48 @@ void TForm1::startChineseDrill(const char *status, const char *fileName, int dri
     text(1)->setFocus();
 }
 
-bool TForm1::openExercise(const char *status, const char *fileName)
+bool TForm1::openExercise(const char *status, const char *fileName, LessonKind kind)
 {
     dqzt1->setCaption(gbk(status));
     dqzt2->setCaption(dqzt1->caption());
     starttime = currentTime();
     drillCodeLength_ = 0;
-    return fileName == nullptr || loadLesson(fileName);
+    return fileName == nullptr || loadLesson(fileName, kind);
 }
 
-bool TForm1::loadLesson(const char *fileName)
+bool TForm1::loadLesson(const char *fileName, LessonKind kind)
 {
     RichEdit1.clear();
-    const auto error = RichEdit1.loadFromFile(dataFile(fileName));
-    if (!error)
+    QString problem;
+    if (const auto error = RichEdit1.loadFromFile(dataFile(fileName)))
+        problem = QString::fromLocal8Bit(error->reason);
+    else
+        problem = lessonProblemText(lessonProblem(kind, RichEdit1.text()));
+    if (problem.isEmpty())
         return true;
     // Back to the start screen with the clock stopped, then say what went wrong.
     report->goodbye();
-    QMessageBox::warning(this, QStringLiteral("TaviType"),
-                         QStringLiteral("无法读取练习文件“%1”：%2")
-                             .arg(QFile::decodeName(error->path.c_str()), QString::fromLocal8Bit(error->reason)));
+    QMessageBox::warning(
+        this, QStringLiteral("TaviType"),
+        QStringLiteral("无法使用练习文件“%1”：%2").arg(QFile::decodeName(dataFile(fileName).c_str()), problem));
     return false;
+}
+
+QString TForm1::lessonProblemText(LessonProblem problem)
+{
+    switch (problem) {
+    case LessonProblem::None:
+        return {};
+    case LessonProblem::Empty:
+        return QStringLiteral("文件是空的。");
+    case LessonProblem::NotDoubleByte:
+        return QStringLiteral("其中有不是汉字或全角符号的内容。");
+    case LessonProblem::NotPrintableAscii:
+        return QStringLiteral("其中有不是英文字母、数字或符号的内容。");
+    case LessonProblem::NoEntries:
+        return QStringLiteral("其中没有“单词*释义”形式的行。");
+    }
+    return {};
 }
 
 void TForm1::putplstring()

@@ -26,8 +26,10 @@ void TForm1::Timer1Timer()
     const auto elapsedMs = std::llround((nowtime - starttime) * kMsPerDay);
     time1->setCaption(clockText(elapsedMs / 1000));
     time2->setCaption(time1->caption());
-    elapsedmin = clockFields(time1->caption()).minutes;
-    if (runmode == 1 && elapsedmin == practicemin) {
+    // Whole minutes since the start, so that a limit of an hour or more is reached too;
+    // at or past it, in case a tick came late.
+    elapsedmin = static_cast<int>(elapsedMs / 60'000);
+    if (runmode == 1 && elapsedmin >= practicemin) {
         // Each practice ends its own way: English counting bytes, the radical drill
         // counting the places of its row.
         if (entext(1)->isVisible())
@@ -37,9 +39,9 @@ void TForm1::Timer1Timer()
         else
             esckeydo();
     }
-    if (runmode == 2 && elapsedmin == testmin)
+    if (runmode == 2 && elapsedmin >= testmin)
         testTimeUp();
-    if (runmode == 3 && elapsedmin == wordmin)
+    if (runmode == 3 && elapsedmin >= wordmin)
         esckeydo();
 }
 

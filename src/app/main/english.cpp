@@ -32,7 +32,7 @@ void TForm1::startEnglish(const char *status, const char *fileName)
 {
     hidemune();
     enputplstring();
-    if (!openExercise(status, fileName))
+    if (!openExercise(status, fileName, LessonKind::English))
         return;
     jaopdstring();
     entextputstring();

@@ -5,6 +5,7 @@
 
 #include "codetable.h"
 #include "gbk.h"
+#include "lessoncheck.h"
 #include "platform/musicplayer.h"
 #include "random.h"
 #include "textstore.h"
@@ -252,9 +253,10 @@ class TForm1 : public QWidget, public KeyPreview {
   private:
     // The status caption, the start time and the exercise's file loaded into RichEdit1 (if it
     // has one); false when the file could not be read and the exercise was given up.
-    bool openExercise(const char *status, const char *fileName);
+    bool openExercise(const char *status, const char *fileName, LessonKind kind = LessonKind::Chinese);
     // Loads a lesson into RichEdit1; on failure the exercise is given up with a message.
-    bool loadLesson(const char *fileName);
+    bool loadLesson(const char *fileName, LessonKind kind);
+    static QString lessonProblemText(LessonProblem problem);
     // `drillCodeLength`: the short codes of this length come first in the hint (0: the shortest).
     void startChineseDrill(const char *status, const char *fileName, int drillCodeLength = 0);
     // The row's red overlay after what the row holds now, in units of `unitBytes`.

@@ -2,6 +2,7 @@
 
 #include "form1.h"
 
+#include "lessoncheck.h"
 #include "settings.h"
 
 #include <QFile>
@@ -18,7 +19,7 @@ bool TForm1::systemcreat()
     settingsProblem.clear();
     if (!QFile::exists(shownPath)) {
         // No file yet: the shipped values, without a word.
-    } else if (const auto error = file.loadFromFile(path)) {
+    } else if (const auto error = file.loadFromFile(path, kLongestSettingsFile)) {
         settingsProblem = QStringLiteral("无法读取设置文件“%1”：%2。现在使用默认设置。")
                               .arg(shownPath, QString::fromLocal8Bit(error->reason));
     } else if (const SettingsReading reading = readSettings(file.text()); reading.settings) {
@@ -28,7 +29,7 @@ bool TForm1::systemcreat()
         settingsProblem = QStringLiteral("设置文件“%1”第 %2 行的“%3”不是整数。现在使用默认设置。")
                               .arg(shownPath)
                               .arg(reading.badLine + 1)
-                              .arg(QString::fromStdString(gbkToUtf8(bad)));
+                              .arg(QString::fromStdString(quotedForMessage(bad)));
     }
     sysset = {};
     std::copy(settings.lines.begin(), settings.lines.end(), sysset.begin());

@@ -105,14 +105,25 @@ TForm1::TForm1(QString folder, QWidget *parent)
 void TForm1::FormCreate()
 {
     testflag = 0;
-    // Each table stands alone: one that cannot be read leaves its part of the hint empty.
-    const std::array<std::pair<CodeTable *, const char *>, 5> tables{{{&wbbook1, "tavi.sy1"},
-                                                                      {&wbbook2, "tavi.sy2"},
-                                                                      {&wbbook3, "tavi.sy3"},
-                                                                      {&wbbook4, "tavi.sy4"},
-                                                                      {&wbjm, "tavi.jm"}}};
-    for (std::size_t i = 0; i < tables.size(); ++i)
-        tables[i].first->loadFromFile(dataFile(tables[i].second));
+    // Each table stands alone: one that cannot be read or used leaves its part of the hint
+    // empty, and the status bar names it.
+    const std::array<std::tuple<CodeTable *, const char *, int>, 5> tables{{{&wbbook1, "tavi.sy1", 1},
+                                                                            {&wbbook2, "tavi.sy2", 2},
+                                                                            {&wbbook3, "tavi.sy3", 3},
+                                                                            {&wbbook4, "tavi.sy4", 4},
+                                                                            {&wbjm, "tavi.jm", 0}}};
+    QStringList unusable;
+    for (const auto &[table, name, characters] : tables) {
+        const bool usable =
+            !table->loadFromFile(dataFile(name)) &&
+            (characters == 0 ? isUsableShortCodeTable(table->text()) : isUsableCodeTable(table->text(), characters));
+        if (!usable) {
+            table->assign({});
+            unusable << QLatin1String(name);
+        }
+    }
+    if (!unusable.isEmpty())
+        showHint(toGbk(QStringLiteral("无法使用码表文件 %1，五笔提示不全。").arg(unusable.join(QStringLiteral("、")))));
     systemcreat(); // what went wrong, if anything, is told once the window is up
     const QString program = appdir + QStringLiteral("/tavi");
     if (setflags[6] == "true")

@@ -58,7 +58,7 @@ void TForm1::startWords(const char *status, const char *fileName)
 {
     hidemune();
     bdcputstring();
-    if (!openExercise(status, fileName))
+    if (!openExercise(status, fileName, LessonKind::WordList))
         return;
     textlen = RichEdit1.lineCount();
     textpos = random_.below(textlen);

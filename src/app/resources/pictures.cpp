@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 #include "radicals.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -297,9 +298,15 @@ void radicalKeyMap(QPainter &painter, const QRect &area, const std::array<std::s
             if (letter == 'z')
                 continue; // Z holds no radicals
             painter.setPen(QColor(200, 36, 36));
-            painter.setFont(fonts::cjk(13));
-            painter.drawText(box.adjusted(3, 2, -3, -16), Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere,
-                             radicals[letter]);
+            // As large as lets every radical of the key show (N has ten).
+            const QRectF room = box.adjusted(3, 2, -3, -16);
+            constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
+            int size = 13;
+            while (size > 8 && QFontMetricsF(fonts::cjk(size)).boundingRect(room, kFlags, radicals[letter]).height() >
+                                   room.height())
+                --size;
+            painter.setFont(fonts::cjk(size));
+            painter.drawText(room, kFlags, radicals[letter]);
             painter.setPen(kDeepBlue);
             painter.setFont(fonts::latin(10, true));
             painter.drawText(box.adjusted(3, 0, -3, -2), Qt::AlignRight | Qt::AlignBottom,

@@ -1,0 +1,34 @@
+#pragma once
+// Whether a file the program reads by name holds what its kind needs, checked when it
+// loads, so that a broken file gives a clear message instead of a broken exercise.
+
+#include "gbk.h"
+
+namespace tavi {
+
+enum class LessonKind {
+    Chinese,  // drills, the article and the test text: double-byte GBK characters
+    English,  // finger drills and the article: printable ASCII
+    WordList, // lines "word*meaning"
+};
+
+enum class LessonProblem { None, Empty, NotDoubleByte, NotPrintableAscii, NoEntries };
+
+// Line breaks at the end of a lesson are allowed; anything else must be of its kind.
+LessonProblem lessonProblem(LessonKind kind, std::string_view text);
+
+// A code table as the hint reads it: at least one entry, and every line an entry of
+// `characters` double-byte characters (then five blanks in table 1) and a code of one to
+// four letters a to y.
+bool isUsableCodeTable(std::string_view text, int characters);
+
+// The short-code table: every line one double-byte character, then codes of one to four
+// letters, each after a blank and perhaps flagged with '*'.
+bool isUsableShortCodeTable(std::string_view text);
+
+// A text of the program (GBK) quoted in a message: at most `maxCharacters` characters,
+// control characters shown as '?', bytes that are no character as \xNN, and "…" where
+// it was cut. UTF-8, ready to show.
+std::string quotedForMessage(std::string_view gbk, int maxCharacters = 40);
+
+} // namespace tavi
