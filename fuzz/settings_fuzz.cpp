@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     const tavi::SettingsReading reading = tavi::readSettings(tavi::normaliseFileText(bytes));
     if (reading.settings) {
-        // What was read must survive the dialog's save and a second reading.
+        // What was read must come back the same after the dialog's save and a second reading.
         const auto again = tavi::readSettings(tavi::settingsFileText(reading.settings->lines));
-        if (!again.settings)
+        if (!again.settings || again.settings->lines != reading.settings->lines)
             __builtin_trap();
     }
     return 0;

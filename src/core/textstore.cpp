@@ -168,8 +168,14 @@ std::optional<FileError> TextStore::loadFromFile(const std::string &path, std::s
 std::optional<FileError> TextStore::saveToFile(const std::string &path) const
 {
     const std::string target = resolvedTarget(path);
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
-        return errorFor(path); // read-only means fixed: a classroom may rely on it
+    // Read-only means fixed (a classroom may rely on it), even for the superuser, whom
+    // access() lets write anything.
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 &&
+        (::access(target.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0)) {
+        errno = EACCES;
+        return errorFor(path);
+    }
     removeStaleTemporaries(target);
     std::string temp = target + ".XXXXXX";
     const int fd = mkstemp(temp.data());

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <sys/stat.h>
 
 namespace tavi::testing {
 namespace {
@@ -65,7 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce;}}"
                                 "\\f0 7\\par 8\\par 9\\par false\\par}",
                                 7, "false", false},
-                      StartCase{"a limit that is not a number", "7\r\nfive\r\n9\r\nfalse\r\n", 10, "true", true}));
+                      StartCase{"a limit that is not a number", "7\r\nfive\r\n9\r\nfalse\r\n", 10, "true", true},
+                      StartCase{"rich text, then five megabytes of paragraph marks",
+                                "{\\rtf1 7\\par 8\\par 9\\par false\\par" + QByteArray("\\par").repeated(1'250'000) +
+                                    "}",
+                                7, "false", false},
+                      StartCase{"a million opening braces", QByteArray(1'000'000, '{'), 10, "true", true}));
 
 class BadSettings : public SettingsAtStart {
   protected:
@@ -84,6 +90,43 @@ TEST_F(BadSettings, TheReasonNamesTheFileAndTheLine)
     EXPECT_TRUE(problem.contains(QStringLiteral("five"))) << problem.toStdString();
     EXPECT_EQ(form().testmin, 5); // the shipped values, all of them
     EXPECT_EQ(form().wordmin, 30);
+}
+
+class LongBadLine : public SettingsAtStart {
+  protected:
+    void prepareAppdir() override
+    {
+        fileText = "7\r\n";
+        for (int i = 0; i < 299; ++i)
+            fileText += static_cast<char>(i % 2 == 0 ? 0x01 : 0xFF); // control characters, no GBK
+        fileText += "\r\n9\r\n";
+        SettingsAtStart::prepareAppdir();
+    }
+};
+
+TEST_F(LongBadLine, IsQuotedShortAndReadable)
+{
+    const QString problem = form().settingsProblem;
+    const qsizetype open = problem.indexOf(QStringLiteral("的“")), close = problem.indexOf(QStringLiteral("”不是"));
+    ASSERT_GT(open, 0) << problem.toStdString();
+    const QString quoted = problem.mid(open + 2, close - open - 2);
+    EXPECT_TRUE(quoted.startsWith(QStringLiteral("?\\xFF?\\xFF"))) << quoted.toStdString();
+    EXPECT_TRUE(quoted.endsWith(QStringLiteral("…")));
+    EXPECT_LE(quoted.size(), 41 * 4); // forty characters at most, each at worst \xNN
+}
+
+class SettingsPipe : public SettingsAtStart {
+  protected:
+    void prepareAppdir() override
+    {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(appdir() + "/sysctr.tav").constData(), 0600), 0);
+    }
+};
+
+TEST_F(SettingsPipe, IsABadFileNotAWait)
+{
+    EXPECT_TRUE(form().settingsProblem.contains(appdir() + "/sysctr.tav"));
+    EXPECT_EQ(form().practicemin, 10);
 }
 
 class SettingsDialog : public SettingsAtStart {
@@ -180,6 +223,24 @@ TEST_F(SettingsDialog, ATimeThatIsNotZeroTo999MinutesIsRefused)
         EXPECT_EQ(form().testmin, 7) << bad;
         dialog().cloClick();
     }
+}
+
+TEST_F(SettingsDialog, AReadOnlySettingsFileIsRefusedWithAMessage)
+{
+    QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QByteArray before = readFile(settingsPath());
+    open();
+    dialog().Edit1->setText("15");
+    QString said;
+    whenModalShown([&said](QWidget *modal) {
+        said = static_cast<QMessageBox *>(modal)->text();
+        static_cast<QMessageBox *>(modal)->accept();
+    });
+    QTest::mouseClick(dialog().ToolButton1, Qt::LeftButton);
+    EXPECT_TRUE(said.contains(QStringLiteral("无法保存设置文件"))) << said.toStdString();
+    EXPECT_EQ(readFile(settingsPath()), before);
+    EXPECT_EQ(form().practicemin, 12);
+    dialog().cloClick();
 }
 
 TEST_F(SettingsDialog, SavingDuringALessonLeavesItsText)

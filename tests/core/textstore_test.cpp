@@ -1,9 +1,11 @@
 #include "textstore.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace tavi {
 namespace {
@@ -150,6 +152,68 @@ TEST_F(TextStoreFiles, ASaveThatCannotHappenNamesThePathAndKeepsTheOldFile)
     const auto error = store.saveToFile(path);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->path, path);
+}
+
+TEST_F(TextStoreFiles, OnlyRegularFilesAreReadAndOnlySoFar)
+{
+    const std::string pipe = (folder_ / "sysctr.tav").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    TextStore store;
+    store.setText("kept");
+    const auto error = store.loadFromFile(pipe); // a pipe with no writer: an error, not a wait
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->reason, "not a regular file");
+    EXPECT_EQ(store.text(), "kept");
+    EXPECT_TRUE(store.loadFromFile(folder_.string())); // a folder
+
+    const std::string big = write("big.tav", std::string(1 << 20, '{'));
+    ASSERT_FALSE(store.loadFromFile(big, 4096));
+    EXPECT_EQ(store.text(), std::string(4096, '{'));
+}
+
+TEST_F(TextStoreFiles, AReadOnlyFileIsLeftAsItIs)
+{
+    const std::string path = write("sysctr.tav", "fixed");
+    ::chmod(path.c_str(), 0444);
+    TextStore store;
+    store.setText("new");
+    const auto error = store.saveToFile(path);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->path, path);
+    EXPECT_EQ(read(path), "fixed");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextStoreFiles, ALinkIsWrittenThroughToItsTarget)
+{
+    fs::create_directories(folder_ / "shared");
+    const std::string target = write("shared/settings.tav", "old");
+    const fs::path link = folder_ / "sysctr.tav";
+    fs::create_symlink("shared/settings.tav", link); // relative, as people make them
+    TextStore store;
+    store.setText("new");
+    ASSERT_FALSE(store.saveToFile(link.string()));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(read(target), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "shared"), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextStoreFiles, ASaveClearsWhatInterruptedSavesLeft)
+{
+    const std::string path = write("sysctr.tav", "old");
+    for (const char *left : {"sysctr.tav.a1B2c3", "sysctr.tav.ZZZZZZ"})
+        write(left, "half");
+    for (const char *kept : {"sysctr.tav.bak", "sysctr.tav.a1B2c", "other.tav.a1B2c3", "sysctr.tav.a1-2c3"})
+        write(kept, "not ours");
+    TextStore store;
+    store.setText("new");
+    ASSERT_FALSE(store.saveToFile(path));
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder_))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"other.tav.a1B2c3", "sysctr.tav", "sysctr.tav.a1-2c3",
+                                               "sysctr.tav.a1B2c", "sysctr.tav.bak"}));
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+#include "fixture.h"
+
+namespace tavi::testing {
+namespace {
+
+// A data file the program reads by name, broken in one way, and the menu entry that reads it.
+struct BadFile {
+    const char *what;
+    const char *name;
+    QByteArray bytes;
+    int menu; // the toolbar button whose menu holds the entry
+    MenuEntry *TForm1::*entry;
+    const char *said;
+};
+
+void PrintTo(const BadFile &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+class EachBadFile : public ProgramTest, public ::testing::WithParamInterface<BadFile> {
+  protected:
+    void prepareAppdir() override { writeDataFile(GetParam().name, GetParam().bytes); }
+};
+
+TEST_P(EachBadFile, SaysWhatIsWrongAndGoesBackToTheStartScreen)
+{
+    const BadFile &c = GetParam();
+    QString said;
+    whenModalShown([&said](QWidget *modal) {
+        said = static_cast<QMessageBox *>(modal)->text();
+        static_cast<QMessageBox *>(modal)->accept();
+    });
+    form().ToolButtonClick(c.menu);
+    QTest::mouseClick(form().*c.entry, Qt::LeftButton);
+    EXPECT_TRUE(said.contains(appdir() + "/" + c.name)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << said.toStdString();
+    EXPECT_TRUE(form().ToolBar1->isVisible());
+    EXPECT_FALSE(form().Timer1->isActive());
+    for (QWidget *w : std::initializer_list<QWidget *>{form().text(1), form().entext(1), form().bdcput})
+        EXPECT_TRUE(w->isHidden());
+}
+
+const QByteArray kNoise("\x01\x9F\xFF\x00\x7F gz\x80\x81", 10);
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EachBadFile,
+    ::testing::Values(BadFile{"an empty Chinese lesson", "Gpz.tav", "", 1, &TForm1::Label44, "空的"},
+                      BadFile{"a Chinese lesson of random bytes", "Gpz.tav", kNoise, 1, &TForm1::Label44, "不是汉字"},
+                      BadFile{"an empty test text", "ctest.txt", "\r\n", 3, &TForm1::Label27, "空的"},
+                      BadFile{"an English lesson of random bytes", "ywcj.tav", kNoise, 2, &TForm1::Label31, "不是英文"},
+                      BadFile{"an empty word list", "xxyy.eng", "", 4, &TForm1::Label22, "单词*释义"},
+                      BadFile{"a word list with no entries", "xxyy.eng", "apple\r\nbanana\r\n", 4, &TForm1::Label22,
+                              "单词*释义"}));
+
+// Code tables that cannot be used leave the hint empty and are named once, at the start.
+class UnusableTable : public ProgramTest {
+  protected:
+    void prepareAppdir() override
+    {
+        writeDataFile("tavi.sy1", toGbk(QStringLiteral("中     khk\r\n")).c_str());
+        writeDataFile("tavi.sy2", kNoise);
+        writeDataFile("tavi.sy3", toGbk(QStringLiteral("中国人klww\r\n")).c_str());
+        writeDataFile("tavi.sy4", toGbk(QStringLiteral("中国人民khwn\r\n")).c_str());
+        writeDataFile("tavi.jm", toGbk(QStringLiteral("中 k kh khk\r\n")).c_str());
+        writeDataFile("Gpz.tav", toGbk(QStringLiteral("国中国中国中")).c_str());
+    }
+};
+
+TEST_F(UnusableTable, LeavesItsPartOfTheHintEmptyAndIsNamed)
+{
+    EXPECT_EQ(hint(), gbk("无法使用码表文件 tavi.sy2，五笔提示不全。"));
+    form().ToolButtonClick(1);
+    QTest::mouseClick(form().Label44, Qt::LeftButton);
+    form().textpos = 1;
+    form().ToolButton9Click();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("国"));
+    QApplication::sendEvent(form().text(1), &commit);
+    EXPECT_EQ(form().wb1->caption(), gbk("中 k · khk"));
+    EXPECT_EQ(form().wb2->caption(), ""); // 中国 would be in table 2, which is not used
+    reportAfter([this] { form().esckeydo(); });
+}
+
+} // namespace
+} // namespace tavi::testing
