@@ -8,26 +8,6 @@
 
 namespace tavi::data {
 
-inline bool isGbkLead(unsigned char b)
-{
-    return b >= 0x81 && b <= 0xFE;
-}
-inline bool isGbkTrail(unsigned char b)
-{
-    return b >= 0x40 && b <= 0xFE && b != 0x7F;
-}
-
-// True when `s` is nothing but double-byte GBK characters.
-inline bool isAllDoubleByte(std::string_view s)
-{
-    if (s.size() % 2 != 0)
-        return false;
-    for (std::size_t i = 0; i < s.size(); i += 2)
-        if (!isGbkLead(static_cast<unsigned char>(s[i])) || !isGbkTrail(static_cast<unsigned char>(s[i + 1])))
-            return false;
-    return true;
-}
-
 // A GB2312 Chinese character (levels 1 and 2).
 inline bool isGb2312Hanzi(std::string_view two)
 {

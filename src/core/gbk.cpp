@@ -122,4 +122,14 @@ bool isValidUtf8(std::string_view s)
     return true;
 }
 
+bool isAllDoubleByte(std::string_view s)
+{
+    if (s.size() % 2 != 0)
+        return false;
+    for (std::size_t i = 0; i < s.size(); i += 2)
+        if (!isGbkLead(static_cast<unsigned char>(s[i])) || !isGbkTrail(static_cast<unsigned char>(s[i + 1])))
+            return false;
+    return true;
+}
+
 } // namespace tavi

@@ -26,6 +26,19 @@ std::string gbkToUtf8(std::string_view gbk);
 // UTF-8 to GBK bytes (GB18030 for characters outside GBK). Invalid UTF-8 bytes are dropped.
 GbkString utf8ToGbk(std::string_view utf8);
 
+// The bytes of a double-byte GBK character: a lead byte, then a trail byte.
+inline bool isGbkLead(unsigned char b)
+{
+    return b >= 0x81 && b <= 0xFE;
+}
+inline bool isGbkTrail(unsigned char b)
+{
+    return b >= 0x40 && b <= 0xFE && b != 0x7F;
+}
+
+// True when `s` is nothing but double-byte GBK characters (the empty text included).
+bool isAllDoubleByte(std::string_view s);
+
 // True when `s` is well-formed UTF-8.
 bool isValidUtf8(std::string_view s);
 

@@ -7,26 +7,6 @@ namespace tavi {
 
 namespace {
 
-bool isLead(unsigned char b)
-{
-    return b >= 0x81 && b <= 0xFE;
-}
-
-bool isTrail(unsigned char b)
-{
-    return b >= 0x40 && b <= 0xFE && b != 0x7F;
-}
-
-bool isDoubleByte(std::string_view s)
-{
-    if (s.size() % 2 != 0)
-        return false;
-    for (std::size_t i = 0; i < s.size(); i += 2)
-        if (!isLead(static_cast<unsigned char>(s[i])) || !isTrail(static_cast<unsigned char>(s[i + 1])))
-            return false;
-    return true;
-}
-
 bool isCode(std::string_view code)
 {
     return !code.empty() && code.size() <= 4 &&
@@ -69,7 +49,7 @@ LessonProblem lessonProblem(LessonKind kind, std::string_view text)
     if (text.empty())
         return LessonProblem::Empty;
     if (kind == LessonKind::Chinese)
-        return isDoubleByte(text) ? LessonProblem::None : LessonProblem::NotDoubleByte;
+        return isAllDoubleByte(text) ? LessonProblem::None : LessonProblem::NotDoubleByte;
     const bool printable = std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
     return printable ? LessonProblem::None : LessonProblem::NotPrintableAscii;
 }
@@ -79,7 +59,7 @@ bool isUsableCodeTable(std::string_view text, int characters)
     const std::size_t keyLength = 2 * static_cast<std::size_t>(characters);
     const std::string_view filler = characters == 1 ? "     " : "";
     return !text.empty() && everyLine(text, [&](std::string_view line) {
-        if (line.size() <= keyLength || !isDoubleByte(line.substr(0, keyLength)))
+        if (line.size() <= keyLength || !isAllDoubleByte(line.substr(0, keyLength)))
             return false;
         const std::string_view rest = line.substr(keyLength);
         return rest.starts_with(filler) && isCode(rest.substr(filler.size()));
@@ -89,7 +69,7 @@ bool isUsableCodeTable(std::string_view text, int characters)
 bool isUsableShortCodeTable(std::string_view text)
 {
     return !text.empty() && everyLine(text, [](std::string_view line) {
-        if (line.size() < 4 || !isDoubleByte(line.substr(0, 2)) || line[2] != ' ')
+        if (line.size() < 4 || !isAllDoubleByte(line.substr(0, 2)) || line[2] != ' ')
             return false;
         for (std::string_view codes = line.substr(3); !codes.empty();) {
             const std::size_t blank = codes.find(' ');
@@ -115,7 +95,7 @@ std::string quotedForMessage(std::string_view gbk, int maxCharacters)
         if (b < 0x80) {
             out += b >= ' ' && b != 0x7F ? static_cast<char>(b) : '?';
             ++i;
-        } else if (i + 1 < gbk.size() && isLead(b) && isTrail(static_cast<unsigned char>(gbk[i + 1]))) {
+        } else if (i + 1 < gbk.size() && isGbkLead(b) && isGbkTrail(static_cast<unsigned char>(gbk[i + 1]))) {
             out += gbkToUtf8(gbk.substr(i, 2));
             i += 2;
         } else {

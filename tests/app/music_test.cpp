@@ -182,16 +182,22 @@ TEST_F(Music, ATuneThatCannotPlayDoesNotStopTheDrill)
     form().esckeydo();
 }
 
+// Four quick notes as a Standard MIDI File; `keep` of its bytes (all by default).
+QString writeShortTune(const QTemporaryDir &folder, const QString &name, double keep = 1.0)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        const std::string bytes = data::standardMidiFile(data::parseTune("tempo 240\nvoice 0 100\nC5 E5 G5 C6\n"));
+        file.write(bytes.data(), static_cast<qint64>(static_cast<double>(bytes.size()) * keep));
+    }
+    return path;
+}
+
 TEST(FluidPlayer, RendersATuneAndNoticesItsEnd)
 {
     QTemporaryDir folder;
-    const QString tune = folder.filePath("short.mid");
-    {
-        QFile file(tune);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const std::string bytes = data::standardMidiFile(data::parseTune("tempo 240\nvoice 0 100\nC5 E5 G5 C6\n"));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    }
+    const QString tune = writeShortTune(folder, "short.mid");
     const QString rendered = folder.filePath("out.raw");
     std::unique_ptr<MusicPlayer> player = makeFluidPlayer("file", rendered);
     bool ended = false;
@@ -217,13 +223,7 @@ TEST(FluidPlayer, RendersATuneAndNoticesItsEnd)
 TEST(FluidPlayer, ATuneThatCannotBeReadIsTriedOnceAndNeverEnds)
 {
     QTemporaryDir folder;
-    const QString tune = folder.filePath("cut.mid");
-    {
-        QFile file(tune);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const std::string bytes = data::standardMidiFile(data::parseTune("tempo 240\nvoice 0 100\nC5 E5 G5 C6\n"));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size() / 2)); // cut short
-    }
+    const QString tune = writeShortTune(folder, "cut.mid", 0.5); // cut short
     std::unique_ptr<MusicPlayer> player = makeFluidPlayer("file", folder.filePath("out.raw"));
     int unplayable = 0, ended = 0;
     QObject::connect(player.get(), &MusicPlayer::unplayable, [&unplayable] { ++unplayable; });
