@@ -187,6 +187,9 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     EXPECT_EQ(f.text(2)->gbkText(), substring(line2, 1, 2));
     EXPECT_EQ(f.pd(2)->caption(), kBlank);
 
+    // TAVI_SCREENSHOT=file.png keeps a picture of the drill as typed (the README's).
+    if (const QString shot = qEnvironmentVariable("TAVI_SCREENSHOT"); !shot.isEmpty())
+        f.grab().save(shot);
     const ReportFigures drill = reportAfterKeys(windows, {"Escape"});
     EXPECT_EQ(drill.right, 33);
     EXPECT_EQ(drill.wrong, 1);
