@@ -83,7 +83,7 @@ void Treport::FormShow()
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->move(kValueLeft, kRowTops[i / 2]);
 
-    const ReportFigures figures = reportFigures(form1_.rightnum, form1_.wrongnum, form1_.time1->caption());
+    const ReportFigures figures = reportFigures(form1_.rightnum, form1_.wrongnum, form1_.shownSeconds());
     a->setCaption(std::to_string(figures.total));
     b->setCaption(std::to_string(figures.right));
     c->setCaption(std::to_string(figures.wrong));

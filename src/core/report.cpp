@@ -1,16 +1,13 @@
 #include "report.h"
 
-#include "clocktext.h"
-
 namespace tavi {
 
-int minutesUsed(std::string_view clock)
+int minutesUsed(long long shownSeconds)
 {
-    const ClockFields fields = clockFields(clock);
-    int minutes = fields.hours * 60 + fields.minutes;
+    int minutes = static_cast<int>(shownSeconds / 60);
     if (minutes <= 0)
         minutes = 1;
-    if (fields.seconds >= 30)
+    if (shownSeconds % 60 >= 30)
         ++minutes;
     return minutes;
 }
@@ -35,13 +32,13 @@ GbkString verdictFor(int speed, int wrong)
     return utf8ToGbk(utf8);
 }
 
-ReportFigures reportFigures(int right, int wrong, std::string_view clock)
+ReportFigures reportFigures(int right, int wrong, long long shownSeconds)
 {
     ReportFigures figures;
     figures.right = right;
     figures.wrong = wrong;
     figures.total = right + wrong;
-    figures.speed = figures.total / minutesUsed(clock);
+    figures.speed = figures.total / minutesUsed(shownSeconds);
     figures.verdict = verdictFor(figures.speed, wrong);
     return figures;
 }

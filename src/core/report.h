@@ -3,8 +3,6 @@
 
 #include "gbk.h"
 
-#include <string_view>
-
 namespace tavi {
 
 struct ReportFigures {
@@ -15,13 +13,13 @@ struct ReportFigures {
     GbkString verdict;
 };
 
-// The minutes a speed is taken over: whole minutes of the clock (at least 1), one more
-// from 30 seconds on.
-int minutesUsed(std::string_view clock);
+// The minutes a speed is taken over: the whole minutes the clock shows (at least 1), one
+// more from 30 seconds on.
+int minutesUsed(long long shownSeconds);
 
 // The verdict for a speed, unless there were too many errors (20 or more).
 GbkString verdictFor(int speed, int wrong);
 
-ReportFigures reportFigures(int right, int wrong, std::string_view clock);
+ReportFigures reportFigures(int right, int wrong, long long shownSeconds);
 
 } // namespace tavi

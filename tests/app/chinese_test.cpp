@@ -403,6 +403,19 @@ TEST_F(ChineseDrill, ALimitOfAnHourOrMoreEndsAtItsTotalMinutes)
     EXPECT_FALSE(form().Timer1->isActive());
 }
 
+TEST_F(ChineseDrill, EachDrillStartsAClockOfItsOwn)
+{
+    startOnFirstPage();
+    nowMs += 5 * 60'000;
+    form().Timer1Timer();
+    reportAfter([&] { form().esckeydo(); });
+    startOnFirstPage(); // the next drill, quit before its first tick
+    EXPECT_EQ(form().time1->caption(), "0:00:01");
+    type(1, QStringLiteral("中国人"));
+    const ReportFigures shown = reportAfter([&] { form().esckeydo(); });
+    EXPECT_EQ(shown.speed, 3); // over one minute, not over the five of the drill before
+}
+
 TEST_F(ChineseDrill, ALateTickPastTheLimitStillEndsTheDrill)
 {
     form().practicemin = 7;

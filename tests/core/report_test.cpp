@@ -1,4 +1,4 @@
-#include "clocktext.h"
+#include "exerciseclock.h"
 #include "report.h"
 
 #include <gtest/gtest.h>
@@ -15,32 +15,29 @@ TEST(ClockText, HoursMinutesSeconds)
     EXPECT_EQ(clockText(-5), "0:00:00");
 }
 
-TEST(ClockText, FieldsAreReadByTheirColons)
+TEST(ExerciseClock, ShowsWholeSecondsSinceItsStart)
 {
-    struct Case {
-        const char *text;
-        int hours, minutes, seconds;
-    };
-    for (const Case c : {Case{"0:05:07", 0, 5, 7}, Case{"9:59:59", 9, 59, 59}, Case{"10:02:03", 10, 2, 3},
-                         Case{"123:45:06", 123, 45, 6}, Case{"", 0, 0, 0}, Case{"0:x:07", 0, 0, 7}}) {
-        const ClockFields f = clockFields(c.text);
-        EXPECT_EQ(f.hours, c.hours) << c.text;
-        EXPECT_EQ(f.minutes, c.minutes) << c.text;
-        EXPECT_EQ(f.seconds, c.seconds) << c.text;
-    }
+    ExerciseClock clock(5'000);
+    EXPECT_EQ(clock.text(), "0:00:01"); // before the first tick
+    clock.tick(5'999);
+    EXPECT_EQ(clock.shownSeconds(), 0);
+    clock.tick(5'000 + 61 * 60'000 + 1'500);
+    EXPECT_EQ(clock.text(), "1:01:01");
+    EXPECT_EQ(clock.elapsedMinutes(), 61);
+    clock.tick(4'000); // a clock that went back: never negative
+    EXPECT_EQ(clock.shownSeconds(), 0);
 }
 
 TEST(Report, SpeedTakesWholeMinutesAndRoundsHalfMinutesUp)
 {
     struct Case {
-        const char *clock;
+        long long seconds;
         int typed, speed;
     };
-    for (const Case c :
-         {Case{"0:00:20", 40, 40}, Case{"0:00:45", 40, 20}, Case{"0:01:29", 100, 100}, Case{"0:01:30", 100, 50},
-          Case{"0:00:01", 7, 7}, Case{"1:02:00", 124, 2}, Case{"10:00:00", 600, 1}, Case{"0:00:00", 0, 0}})
-        EXPECT_EQ(reportFigures(c.typed, 0, c.clock).speed, c.speed) << c.clock;
-    EXPECT_EQ(minutesUsed("1:02:00"), 62);
+    for (const Case c : {Case{20, 40, 40}, Case{45, 40, 20}, Case{89, 100, 100}, Case{90, 100, 50}, Case{1, 7, 7},
+                         Case{3720, 124, 2}, Case{36000, 600, 1}, Case{0, 0, 0}})
+        EXPECT_EQ(reportFigures(c.typed, 0, c.seconds).speed, c.speed) << c.seconds;
+    EXPECT_EQ(minutesUsed(3720), 62);
 }
 
 TEST(Report, VerdictsChangeAtTheirBoundaries)
@@ -70,13 +67,13 @@ TEST(Report, VerdictsChangeAtTheirBoundaries)
 
 TEST(Report, FiguresAddRightAndWrong)
 {
-    const ReportFigures f = reportFigures(55, 5, "0:01:10");
+    const ReportFigures f = reportFigures(55, 5, 70);
     EXPECT_EQ(f.total, 60);
     EXPECT_EQ(f.right, 55);
     EXPECT_EQ(f.wrong, 5);
     EXPECT_EQ(f.speed, 60);
     EXPECT_EQ(f.verdict, utf8ToGbk("良好！"));
-    EXPECT_EQ(reportFigures(0, 0, "0:00:01").verdict, utf8ToGbk("你真糟糕,一个字也打不出来!"));
+    EXPECT_EQ(reportFigures(0, 0, 1).verdict, utf8ToGbk("你真糟糕,一个字也打不出来!"));
 }
 
 } // namespace

@@ -72,7 +72,7 @@ bool TForm1::openExercise(const char *status, const char *fileName, LessonKind k
 {
     dqzt1->setCaption(gbk(status));
     dqzt2->setCaption(dqzt1->caption());
-    starttime = currentTime();
+    startClock();
     drillCodeLength_ = 0;
     return fileName == nullptr || loadLesson(fileName, kind);
 }
@@ -213,7 +213,6 @@ void TForm1::textExit(int row)
 void TForm1::textKeyDown(int row, int key)
 {
     typedline = text(row)->gbkText();
-    oldlen = byteLength(typedline);
     if (key == Qt::Key_Escape)
         esckeydo();
 }

@@ -3,32 +3,29 @@
 
 #include "form1.h"
 
-#include "clocktext.h"
 #include "reportform.h"
-
-#include <QElapsedTimer>
-#include <cmath>
 
 namespace tavi {
 
-namespace {
-constexpr double kMsPerDay = 86'400'000.0;
-} // namespace
-
-double TForm1::currentTime() const
+void TForm1::startClock()
 {
-    return static_cast<double>(monotonicMs()) / kMsPerDay;
+    clock_ = ExerciseClock(monotonicMs());
+    showClock();
+}
+
+void TForm1::showClock()
+{
+    time1->setCaption(clock_.text());
+    time2->setCaption(time1->caption());
 }
 
 void TForm1::Timer1Timer()
 {
-    nowtime = currentTime();
-    const auto elapsedMs = std::llround((nowtime - starttime) * kMsPerDay);
-    time1->setCaption(clockText(elapsedMs / 1000));
-    time2->setCaption(time1->caption());
+    clock_.tick(monotonicMs());
+    showClock();
     // Whole minutes since the start, so that a limit of an hour or more is reached too;
     // at or past it, in case a tick came late.
-    elapsedmin = static_cast<int>(elapsedMs / 60'000);
+    elapsedmin = clock_.elapsedMinutes();
     if (runmode == 1 && elapsedmin >= practicemin) {
         // Each practice ends its own way: English counting bytes, the radical drill
         // counting the places of its row.

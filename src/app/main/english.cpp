@@ -88,7 +88,6 @@ void TForm1::ToolButton12Click()
 void TForm1::entextKeyDown(int row, int key)
 {
     typedline = entext(row)->gbkText();
-    oldlen = byteLength(typedline);
     if (key == Qt::Key_Escape)
         enesckeydo();
 }

@@ -4,6 +4,7 @@
 // the source files of this folder.
 
 #include "codetable.h"
+#include "exerciseclock.h"
 #include "gbk.h"
 #include "lessoncheck.h"
 #include "platform/musicplayer.h"
@@ -39,15 +40,12 @@ class TForm1 : public QWidget, public KeyPreview {
     explicit TForm1(QString appdir, QWidget *parent = nullptr);
 
     // ---- State of the exercises; the other windows read and write it directly.
-    double starttime = 0; // time of day the exercise started, in days
-    double nowtime = 0;   // time of day of the latest clock tick, in days
     int textpos = 0;
     int textlen = 0;
     int caretcol = 0;
     int starpos = 0;
     int rightnum = 0;
     int wrongnum = 0;
-    int oldlen = 0;
     int testflag = 0; // 1 while a Chinese test runs
     int linelen = 0;  // bytes per model line, from the row width
     QString appdir;
@@ -58,7 +56,6 @@ class TForm1 : public QWidget, public KeyPreview {
     int testmin = 0;
     int wordmin = 0;
     int elapsedmin = 0;
-    std::array<GbkString, 15> sysset;
     std::array<GbkString, 8> setflags; // "true" or "false": copies of settings lines 3 to 10
     int wavedevs = 0;
     int mididevs = 0;
@@ -219,7 +216,8 @@ class TForm1 : public QWidget, public KeyPreview {
     void Timer1Timer();
     // The time source, in milliseconds of a monotonic clock; tests put their own.
     std::function<qint64()> monotonicMs;
-    double currentTime() const; // in days, as starttime and nowtime hold it
+    // What the clock shows of the running exercise, in whole seconds: the report's time.
+    long long shownSeconds() const { return clock_.shownSeconds(); }
 
     // ---- Start-up and layout.
     void FormCreate();
@@ -239,9 +237,6 @@ class TForm1 : public QWidget, public KeyPreview {
     void Label7Click();
     void Label8Click();
     void previewKeyPress(QString &ch) override; // FormKeyPress: Enter acts as Tab
-
-    // The text a control writes into the hint panel when the pointer moves over it.
-    GbkString hintOf(const QWidget *control) const { return hints_.value(control); }
 
   protected:
     void showEvent(QShowEvent *event) override;
@@ -290,6 +285,9 @@ class TForm1 : public QWidget, public KeyPreview {
     RowTally rowTally_;
     int activeRow_ = 1; // the row last entered: its counts are the ones a recount replaces
     int drillCodeLength_ = 0;
+    ExerciseClock clock_;
+    void startClock(); // a clock of its own for each exercise
+    void showClock();
 };
 
 } // namespace tavi

@@ -31,8 +31,6 @@ bool TForm1::systemcreat()
                               .arg(reading.badLine + 1)
                               .arg(QString::fromStdString(quotedForMessage(bad)));
     }
-    sysset = {};
-    std::copy(settings.lines.begin(), settings.lines.end(), sysset.begin());
     practicemin = settings.practicemin;
     testmin = settings.testmin;
     wordmin = settings.wordmin;

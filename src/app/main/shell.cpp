@@ -277,8 +277,7 @@ void TForm1::createExerciseControls()
     time2 = clock.upper;
     for (GbkLabel *label : {dqzt1, dqzt2, time1, time2})
         label->hide();
-    time1->setCaption("0:00:01");
-    time2->setCaption("0:00:01");
+    showClock();
 
     jpimage = new Picture([](QPainter &p, const QRect &r) { pictures::keyboard(p, r); }, this);
     jpimage->resize(560, 190);

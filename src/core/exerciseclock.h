@@ -1,0 +1,32 @@
+#pragma once
+// The clock of one exercise, made at its start: the whole seconds since then on a
+// monotonic time source, as the clock shows them from one tick to the next. The report
+// takes its speed from here, never from the clock's caption.
+
+#include <cstdint>
+#include <string>
+
+namespace tavi {
+
+// Elapsed whole seconds as the clock shows them: hours (no leading zero, any number of
+// digits), minutes and seconds, "H:MM:SS"; a negative time shows as 0:00:00.
+std::string clockText(long long elapsedSeconds);
+
+class ExerciseClock {
+  public:
+    explicit ExerciseClock(std::int64_t startMs = 0) : startMs_(startMs) {}
+
+    // A tick: the time since the start, never negative.
+    void tick(std::int64_t nowMs) { shownSeconds_ = nowMs > startMs_ ? (nowMs - startMs_) / 1000 : 0; }
+
+    // Until the first tick the clock shows one second, as it does at the start.
+    long long shownSeconds() const { return shownSeconds_; }
+    int elapsedMinutes() const { return static_cast<int>(shownSeconds_ / 60); }
+    std::string text() const { return clockText(shownSeconds_); }
+
+  private:
+    std::int64_t startMs_;
+    long long shownSeconds_ = 1;
+};
+
+} // namespace tavi
