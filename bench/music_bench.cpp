@@ -9,7 +9,10 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 
 namespace tavi {
 namespace {
@@ -54,6 +57,36 @@ void BM_PlayReturns(benchmark::State &state)
     player->close();
 }
 BENCHMARK(BM_PlayReturns)->Unit(benchmark::kMicrosecond);
+
+// The same with the desktop's sound outputs and a sound server that takes the connection
+// and never answers: FluidSynth waits for it on the engine's thread, the caller does not.
+void BM_PlayReturnsWithASilentSoundServer(benchmark::State &state)
+{
+    const std::string path = "/tmp/tavi-silent-" + std::to_string(::getpid());
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    if (bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+        listen(listener, 64) != 0) {
+        state.SkipWithError("no socket for the silent server");
+        return;
+    }
+    qputenv("PULSE_SERVER", QByteArray::fromStdString("unix:" + path));
+    {
+        const std::unique_ptr<MusicPlayer> player = makeFluidPlayer();
+        const QString tune = QString::fromStdString(kTune);
+        for (auto _ : state) {
+            player->open(tune);
+            player->play();
+        }
+        player->close();
+    }
+    qunsetenv("PULSE_SERVER");
+    ::close(listener);
+    ::unlink(path.c_str());
+}
+BENCHMARK(BM_PlayReturnsWithASilentSoundServer)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tavi
