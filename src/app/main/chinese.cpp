@@ -171,7 +171,7 @@ void TForm1::esckeydo()
 {
     if (testflag == 1)
         return;
-    sampleFocusedRow();
+    sampleFocusedRow(kChineseUnit);
     rightwarry();
     report->exec();
 }
@@ -186,35 +186,20 @@ void TForm1::startCountsWithoutRows()
     rowTally_.newPage();
 }
 
-void TForm1::sampleFocusedRow()
-{
-    for (int row = 1; row <= 6; ++row)
-        if (focusWidget() == text(row))
-            typedline = text(row)->gbkText();
-}
-
 void TForm1::textEnter(int row)
 {
-    modelline = put(row)->caption();
-    activeRow_ = row;
+    rowEntered(row);
     wbfind(row);
 }
 
 void TForm1::textExit(int row)
 {
-    typedline = text(row)->gbkText();
-    const GbkString &model = put(row)->caption();
-    if (byteLength(typedline) > byteLength(model))
-        text(row)->setGbkText(substring(typedline, 1, byteLength(model)));
-    activeRow_ = row;
-    rightwarry();
+    rowLeft(kChineseUnit, row);
 }
 
 void TForm1::textKeyDown(int row, int key)
 {
-    typedline = text(row)->gbkText();
-    if (key == Qt::Key_Escape)
-        esckeydo();
+    rowKeyDown(kChineseUnit, row, key);
 }
 
 void TForm1::textKeyPress(QString &ch)
@@ -227,43 +212,17 @@ void TForm1::textKeyPress(QString &ch)
 
 void TForm1::textCharacterTaken(int row)
 {
-    if (!rowIsFull(row, text(row)))
-        return;
-    // On at once, before the next code starts composing in this row.
-    judgeRow(row, text(row), 2);
-    if (row < 6) {
-        text(row)->setReadOnly(true);
-        text(row + 1)->setEnabled(true);
-        text(row + 1)->setFocus(); // runs this row's exit, then the next row's entry
-    } else {
-        textExit(6);
-        textputstring();
-        textEnter(1);
-        text(1)->setFocus();
-    }
+    rowTaken(kChineseUnit, row);
 }
 
 void TForm1::textKeyUp(int row)
 {
-    if (text(row)->isVisible())
-        judgeRow(row, text(row), 2);
-}
-
-void TForm1::judgeRow(int row, const RowEdit *box, int unitBytes)
-{
-    pd(row)->setCaption(judgedOverlay(pd(row)->caption(), box->gbkText(), put(row)->caption(), unitBytes));
-}
-
-bool TForm1::rowIsFull(int row, const RowEdit *box) const
-{
-    return byteLength(box->gbkText()) >= byteLength(put(row)->caption());
+    rowKeyUp(kChineseUnit, row);
 }
 
 void TForm1::rightwarry()
 {
-    const Counts change = rowTally_.recount(activeRow_, countRow(typedline, modelline));
-    rightnum += change.right;
-    wrongnum += change.wrong;
+    countActiveRow(kChineseUnit);
 }
 
 void TForm1::wbfind(int row)

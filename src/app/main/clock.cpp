@@ -46,7 +46,7 @@ void TForm1::Timer1Timer()
 // running test from being quit with Esc.
 void TForm1::testTimeUp()
 {
-    sampleFocusedRow();
+    sampleFocusedRow(kChineseUnit);
     rightwarry();
     report->exec();
 }

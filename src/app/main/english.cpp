@@ -87,55 +87,32 @@ void TForm1::ToolButton12Click()
 
 void TForm1::entextKeyDown(int row, int key)
 {
-    typedline = entext(row)->gbkText();
-    if (key == Qt::Key_Escape)
-        enesckeydo();
+    rowKeyDown(kEnglishUnit, row, key);
 }
 
 void TForm1::entextCharacterTaken(int row)
 {
-    if (!rowIsFull(row, entext(row)))
-        return;
-    judgeRow(row, entext(row), 1);
-    entext(row)->setReadOnly(true);
-    if (row == 1) {
-        entext(2)->setEnabled(true);
-        entext(2)->setFocus(); // counts the first row as it is left
-    } else {
-        entextExit(2);
-        entextputstring();
-        entext(1)->setFocus();
-    }
+    rowTaken(kEnglishUnit, row);
 }
 
 void TForm1::entextKeyUp(int row)
 {
-    if (entext(row)->isVisible())
-        judgeRow(row, entext(row), 1);
+    rowKeyUp(kEnglishUnit, row);
 }
 
 void TForm1::entextExit(int row)
 {
-    typedline = entext(row)->gbkText();
-    const GbkString &model = put(row)->caption();
-    if (byteLength(typedline) > byteLength(model))
-        entext(row)->setGbkText(substring(typedline, 1, byteLength(model)));
-    activeRow_ = row;
-    enrightwarry();
+    rowLeft(kEnglishUnit, row);
 }
 
 void TForm1::enrightwarry()
 {
-    const Counts change = rowTally_.recount(activeRow_, countRow(typedline, modelline, 1));
-    rightnum += change.right;
-    wrongnum += change.wrong;
+    countActiveRow(kEnglishUnit);
 }
 
 void TForm1::enesckeydo()
 {
-    for (int row = 1; row <= 2; ++row)
-        if (focusWidget() == entext(row))
-            typedline = entext(row)->gbkText();
+    sampleFocusedRow(kEnglishUnit);
     enrightwarry();
     report->exec();
 }

@@ -25,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace tavi {
 
@@ -254,6 +255,17 @@ class TForm1 : public QWidget, public KeyPreview {
     static QString lessonProblemText(LessonProblem problem);
     // `drillCodeLength`: the short codes of this length come first in the hint (0: the shortest).
     void startChineseDrill(const char *status, const char *fileName, int drillCodeLength = 0);
+    // The steps every typing row takes; `unitBytes` names the page: 2 the Chinese rows, 1
+    // the English ones.
+    static constexpr int kChineseUnit = 2;
+    static constexpr int kEnglishUnit = 1;
+    std::span<RowEdit *const> rowsOf(int unitBytes) const;
+    void rowEntered(int row);
+    void rowLeft(int unitBytes, int row); // cut to the model, then counted
+    void rowKeyDown(int unitBytes, int row, int key);
+    void rowTaken(int unitBytes, int row); // a full row hands on to the next, or to a new page
+    void rowKeyUp(int unitBytes, int row);
+    void countActiveRow(int unitBytes);
     // The row's red overlay after what the row holds now, in units of `unitBytes`.
     void judgeRow(int row, const RowEdit *box, int unitBytes);
     bool rowIsFull(int row, const RowEdit *box) const;
@@ -263,8 +275,8 @@ class TForm1 : public QWidget, public KeyPreview {
     void startTune(int number);
     void showRadicalHint(const GbkString &radical);
     void testTimeUp();
-    // typedline = the text of the row that has the focus, if one has.
-    void sampleFocusedRow();
+    // typedline = the text of the page's row that has the focus, if one has.
+    void sampleFocusedRow(int unitBytes);
     // Zero counts for an exercise without typing rows (the word and radical drills).
     void startCountsWithoutRows();
 

@@ -203,7 +203,7 @@ void TForm1::createExerciseControls()
     for (int row = 1; row <= 2; ++row) {
         RowEdit *box = entext_[static_cast<std::size_t>(row - 1)] = new RowEdit(this);
         styleRow(box);
-        box->onEnter = [this, row] { textEnter(row); }; // the model line comes from put1 / put2
+        box->onEnter = [this, row] { rowEntered(row); };
         box->onExit = [this, row] { entextExit(row); };
         box->onKeyDown = [this, row](int key, Qt::KeyboardModifiers) { entextKeyDown(row, key); };
         box->onCharacterTaken = [this, row] { entextCharacterTaken(row); };
