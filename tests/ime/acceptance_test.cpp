@@ -13,10 +13,15 @@
 #include "widgets/qtgbk.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QProcess>
 #include <QTest>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace tavi {
 namespace {
@@ -25,11 +30,18 @@ const QString kEngine = qEnvironmentVariable("TAVI_IME");
 const GbkString kBlank = "\xA1\xA1";
 const GbkString kCross = "\xA1\xC1";
 
+// Where the test is, said if it ever has to be stopped.
+std::atomic<const char *> stage{"start"};
+
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return {};
+    }
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
@@ -40,7 +52,9 @@ void xdotool(const QStringList &commands)
     QProcess process;
     process.start(QStringLiteral("xdotool"), commands);
     // Let the program handle the keys (and the input method's answers) while they come.
-    while (!process.waitForFinished(10))
+    QElapsedTimer waited;
+    waited.start();
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(10) && waited.elapsed() < 30'000)
         QApplication::processEvents();
     QTest::qWait(400);
 }
@@ -137,10 +151,12 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     const GbkString line2 = f.put(2)->caption();
     ASSERT_TRUE(toQt(line1).startsWith(QStringLiteral("上的年下您")));
     ASSERT_TRUE(f.text(1)->hasFocus());
+    stage = "switching the input method on";
     switchInputMethodOn();
     if (::testing::Test::HasFatalFailure())
         return;
 
+    stage = "the high-frequency drill";
     // Full codes, each with the habitual space: fcitx5 commits a code with one match at its
     // fourth key and passes the space on; ibus commits on the space.
     QStringList keys;
@@ -194,6 +210,7 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     EXPECT_EQ(drill.right, 33);
     EXPECT_EQ(drill.wrong, 1);
 
+    stage = "the radical drill";
     // The radical drill with the input method still on: the right key is right, a wrong
     // one (Z has no radicals) gets its cross.
     ASSERT_TRUE(inputMethodOn());
@@ -207,6 +224,7 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     EXPECT_EQ(radicals.right, 1);
     EXPECT_EQ(radicals.wrong, 1);
 
+    stage = "the level-3 drill";
     // The level-3 drill typed by the code the hint shows first, as a learner would.
     f.Label46Click();
     f.textpos = 1;
@@ -221,6 +239,7 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     EXPECT_EQ(f.pd(1)->caption(), blanks(20));
     reportAfterKeys(windows, {"Escape"});
 
+    stage = "English practice";
     // English practice with the input method still on: the keys reach the row as keys.
     ASSERT_TRUE(inputMethodOn());
     f.Label31Click();
@@ -242,6 +261,12 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // A test that hangs says where, instead of being cut off silently.
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(150));
+        std::fprintf(stderr, "acceptance test stopped after 150 s, at: %s\n", tavi::stage.load());
+        std::_Exit(1);
+    }).detach();
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
