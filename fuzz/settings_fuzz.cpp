@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const tavi::SettingsReading reading = tavi::readSettings(tavi::normaliseFileText(bytes));
     if (reading.settings) {
         // What was read must come back the same after the dialog's save and a second reading.
-        const auto again = tavi::readSettings(tavi::settingsFileText(reading.settings->lines));
-        if (!again.settings || again.settings->lines != reading.settings->lines)
+        const auto again = tavi::readSettings(tavi::settingsFileText(*reading.settings));
+        if (!again.settings || *again.settings != *reading.settings)
             __builtin_trap();
     }
     return 0;

@@ -35,34 +35,51 @@ std::optional<int> wholeNumber(std::string_view text)
     return value;
 }
 
+namespace {
+
+// The switches in the order of their lines, from line 3 on.
+std::array<bool *, 8> switchesOf(Settings &settings)
+{
+    auto &music = settings.music;
+    return {&music[0], &music[1], &music[2], &music[3], &music[4], &settings.keySound, &settings.desktopShortcut,
+            &settings.menuShortcut};
+}
+
+} // namespace
+
 Settings defaultSettings()
 {
-    Settings settings;
-    for (std::size_t i = 0; i < settings.lines.size(); ++i)
-        settings.lines[i] = kDefaultSettingLines[i];
-    settings.practicemin = wholeNumber(settings.lines[0]).value_or(0);
-    settings.testmin = wholeNumber(settings.lines[1]).value_or(0);
-    settings.wordmin = wholeNumber(settings.lines[2]).value_or(0);
-    return settings;
+    std::string text;
+    for (const char *line : kDefaultSettingLines)
+        text += std::string(line) + "\r\n";
+    return *readSettings(text).settings;
 }
 
 SettingsReading readSettings(std::string_view text)
 {
+    const std::array<GbkString, kSettingLines> lines = settingLines(text);
     Settings settings;
-    settings.lines = settingLines(text);
     std::array<int *, 3> limits{&settings.practicemin, &settings.testmin, &settings.wordmin};
     for (std::size_t i = 0; i < limits.size(); ++i) {
-        const auto value = wholeNumber(settings.lines[i]);
+        const auto value = wholeNumber(lines[i]);
         if (!value)
             return {std::nullopt, static_cast<int>(i)};
         *limits[i] = *value;
     }
+    std::size_t line = limits.size();
+    for (bool *on : switchesOf(settings))
+        *on = lines[line++] == "true";
     return {settings, -1};
 }
 
-std::string settingsFileText(const std::array<GbkString, kSettingLines> &lines)
+std::string settingsFileText(const Settings &settings)
 {
-    return rtfDocument({lines.begin(), lines.end()});
+    Settings copy = settings;
+    std::vector<GbkString> lines{std::to_string(settings.practicemin), std::to_string(settings.testmin),
+                                 std::to_string(settings.wordmin)};
+    for (const bool *on : switchesOf(copy))
+        lines.emplace_back(*on ? "true" : "false");
+    return rtfDocument(lines);
 }
 
 } // namespace tavi

@@ -1,6 +1,6 @@
 #pragma once
 // The settings file: eleven lines, three time limits in whole minutes then eight switches
-// ("true" turns one on), kept as rich text or as plain lines.
+// ("true" turns one on, anything else leaves it off), kept as rich text or as plain lines.
 
 #include "gbk.h"
 #include "settingsdefaults.h"
@@ -24,11 +24,20 @@ std::array<GbkString, kSettingLines> settingLines(std::string_view text);
 // an optional sign and decimal digits, nothing else, within 32 bits.
 std::optional<int> wholeNumber(std::string_view text);
 
+// Who a switch of the music turns on: the start screen's tune, or an exercise's.
+enum class Music { Main, Chinese, English, Words, Test };
+
 struct Settings {
-    std::array<GbkString, kSettingLines> lines;
-    int practicemin = 0;
-    int testmin = 0;
-    int wordmin = 0;
+    int practicemin = 0; // minutes of a drill
+    int testmin = 0;     // minutes of a Chinese test
+    int wordmin = 0;     // minutes of the word drill
+    std::array<bool, 5> music{}; // by Music
+    bool keySound = false;       // kept in the file, not offered
+    bool desktopShortcut = false;
+    bool menuShortcut = false;
+
+    bool musicFor(Music who) const { return music[static_cast<std::size_t>(who)]; }
+    bool operator==(const Settings &) const = default;
 };
 
 // The settings the program ships with.
@@ -42,7 +51,8 @@ struct SettingsReading {
 };
 SettingsReading readSettings(std::string_view text);
 
-// The text the settings dialog saves: the lines as an RTF document.
-std::string settingsFileText(const std::array<GbkString, kSettingLines> &lines);
+// The text the settings dialog saves: the eleven lines as an RTF document, the switches
+// written "true" or "false".
+std::string settingsFileText(const Settings &settings);
 
 } // namespace tavi

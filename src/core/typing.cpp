@@ -2,23 +2,29 @@
 
 namespace tavi {
 
+std::vector<JudgedUnit> judgeUnits(std::string_view typed, std::string_view model, int from, int unitBytes)
+{
+    std::vector<JudgedUnit> units;
+    for (int i = from + 1; i <= byteLength(typed); i += unitBytes) {
+        JudgedUnit unit{substring(model, i, unitBytes), substring(typed, i, unitBytes)};
+        unit.right = unit.typed == unit.expected;
+        units.push_back(std::move(unit));
+    }
+    return units;
+}
+
+GbkString overlayOf(const JudgedUnit &unit, int unitBytes)
+{
+    if (!unit.right)
+        return unit.expected;
+    return GbkString(unitBytes == 2 ? kRightMark : std::string_view(" "));
+}
+
 GbkString judgedOverlay(const GbkString &overlay, std::string_view typed, std::string_view model, int unitBytes)
 {
     GbkString result = overlay;
-    const int from = byteLength(overlay);
-    const int added = byteLength(typed) - from;
-    if (added > 0) {
-        const GbkString typedPart = substring(typed, from + 1, added);
-        const GbkString modelPart = substring(model, from + 1, added);
-        for (int i = 1; i <= byteLength(typedPart); i += unitBytes) {
-            const GbkString t = substring(typedPart, i, unitBytes);
-            const GbkString m = substring(modelPart, i, unitBytes);
-            if (t == m)
-                result += unitBytes == 2 ? kRightMark : std::string_view(" ");
-            else
-                result += m;
-        }
-    }
+    for (const JudgedUnit &unit : judgeUnits(typed, model, byteLength(overlay), unitBytes))
+        result += overlayOf(unit, unitBytes);
     return substring(result, 1, byteLength(typed));
 }
 

@@ -5,11 +5,28 @@
 #include "gbk.h"
 
 #include <array>
+#include <vector>
 
 namespace tavi {
 
 // The full-width blank a right unit leaves in the overlay.
 inline constexpr std::string_view kRightMark = "\xA1\xA1";
+
+// One unit of a row judged against the model's unit at its place; `expected` is empty
+// past the model's end.
+struct JudgedUnit {
+    GbkString expected;
+    GbkString typed;
+    bool right = false;
+};
+
+// The units of `typed` from byte `from` (0-based, a unit boundary) on, each judged at its
+// own place.
+std::vector<JudgedUnit> judgeUnits(std::string_view typed, std::string_view model, int from, int unitBytes);
+
+// The overlay's text for one judged unit: a blank where it is right, the model's unit
+// where it is wrong, nothing past the model's end.
+GbkString overlayOf(const JudgedUnit &unit, int unitBytes);
 
 // The red overlay after a key is released: every typed byte the overlay does not cover
 // yet is judged at its own place (a right unit adds the blank, a wrong one the model's

@@ -10,6 +10,20 @@ namespace {
 const std::array<GbkString, 11> kValues{"12",   "7",     "25",   "true",  "false", "true",
                                         "true", "false", "true", "false", "true"};
 
+// The same values as settings.
+Settings valuesRead()
+{
+    Settings settings;
+    settings.practicemin = 12;
+    settings.testmin = 7;
+    settings.wordmin = 25;
+    settings.music = {true, false, true, true, false};
+    settings.keySound = true;
+    settings.desktopShortcut = false;
+    settings.menuShortcut = true;
+    return settings;
+}
+
 std::string plain(const std::array<GbkString, 11> &lines)
 {
     std::string text;
@@ -40,36 +54,43 @@ TEST(SettingsFile, RichTextAndPlainTextGiveTheSameFields)
     const std::vector<std::pair<const char *, std::string>> files{
         {"plain", plain(kValues)},
         {"plain, LF only and no final break", "12\n7\n25\ntrue\nfalse\ntrue\ntrue\nfalse\ntrue\nfalse\ntrue"},
-        {"written by the dialog", settingsFileText(kValues)},
+        {"written by the dialog", settingsFileText(valuesRead())},
         {"rich-edit style", kRichEdit},
     };
     for (const auto &[what, text] : files) {
         const SettingsReading reading = readSettings(normaliseFileText(text)); // as the file is loaded
+        EXPECT_EQ(settingLines(normaliseFileText(text)), kValues) << what;
         ASSERT_TRUE(reading.settings) << what;
-        EXPECT_EQ(reading.settings->lines, kValues) << what;
-        EXPECT_EQ(reading.settings->practicemin, 12) << what;
-        EXPECT_EQ(reading.settings->testmin, 7) << what;
-        EXPECT_EQ(reading.settings->wordmin, 25) << what;
+        EXPECT_EQ(*reading.settings, valuesRead()) << what;
     }
 }
 
 TEST(SettingsFile, MissingLinesReadAsEmptyAndOnlyElevenCount)
 {
-    const SettingsReading three = readSettings("10\r\n5\r\n30\r\n");
-    ASSERT_TRUE(three.settings);
+    const std::array<GbkString, 11> three = settingLines("10\r\n5\r\n30\r\n");
     for (std::size_t i = 3; i < 11; ++i)
-        EXPECT_EQ(three.settings->lines[i], "");
-    const SettingsReading more = readSettings(plain(kValues) + "extra\r\nlines\r\n");
-    ASSERT_TRUE(more.settings);
-    EXPECT_EQ(more.settings->lines, kValues);
+        EXPECT_EQ(three[i], "");
+    EXPECT_EQ(settingLines(plain(kValues) + "extra\r\nlines\r\n"), kValues);
+    // A missing switch is off.
+    const SettingsReading reading = readSettings("10\r\n5\r\n30\r\ntrue\r\n");
+    ASSERT_TRUE(reading.settings);
+    EXPECT_EQ(reading.settings->music, (std::array<bool, 5>{true, false, false, false, false}));
+    EXPECT_FALSE(reading.settings->menuShortcut);
+}
+
+TEST(SettingsFile, OnlyTheWordTrueTurnsASwitchOn)
+{
+    for (const char *off : {"false", "TRUE", "True", "1", "yes", " true", ""}) {
+        const SettingsReading reading = readSettings(std::string("1\r\n2\r\n3\r\n") + off + "\r\n");
+        ASSERT_TRUE(reading.settings) << off;
+        EXPECT_FALSE(reading.settings->musicFor(Music::Main)) << off;
+    }
 }
 
 TEST(SettingsFile, ALineKeepsItsFirst299Bytes)
 {
     const std::string longLine(400, '7');
-    const SettingsReading reading = readSettings("1\r\n2\r\n3\r\n" + longLine + "\r\n");
-    ASSERT_TRUE(reading.settings);
-    EXPECT_EQ(reading.settings->lines[3], longLine.substr(0, 299));
+    EXPECT_EQ(settingLines("1\r\n2\r\n3\r\n" + longLine + "\r\n")[3], longLine.substr(0, 299));
 }
 
 TEST(SettingsFile, TheFirstLimitThatIsNotAWholeNumberIsNamed)
@@ -102,8 +123,11 @@ TEST(SettingsFile, TheDefaultsAreTheShippedValues)
     EXPECT_EQ(defaults.practicemin, 10);
     EXPECT_EQ(defaults.testmin, 5);
     EXPECT_EQ(defaults.wordmin, 30);
-    EXPECT_EQ(defaults.lines[8], "false");
-    EXPECT_EQ(defaults.lines[10], "true");
+    EXPECT_TRUE(defaults.musicFor(Music::Main));
+    EXPECT_TRUE(defaults.musicFor(Music::Test));
+    EXPECT_FALSE(defaults.keySound);
+    EXPECT_TRUE(defaults.desktopShortcut);
+    EXPECT_TRUE(defaults.menuShortcut);
 }
 
 TEST(Rtf, ReadsWhatWritersProduceAndSurvivesWhatTheyDoNot)

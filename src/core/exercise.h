@@ -1,0 +1,57 @@
+#pragma once
+// What every exercise has: its clock, its counts of right and wrong, and the log of each
+// character it judged, made at the exercise's start and dropped after its report.
+
+#include "exerciseclock.h"
+#include "gbk.h"
+#include "report.h"
+#include "typing.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tavi {
+
+// One judged character (or word, or radical answer).
+struct Keystroke {
+    std::int64_t ms = 0; // since the exercise started
+    GbkString expected;
+    GbkString typed;
+    bool right = false;
+    bool operator==(const Keystroke &) const = default;
+};
+
+class Exercise {
+  public:
+    explicit Exercise(std::int64_t startMs) : clock_(startMs), startMs_(startMs) {}
+    virtual ~Exercise() = default;
+    Exercise(const Exercise &) = delete;
+    Exercise &operator=(const Exercise &) = delete;
+
+    ExerciseClock &clock() { return clock_; }
+    const ExerciseClock &clock() const { return clock_; }
+    Counts counts() const { return counts_; }
+    const std::vector<Keystroke> &log() const { return log_; }
+
+    // The report's figures: the counts over the time the clock shows.
+    ReportFigures figures() const { return reportFigures(counts_.right, counts_.wrong, clock_.shownSeconds()); }
+
+  protected:
+    void record(std::int64_t nowMs, GbkString expected, GbkString typed, bool right)
+    {
+        log_.push_back({nowMs - startMs_, std::move(expected), std::move(typed), right});
+    }
+    void add(const Counts &change)
+    {
+        counts_.right += change.right;
+        counts_.wrong += change.wrong;
+    }
+
+  private:
+    ExerciseClock clock_;
+    std::int64_t startMs_;
+    Counts counts_;
+    std::vector<Keystroke> log_;
+};
+
+} // namespace tavi

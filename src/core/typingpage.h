@@ -1,0 +1,65 @@
+#pragma once
+// A typing exercise: a text cut into pages of model lines, each line typed in a row of
+// its own. The rows are judged as they change (the red overlay and the log) and counted as
+// they are left, each by its latest text only.
+
+#include "exercise.h"
+#include "random.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace tavi {
+
+struct PageShape {
+    int rows = 6;
+    int unitBytes = 2;     // 2: Chinese characters, 1: English letters
+    int lineLength = 66;   // bytes of a model line
+    bool oddStarts = true; // Chinese lines begin on odd bytes, so never inside a character
+};
+
+class TypingPage : public Exercise {
+  public:
+    // The first page starts at byte `start` (0: the beginning of the text).
+    TypingPage(GbkString text, PageShape shape, int start, std::int64_t startMs);
+
+    // A start drawn in the first half of the text, on an odd byte.
+    static int randomStart(std::string_view text, Random &random);
+
+    const PageShape &shape() const { return shape_; }
+    // Rows are numbered from 1.
+    const GbkString &line(int row) const { return rows_.at(index(row)).line; }
+    const GbkString &overlay(int row) const { return rows_.at(index(row)).overlay; }
+    int activeRow() const { return activeRow_; }
+    // The line after the row's: the next row's, or the first of the next page.
+    GbkString lineAfter(int row) const;
+
+    // The next lines of the text; what the rows held is not counted.
+    void nextPage();
+    void enterRow(int row) { activeRow_ = row; }
+    // The row holds `typed` now: each unit past those judged before is judged at its
+    // place and logged; a shorter text takes the overlay back with it.
+    void judge(int row, std::string_view typed, std::int64_t nowMs);
+    bool isFull(int row, std::string_view typed) const { return byteLength(typed) >= byteLength(line(row)); }
+    // The row is left (or the exercise ends in it): it counts by `typed`, in place of what
+    // it counted before. Returns the text the row keeps: no longer than its line.
+    GbkString count(int row, std::string_view typed);
+
+  private:
+    struct Row {
+        GbkString line;
+        GbkString overlay;
+        int judgedBytes = 0;
+    };
+    std::size_t index(int row) const { return static_cast<std::size_t>(row - 1); }
+
+    GbkString text_;
+    PageShape shape_;
+    int position_ = 0; // where the next line starts
+    std::vector<Row> rows_;
+    RowTally tally_;
+    int activeRow_ = 1;
+};
+
+} // namespace tavi

@@ -1,0 +1,46 @@
+#include "worddrill.h"
+
+#include <algorithm>
+
+namespace tavi {
+
+WordDrill::WordDrill(TextStore list, int start, std::int64_t startMs)
+    : Exercise(startMs), list_(std::move(list)), position_(start)
+{
+    showEntry();
+}
+
+void WordDrill::answer(const GbkString &typed, std::int64_t nowMs)
+{
+    const bool right = typed == word_;
+    mark_ = right ? "\xA1\xCC" : "\xA1\xC1"; // √ ×
+    add(right ? Counts{1, 0} : Counts{0, 1});
+    record(nowMs, word_, typed, right);
+    next();
+}
+
+void WordDrill::previous()
+{
+    position_ = position_ > 0 ? position_ - 1 : std::max(entryCount() - 1, 0);
+    showEntry();
+}
+
+void WordDrill::next()
+{
+    ++position_;
+    showEntry();
+}
+
+void WordDrill::showEntry()
+{
+    if (position_ >= entryCount())
+        position_ = 0;
+    const GbkString line = list_.line(position_);
+    const std::size_t star = line.find('*');
+    if (star == GbkString::npos)
+        return;
+    word_ = line.substr(0, star);
+    meaning_ = line.substr(star + 1);
+}
+
+} // namespace tavi

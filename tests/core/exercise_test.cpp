@@ -1,0 +1,250 @@
+#include "radicaldrill.h"
+#include "typingpage.h"
+#include "worddrill.h"
+
+#include <gtest/gtest.h>
+
+namespace tavi {
+namespace {
+
+const GbkString kZhong = "\xD6\xD0", kGuo = "\xB9\xFA", kRen = "\xC8\xCB", kWang = "\xCD\xF5";
+const GbkString kBlank = "\xA1\xA1";
+constexpr std::int64_t kStart = 50'000;
+
+// 中国人 repeated: 60 bytes, so lines of 6 bytes make ten lines and a page wraps.
+GbkString threeCharacters(int times)
+{
+    GbkString text;
+    for (int i = 0; i < times; ++i)
+        text += kZhong + kGuo + kRen;
+    return text;
+}
+
+TypingPage chinesePage(int start = 0)
+{
+    return TypingPage(threeCharacters(10), PageShape{6, 2, 6, true}, start, kStart);
+}
+
+// A step of a learner on a row: the row's text after it, and when.
+struct Step {
+    int row;
+    GbkString typed;
+    std::int64_t atMs;
+};
+
+struct RowCase {
+    const char *what;
+    std::vector<Step> steps;
+    GbkString overlay;       // of row 1 after the steps
+    std::size_t logEntries;  // judged characters
+    Counts counted;          // once row 1 is left with its last text
+};
+
+TEST(TypingPage, JudgesEachCharacterOnceAtItsPlaceAndLogsIt)
+{
+    const std::vector<RowCase> cases{
+        {"one right", {{1, kZhong, 10}}, kBlank, 1, {1, 0}},
+        {"one wrong", {{1, kWang, 10}}, kZhong, 1, {0, 1}},
+        {"a phrase at once", {{1, kZhong + kWang, 10}}, kBlank + kGuo, 2, {1, 1}},
+        {"the same text again (a stray release)", {{1, kZhong, 10}, {1, kZhong, 20}}, kBlank, 1, {1, 0}},
+        {"backspace and a right one in its place", {{1, kWang, 10}, {1, "", 20}, {1, kZhong, 30}}, kBlank, 2, {1, 0}},
+        {"past the line's end", {{1, kZhong + kGuo + kRen + kWang, 10}}, kBlank + kBlank + kBlank, 4, {3, 1}},
+    };
+    for (const RowCase &c : cases) {
+        TypingPage page = chinesePage();
+        for (const Step &step : c.steps)
+            page.judge(step.row, step.typed, kStart + step.atMs);
+        EXPECT_EQ(page.overlay(1), c.overlay) << c.what;
+        EXPECT_EQ(page.log().size(), c.logEntries) << c.what;
+        page.count(1, c.steps.back().typed);
+        EXPECT_EQ(page.counts(), c.counted) << c.what;
+    }
+}
+
+TEST(TypingPage, TheLogHoldsTimeExpectedTypedAndVerdict)
+{
+    TypingPage page = chinesePage();
+    page.judge(1, kZhong, kStart + 1200);
+    page.judge(1, kZhong + kWang, kStart + 2500);
+    EXPECT_EQ(page.log(), (std::vector<Keystroke>{{1200, kZhong, kZhong, true}, {2500, kGuo, kWang, false}}));
+}
+
+TEST(TypingPage, ARowLeftAgainCountsByItsLatestTextOnly)
+{
+    TypingPage page = chinesePage();
+    EXPECT_EQ(page.count(1, kWang + kWang), kWang + kWang);
+    EXPECT_EQ(page.counts(), (Counts{0, 2}));
+    page.count(1, kZhong + kGuo);
+    EXPECT_EQ(page.counts(), (Counts{2, 0}));
+    EXPECT_EQ(page.activeRow(), 1);
+    page.count(2, kZhong);
+    EXPECT_EQ(page.counts(), (Counts{3, 0}));
+    // A new page starts its rows afresh; what was counted stays.
+    page.nextPage();
+    page.count(1, kWang);
+    EXPECT_EQ(page.counts(), (Counts{3, 1}));
+}
+
+TEST(TypingPage, ARowKeepsNoMoreThanItsLine)
+{
+    TypingPage page = chinesePage();
+    EXPECT_FALSE(page.isFull(1, kZhong + kGuo));
+    EXPECT_TRUE(page.isFull(1, kZhong + kGuo + kRen));
+    EXPECT_EQ(page.count(1, kZhong + kGuo + kRen + kWang), kZhong + kGuo + kRen);
+    EXPECT_EQ(page.counts(), (Counts{3, 1})); // the character past the end counts wrong
+}
+
+TEST(TypingPage, PagesFollowEachOtherAndWrapToTheBeginning)
+{
+    TypingPage page = chinesePage(1);
+    const GbkString line = kZhong + kGuo + kRen;
+    for (int row = 1; row <= 6; ++row)
+        EXPECT_EQ(page.line(row), line) << row;
+    EXPECT_EQ(page.lineAfter(3), line);
+    EXPECT_EQ(page.lineAfter(6), line); // the next page's first line
+    page.judge(1, kWang, kStart);
+    page.enterRow(2);
+    page.nextPage();
+    EXPECT_EQ(page.overlay(1), "");
+    EXPECT_EQ(page.activeRow(), 1);
+    // Ten lines in the text: the second page has lines 7 to 10, then the beginning again.
+    page.nextPage();
+    EXPECT_EQ(page.line(1), line);
+}
+
+TEST(TypingPage, EnglishJudgesLetterByLetterFromAnyStart)
+{
+    TypingPage page("abcdefgh", PageShape{2, 1, 3, false}, 2, kStart);
+    EXPECT_EQ(page.line(1), "bcd"); // an even start is kept
+    EXPECT_EQ(page.line(2), "efg");
+    page.judge(1, "bxd", kStart + 5);
+    EXPECT_EQ(page.overlay(1), " c ");
+    page.count(1, "bxd");
+    EXPECT_EQ(page.counts(), (Counts{2, 1}));
+    ASSERT_EQ(page.log().size(), 3u);
+    EXPECT_EQ(page.log()[1], (Keystroke{5, "c", "x", false}));
+}
+
+TEST(TypingPage, ARandomStartIsOddAndInTheFirstHalf)
+{
+    Random random(7);
+    const GbkString text = threeCharacters(10);
+    for (int i = 0; i < 200; ++i) {
+        const int start = TypingPage::randomStart(text, random);
+        EXPECT_TRUE(start == 0 || (start % 2 == 1 && start < 30)) << start;
+    }
+}
+
+TEST(TypingPage, TheFiguresComeFromTheCountsAndTheClock)
+{
+    TypingPage page = chinesePage();
+    page.count(1, kZhong + kGuo + kWang);
+    page.clock().tick(kStart + 60'000);
+    const ReportFigures figures = page.figures();
+    EXPECT_EQ(figures.right, 2);
+    EXPECT_EQ(figures.wrong, 1);
+    EXPECT_EQ(figures.total, 3);
+    EXPECT_EQ(figures.speed, 3);
+}
+
+TextStore wordList(std::initializer_list<const char *> lines)
+{
+    TextStore list;
+    for (const char *line : lines)
+        list.addLine(line);
+    return list;
+}
+
+TEST(WordDrill, AnswersAreJudgedWholeAndMoveOn)
+{
+    WordDrill drill(wordList({"apple*a fruit", "book*to read", "cat*an animal"}), 1, kStart);
+    EXPECT_EQ(drill.word(), "book");
+    EXPECT_EQ(drill.meaning(), "to read");
+    drill.answer("book", kStart + 3000);
+    EXPECT_EQ(drill.mark(), "\xA1\xCC"); // √
+    EXPECT_EQ(drill.word(), "cat");
+    drill.answer("cap", kStart + 4000);
+    EXPECT_EQ(drill.mark(), "\xA1\xC1"); // ×
+    EXPECT_EQ(drill.word(), "apple");    // past the last: the first
+    EXPECT_EQ(drill.counts(), (Counts{1, 1}));
+    EXPECT_EQ(drill.log(), (std::vector<Keystroke>{{3000, "book", "book", true}, {4000, "cat", "cap", false}}));
+    drill.clearMark();
+    EXPECT_EQ(drill.mark(), "");
+}
+
+TEST(WordDrill, PreviousGoesRoundAndALineWithoutAStarIsSkippedInPlace)
+{
+    WordDrill drill(wordList({"apple*a fruit", "no entry here", "cat*an animal"}), 0, kStart);
+    drill.previous();
+    EXPECT_EQ(drill.word(), "cat");
+    drill.next(); // round to the first
+    EXPECT_EQ(drill.word(), "apple");
+    drill.next(); // no entry: the last one stays
+    EXPECT_EQ(drill.position(), 1);
+    EXPECT_EQ(drill.word(), "apple");
+    EXPECT_EQ(drill.meaning(), "a fruit");
+}
+
+TEST(WordDrill, AMeaningMayHoldStars)
+{
+    WordDrill drill(wordList({"a*b*c"}), 0, kStart);
+    EXPECT_EQ(drill.word(), "a");
+    EXPECT_EQ(drill.meaning(), "b*c");
+}
+
+class RadicalDrillTest : public ::testing::Test {
+  protected:
+    RadicalDrill::Table table = radicalTable();
+    Random random{3};
+
+    // The key letter that answers the drill's current radical.
+    GbkString keyNow(const RadicalDrill &drill) const
+    {
+        return keyOf(table[static_cast<std::size_t>(findRadical(table, drill.radical()))]);
+    }
+};
+
+TEST_F(RadicalDrillTest, ARightKeyLeavesTheRadicalAWrongOneACross)
+{
+    RadicalDrill drill(table, random, kStart);
+    ASSERT_EQ(byteLength(drill.row()), 2 * kRadicalRowLength);
+    const GbkString first = drill.radical();
+    drill.answer(keyNow(drill), kStart + 100);
+    const GbkString second = drill.radical();
+    drill.answer("z", kStart + 200);
+    EXPECT_EQ(drill.marks(), first + GbkString(kRadicalCross));
+    EXPECT_EQ(drill.log()[1], (Keystroke{200, second, "z", false}));
+    drill.back();
+    EXPECT_EQ(drill.marks(), first);
+    EXPECT_EQ(drill.radical(), second);
+    EXPECT_EQ(drill.hint().substr(0, 2), keyNow(drill) + " ");
+    drill.countRow();
+    EXPECT_EQ(drill.counts(), (Counts{1, 0}));
+    drill.countRow(); // counted once only
+    EXPECT_EQ(drill.counts(), (Counts{1, 0}));
+}
+
+TEST_F(RadicalDrillTest, TheLastPlaceCountsTheRowAndDrawsTheNext)
+{
+    RadicalDrill drill(table, random, kStart);
+    for (int place = 1; place < kRadicalRowLength; ++place)
+        drill.answer(keyNow(drill), kStart);
+    const GbkString row = drill.row();
+    drill.answer("z", kStart);
+    EXPECT_EQ(drill.counts(), (Counts{kRadicalRowLength - 1, 1}));
+    EXPECT_EQ(drill.marks(), "");
+    EXPECT_NE(drill.row(), row);
+}
+
+TEST_F(RadicalDrillTest, ANewRowDropsTheAnswersUncounted)
+{
+    RadicalDrill drill(table, random, kStart);
+    drill.answer(keyNow(drill), kStart);
+    drill.newRow();
+    drill.countRow();
+    EXPECT_EQ(drill.counts(), (Counts{0, 0}));
+    EXPECT_EQ(drill.log().size(), 1u);
+}
+
+} // namespace
+} // namespace tavi
