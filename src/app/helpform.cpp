@@ -1,6 +1,7 @@
 #include "helpform.h"
 
 #include "main/form1.h"
+#include "modal.h"
 #include "settings.h"
 #include "widgets/colours.h"
 #include "widgets/flattoolbar.h"
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QFrame>
-#include <QMessageBox>
 
 namespace tavi {
 
@@ -95,11 +95,18 @@ void Thelpme::FormShow()
     move(centredOverWindow(form1_, size(), 10));
     Image1->setGeometry(0, 0, width(), kTitleHeight);
     clo->setGeometry(494, 5, 17, 14);
-    Edit1->setText(QString::number(form1_.practicemin));
-    Edit2->setText(QString::number(form1_.testmin));
-    Edit3->setText(QString::number(form1_.wordmin));
+    showSettings(form1_.settings());
+}
+
+void Thelpme::showSettings(const Settings &settings)
+{
+    Edit1->setText(QString::number(settings.practicemin));
+    Edit2->setText(QString::number(settings.testmin));
+    Edit3->setText(QString::number(settings.wordmin));
+    Settings shown = settings;
+    const std::array<bool *, 8> switches = switchesInFileOrder(shown);
     for (std::size_t k = 0; k < CheckBox.size(); ++k)
-        CheckBox[k]->setChecked(form1_.setflags[k] == "true");
+        CheckBox[k]->setChecked(*switches[k]);
 }
 
 void Thelpme::ToolButton1Click()
@@ -107,31 +114,30 @@ void Thelpme::ToolButton1Click()
     // Only whole minutes from 0 to 999 are written: a file the program cannot read back
     // would cost the user every setting at the next start.
     const std::array<std::pair<QLabel *, QLineEdit *>, 3> limits{{{lll1, Edit1}, {lll2, Edit2}, {Label1, Edit3}}};
-    std::array<GbkString, kSettingLines> lines;
+    Settings settings;
+    const std::array<int *, 3> minutesOf{&settings.practicemin, &settings.testmin, &settings.wordmin};
     for (std::size_t i = 0; i < limits.size(); ++i) {
         const GbkString text = toGbk(limits[i].second->text());
         const auto minutes = wholeNumber(text);
         if (!minutes || *minutes < 0 || *minutes > kLongestLimit) {
             QString name = limits[i].first->text();
             name.chop(1); // the colon
-            QMessageBox::warning(
-                this, QStringLiteral("TaviType"),
-                QStringLiteral("“%1”必须是 0 到 %2 之间的整数（分钟）。").arg(name).arg(kLongestLimit));
+            modal::warn(this, QStringLiteral("“%1”必须是 0 到 %2 之间的整数（分钟）。").arg(name).arg(kLongestLimit));
             limits[i].second->setFocus();
             limits[i].second->selectAll();
             return;
         }
-        lines[i] = std::to_string(*minutes);
+        *minutesOf[i] = *minutes;
     }
+    const std::array<bool *, 8> switches = switchesInFileOrder(settings);
     for (std::size_t k = 0; k < CheckBox.size(); ++k)
-        lines[3 + k] = CheckBox[k]->isChecked() ? "true" : "false";
+        *switches[k] = CheckBox[k]->isChecked();
 
     TextStore file;
-    file.setText(settingsFileText(lines));
+    file.setText(settingsFileText(settings));
     if (const auto error = file.saveToFile(form1_.dataFile("sysctr.tav"))) {
-        QMessageBox::warning(this, QStringLiteral("TaviType"),
-                             QStringLiteral("无法保存设置文件“%1”：%2")
-                                 .arg(QFile::decodeName(error->path.c_str()), QString::fromLocal8Bit(error->reason)));
+        modal::warn(this, QStringLiteral("无法保存设置文件“%1”：%2")
+                              .arg(QFile::decodeName(error->path.c_str()), QString::fromLocal8Bit(error->reason)));
         return;
     }
     form1_.systemcreat();
@@ -141,12 +147,7 @@ void Thelpme::ToolButton1Click()
 
 void Thelpme::ToolButton3Click()
 {
-    const Settings defaults = defaultSettings();
-    Edit1->setText(QString::number(defaults.practicemin));
-    Edit2->setText(QString::number(defaults.testmin));
-    Edit3->setText(QString::number(defaults.wordmin));
-    for (std::size_t k = 0; k < CheckBox.size(); ++k)
-        CheckBox[k]->setChecked(defaults.lines[3 + k] == "true");
+    showSettings(defaultSettings());
 }
 
 } // namespace tavi

@@ -2,6 +2,7 @@
 // The settings dialog: the three time limits and the switches, saved to the settings file.
 // It is modeless: the main window stays usable while it is open.
 
+#include "settings.h"
 #include "taividialog.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@ class Thelpme : public TaviDialog {
     GlyphButton *ToolButton1, *ToolButton2, *ToolButton3;
 
     void FormShow() override;
+    void showSettings(const Settings &settings); // into the controls
     void ToolButton1Click(); // 确定: check, write, read back, close
     void ToolButton3Click(); // 恢复系统默认值: the defaults into the controls only (取消 is cloClick)
 };

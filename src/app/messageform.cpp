@@ -1,6 +1,7 @@
 #include "messageform.h"
 
 #include "main/form1.h"
+#include "modal.h"
 #include "widgets/placing.h"
 
 namespace tavi {
@@ -22,6 +23,8 @@ Tmessage::Tmessage(TForm1 &form1) : TaviDialog(form1, QStringLiteral("TaviType")
     Label2 = text.upper;
     a = new GlyphButton(pictures::Glyph::Confirm, QStringLiteral("确定"), true, Panel1);
     b = new GlyphButton(pictures::Glyph::Cancel, QStringLiteral("取消"), true, Panel1);
+    a->setObjectName(QStringLiteral("yes"));
+    b->setObjectName(QStringLiteral("no"));
     connect(a, &QAbstractButton::clicked, this, &Tmessage::aClick);
     connect(b, &QAbstractButton::clicked, this, &Tmessage::bClick);
 }
@@ -38,29 +41,23 @@ void Tmessage::FormShow()
     move(centredOverWindow(form1_, size()));
     Image2->move(27, 11);
     clo->setGeometry(355, 2, 17, 14);
-    // One line, as long as the text: what runs past the right edge is cut off there.
-    Label1->setCaption(form1_.sharetext);
-    Label2->setCaption(Label1->caption());
 }
 
-// The answers are move-assigned: GCC 12 at -O3 misreports assigning a literal to a string
-// (-Wrestrict).
+bool Tmessage::ask(const GbkString &question)
+{
+    // One line, as long as the text: what runs past the right edge is cut off there.
+    Label1->setCaption(question);
+    Label2->setCaption(question);
+    return modal::run(*this) == QDialog::Accepted;
+}
+
 void Tmessage::aClick()
 {
-    form1_.sharetext = GbkString("1");
-    form1_.musicByMainSwitch();
     accept();
 }
 
 void Tmessage::bClick()
 {
-    form1_.sharetext = GbkString("0");
-    reject();
-}
-
-void Tmessage::cloClick()
-{
-    form1_.sharetext = GbkString("0");
     reject();
 }
 

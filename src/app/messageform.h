@@ -1,8 +1,6 @@
 #pragma once
-// The program's own question box. The caller puts the question into the main window's
-// `sharetext` and runs the box; afterwards `sharetext` is "1" when the user confirmed and
-// "0" when they cancelled or closed the box with its close button. Any other way out
-// (Escape, the window manager) leaves the question there, which counts as no.
+// The program's own question box: yes with "确定", no with "取消", the close button, Escape
+// or the window manager.
 
 #include "taividialog.h"
 #include "widgets/gbklabel.h"
@@ -23,10 +21,12 @@ class Tmessage : public TaviDialog {
     GlyphButton *a;   // "确定"
     GlyphButton *b;   // "取消"
 
+    // True when the user confirmed.
+    bool ask(const GbkString &question);
+
     void FormShow() override;
     void aClick();
     void bClick();
-    void cloClick() override;
 };
 
 } // namespace tavi

@@ -5,6 +5,7 @@
 #include "logeform.h"
 #include "main/form1.h"
 #include "messageform.h"
+#include "modal.h"
 #include "platform/fonts.h"
 #include "reportform.h"
 
@@ -27,10 +28,7 @@ ProgramWindows createWindows(const QString &appdir)
     windows.about = new Tabout(*windows.Form1);
     windows.helpme = new Thelpme(*windows.Form1);
     windows.message = new Tmessage(*windows.Form1);
-    windows.Form1->report = windows.report;
-    windows.Form1->about = windows.about;
-    windows.Form1->helpme = windows.helpme;
-    windows.Form1->message = windows.message;
+    windows.Form1->setDialogs(windows.report, windows.about, windows.helpme, windows.message);
     return windows;
 }
 
@@ -56,8 +54,8 @@ int WinMain(QApplication &application, const QString &appdir, const QString &loc
         ProgramWindows windows = createWindows(appdir);
         loge.reset();
         windows.Form1->show();
-        if (!windows.Form1->settingsProblem.isEmpty())
-            QMessageBox::warning(windows.Form1.get(), QStringLiteral("TaviType"), windows.Form1->settingsProblem);
+        if (!windows.Form1->settingsProblem().isEmpty())
+            modal::warn(windows.Form1.get(), windows.Form1->settingsProblem());
         application.exec();
     } catch (const std::exception &error) {
         QMessageBox::critical(nullptr, QStringLiteral("TaviType"), QString::fromLocal8Bit(error.what()));

@@ -2,7 +2,7 @@
 
 #include "main/form1.h"
 #include "platform/fonts.h"
-#include "report.h"
+#include "modal.h"
 #include "widgets/colours.h"
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
@@ -55,18 +55,19 @@ Treport::Treport(TForm1 &form1) : TaviDialog(form1, QStringLiteral("TaviType 成
     connect(Image2, &Picture::pressed, this, &Treport::cloClick);
     connect(Image2, &Picture::hovered, this, &Treport::Image1MouseMove);
 
-    const auto pair = [this](GbkLabel *&lower, GbkLabel *&upper, const QFont &font) {
+    const auto pair = [this](GbkLabel *&lower, GbkLabel *&upper, const QFont &font, const char *name) {
         const EmbossedPair made = makeEmbossedPair(Image2);
         lower = made.lower;
         upper = made.upper;
+        upper->setObjectName(QLatin1String(name));
         lower->setFont(font);
         upper->setFont(font);
     };
-    pair(a, a1, fonts::cjk(20));
-    pair(b, b1, fonts::cjk(20));
-    pair(c, c1, fonts::cjk(20));
-    pair(e, e1, fonts::cjk(20));
-    pair(pig6a, pig6, fonts::kai(20));
+    pair(a, a1, fonts::cjk(20), "total");
+    pair(b, b1, fonts::cjk(20), "right");
+    pair(c, c1, fonts::cjk(20), "wrong");
+    pair(e, e1, fonts::cjk(20), "speed");
+    pair(pig6a, pig6, fonts::kai(20), "verdict");
 }
 
 void Treport::FormShow()
@@ -76,73 +77,30 @@ void Treport::FormShow()
     Image1->setGeometry(0, 0, width(), kTitleHeight);
     Panel1->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight);
     Image2->setGeometry(Panel1->contentsRect());
-    goodbye();
 
     clo->setGeometry(508, 2, 17, 14);
     const std::array<GbkLabel *, 10> labels{a, a1, b, b1, c, c1, e, e1, pig6a, pig6};
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->move(kValueLeft, kRowTops[i / 2]);
 
-    const ReportFigures figures = reportFigures(form1_.rightnum, form1_.wrongnum, form1_.shownSeconds());
-    a->setCaption(std::to_string(figures.total));
-    b->setCaption(std::to_string(figures.right));
-    c->setCaption(std::to_string(figures.wrong));
-    e->setCaption(std::to_string(figures.speed));
-    a1->setCaption(a->caption());
-    b1->setCaption(b->caption());
-    c1->setCaption(c->caption());
-    e1->setCaption(e->caption());
+}
+
+int Treport::present(const ReportFigures &figures)
+{
+    const std::array<std::pair<GbkLabel *, GbkLabel *>, 4> numbers{{{a, a1}, {b, b1}, {c, c1}, {e, e1}}};
+    const std::array<int, 4> values{figures.total, figures.right, figures.wrong, figures.speed};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        numbers[i].first->setCaption(std::to_string(values[i]));
+        numbers[i].second->setCaption(std::to_string(values[i]));
+    }
     pig6->setCaption(figures.verdict);
-    pig6a->setCaption(pig6->caption());
-}
-
-void Treport::goodbye()
-{
-    TForm1 &f = form1_;
-    for (int row = 1; row <= 6; ++row) {
-        f.put(row)->hide();
-        f.pd(row)->hide();
-        f.text(row)->hide();
-    }
-    f.ToolBar2->hide();
-    f.Panel14->hide();
-    f.ToolBar1->show();
-    f.dqzt1->hide();
-    f.dqzt2->hide();
-    f.time1->hide();
-    f.time2->hide();
-    f.Timer1->stop();
-    for (QWidget *w : std::initializer_list<QWidget *>{f.SpeedButton4, f.entext(1), f.entext(2), f.bdcput, f.ToolBar3,
-                                                       f.ToolBar4, f.jpimage, f.zgImage, f.ToolBar5, f.zgput, f.zgwiev})
-        w->hide();
-    // Undo what the word and radical drills change on the first three lines.
-    for (int row = 1; row <= 3; ++row) {
-        f.put(row)->setEnabled(true);
-        f.pd(row)->setTextColor(colours::mark());
-        f.put(row)->setFont(fonts::cjk(fonts::pixelsForPoints(12)));
-        f.pd(row)->setFont(fonts::cjk(fonts::pixelsForPoints(12)));
-    }
-    f.bdcpd->setCaption({});
-    f.testflag = 0;
-    constexpr std::array<int, 3> kTops{100, 144, 188};
-    for (int row = 1; row <= 3; ++row) {
-        f.put(row)->move(f.put(row)->x(), kTops[static_cast<std::size_t>(row - 1)]);
-        f.pd(row)->move(f.pd(row)->x(), kTops[static_cast<std::size_t>(row - 1)]);
-    }
-    f.entext(1)->setEnabled(false);
-    f.entext(2)->setEnabled(false);
-    f.Image8->show();
-}
-
-void Treport::done(int result)
-{
-    form1_.musicByMainSwitch();
-    TaviDialog::done(result);
+    pig6a->setCaption(figures.verdict);
+    return modal::run(*this);
 }
 
 void Treport::Image1MouseMove()
 {
-    form1_.StatusBar1->setPanelText(1, gbk("按任意键返回..."));
+    form1_.showHint(gbk("按任意键返回..."));
 }
 
 void Treport::keyPressEvent(QKeyEvent *event)

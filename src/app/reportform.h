@@ -1,7 +1,8 @@
 #pragma once
 // The result report that ends every exercise: total, right, wrong, the speed a minute and
-// a verdict. Showing it first takes the main window back to its start screen.
+// a verdict. Any key that makes a character closes it.
 
+#include "report.h"
 #include "taividialog.h"
 #include "widgets/gbklabel.h"
 
@@ -22,11 +23,11 @@ class Treport : public TaviDialog {
     GbkLabel *e, *e1;       // speed
     GbkLabel *pig6a, *pig6; // verdict
 
-    void FormShow() override;
-    void goodbye(); // the main window back to its start screen, the clock stopped
-    void Image1MouseMove();
+    // Shows the figures until the user closes the report; returns the dialog's result.
+    int present(const ReportFigures &figures);
 
-    void done(int result) override; // FormClose: however the report closes, the start screen's music
+    void FormShow() override;
+    void Image1MouseMove();
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;

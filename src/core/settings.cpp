@@ -35,17 +35,12 @@ std::optional<int> wholeNumber(std::string_view text)
     return value;
 }
 
-namespace {
-
-// The switches in the order of their lines, from line 3 on.
-std::array<bool *, 8> switchesOf(Settings &settings)
+std::array<bool *, 8> switchesInFileOrder(Settings &settings)
 {
     auto &music = settings.music;
     return {&music[0], &music[1], &music[2], &music[3], &music[4], &settings.keySound, &settings.desktopShortcut,
             &settings.menuShortcut};
 }
-
-} // namespace
 
 Settings defaultSettings()
 {
@@ -67,7 +62,7 @@ SettingsReading readSettings(std::string_view text)
         *limits[i] = *value;
     }
     std::size_t line = limits.size();
-    for (bool *on : switchesOf(settings))
+    for (bool *on : switchesInFileOrder(settings))
         *on = lines[line++] == "true";
     return {settings, -1};
 }
@@ -77,7 +72,7 @@ std::string settingsFileText(const Settings &settings)
     Settings copy = settings;
     std::vector<GbkString> lines{std::to_string(settings.practicemin), std::to_string(settings.testmin),
                                  std::to_string(settings.wordmin)};
-    for (const bool *on : switchesOf(copy))
+    for (const bool *on : switchesInFileOrder(copy))
         lines.emplace_back(*on ? "true" : "false");
     return rtfDocument(lines);
 }

@@ -40,6 +40,9 @@ struct Settings {
     bool operator==(const Settings &) const = default;
 };
 
+// The eight switches in the order of their lines (3 to 10).
+std::array<bool *, 8> switchesInFileOrder(Settings &settings);
+
 // The settings the program ships with.
 Settings defaultSettings();
 

@@ -1,17 +1,13 @@
-// The Chinese drills: a lesson cut into pages of six model lines, typed in six rows that
-// are judged as keys are released and counted as they are left, with the Wubi code hint.
+// The Chinese menu and the tests menu: the drills over a lesson, the radical drill, and
+// the tests over the test text.
 
 #include "form1.h"
 
-#include "codehint.h"
-#include "lessoncheck.h"
-#include "linefeed.h"
-#include "reportform.h"
-#include "rowinput.h"
+#include "messageform.h"
+#include "screens/chinesescreen.h"
+#include "screens/radicalscreen.h"
+#include "typingpage.h"
 #include "widgets/qtgbk.h"
-
-#include <QFile>
-#include <QMessageBox>
 
 namespace tavi {
 
@@ -50,199 +46,56 @@ void TForm1::Label52Click()
     startChineseDrill("当前状态：中文练习之文章练习！", "Clesson.txt");
 }
 
+void TForm1::Label28Click()
+{
+    startChineseTest("当前状态：中文随机测试！", true);
+}
+
+void TForm1::Label27Click()
+{
+    startChineseTest("当前状态：中文顺序测试！", false);
+}
+
 void TForm1::startChineseDrill(const char *status, const char *fileName, int drillCodeLength)
 {
+    startChinesePage(ExerciseKind::ChineseDrill, status, fileName, true, drillCodeLength);
+}
+
+void TForm1::startChineseTest(const char *status, bool randomStart)
+{
+    startChinesePage(ExerciseKind::ChineseTest, status, "ctest.txt", randomStart, 0);
+}
+
+void TForm1::startChinesePage(ExerciseKind kind, const char *status, const char *fileName, bool randomStart,
+                              int drillCodeLength)
+{
     hidemune();
-    putplstring();
-    if (!openExercise(status, fileName))
+    std::optional<TextStore> lesson = loadLesson(fileName, LessonKind::Chinese);
+    if (!lesson)
         return;
-    drillCodeLength_ = drillCodeLength;
-    jaopdstring();
-    textputstring();
-    modelline = put(1)->caption();
-    wbfind(1);
-    rightnum = 0;
-    wrongnum = 0;
-    musicBySwitch(1);
-    runmode = 1;
-    text(1)->setFocus();
+    const int start = randomStart ? TypingPage::randomStart(lesson->text(), random_) : 0;
+    auto page = std::make_unique<TypingPage>(lesson->text(), PageShape{6, 2, chinese_->lineLength(), true}, start,
+                                             monotonicMs_());
+    TypingPage &shown = *page;
+    begin(kind, chinese_, std::move(page), status);
+    chinese_->start(shown, drillCodeLength, kind == ExerciseKind::ChineseTest);
 }
 
-bool TForm1::openExercise(const char *status, const char *fileName, LessonKind kind)
+void TForm1::SpeedButton4Click()
 {
-    dqzt1->setCaption(gbk(status));
-    dqzt2->setCaption(dqzt1->caption());
-    startClock();
-    drillCodeLength_ = 0;
-    return fileName == nullptr || loadLesson(fileName, kind);
-}
-
-bool TForm1::loadLesson(const char *fileName, LessonKind kind)
-{
-    RichEdit1.clear();
-    QString problem;
-    if (const auto error = RichEdit1.loadFromFile(dataFile(fileName)))
-        problem = QString::fromLocal8Bit(error->reason);
-    else
-        problem = lessonProblemText(lessonProblem(kind, RichEdit1.text()));
-    if (problem.isEmpty())
-        return true;
-    // Back to the start screen with the clock stopped, then say what went wrong.
-    report->goodbye();
-    QMessageBox::warning(
-        this, QStringLiteral("TaviType"),
-        QStringLiteral("无法使用练习文件“%1”：%2").arg(QFile::decodeName(dataFile(fileName).c_str()), problem));
-    return false;
-}
-
-QString TForm1::lessonProblemText(LessonProblem problem)
-{
-    switch (problem) {
-    case LessonProblem::None:
-        return {};
-    case LessonProblem::Empty:
-        return QStringLiteral("文件是空的。");
-    case LessonProblem::NotDoubleByte:
-        return QStringLiteral("其中有不是汉字或全角符号的内容。");
-    case LessonProblem::NotPrintableAscii:
-        return QStringLiteral("其中有不是英文字母、数字或符号的内容。");
-    case LessonProblem::NoEntries:
-        return QStringLiteral("其中没有“单词*释义”形式的行。");
-    }
-    return {};
-}
-
-void TForm1::putplstring()
-{
-    Image8->hide();
-    for (int row = 1; row <= 6; ++row) {
-        put(row)->show();
-        pd(row)->show();
-        text(row)->show();
-        text(row)->setEnabled(false);
-    }
-    ToolBar2->show();
-    Panel14->show();
-    dqzt1->show();
-    dqzt2->show();
-    ToolBar1->hide();
-    time1->show();
-    time2->show();
-    Timer1->start();
-}
-
-void TForm1::jaopdstring()
-{
-    textlen = startBound(RichEdit1.text());
-    textpos = startFromDraw(random_.below(textlen), textlen);
-}
-
-void TForm1::textputstring()
-{
-    // The rows are emptied before any of them loses the focus: what they held is not counted.
-    rowTally_.newPage();
-    for (int row = 1; row <= 6; ++row) {
-        put(row)->setCaption({});
-        pd(row)->setCaption({});
-        text(row)->clear();
-        text(row)->setReadOnly(false);
-    }
-    for (int row = 2; row <= 6; ++row)
-        text(row)->setEnabled(false);
-    text(1)->setEnabled(true);
-    for (int row = 1; row <= 6; ++row)
-        put(row)->setCaption(cutLine(RichEdit1.text(), textpos, linelen));
-}
-
-void TForm1::ToolButton9Click()
-{
-    textputstring();
-    modelline = put(1)->caption();
-    text(1)->setFocus();
-    wbfind(1);
-}
-
-void TForm1::ToolButton11Click()
-{
-    esckeydo();
-}
-
-void TForm1::esckeydo()
-{
-    if (testflag == 1)
+    if (!message_->ask(gbk("这样退出将没有成绩，你确定吗？")))
         return;
-    sampleFocusedRow(kChineseUnit);
-    rightwarry();
-    report->exec();
+    musicByMainSwitch();
+    closeExercise();
 }
 
-void TForm1::startCountsWithoutRows()
+void TForm1::Label49Click()
 {
-    rightnum = 0;
-    wrongnum = 0;
-    // The row counter that ends every exercise finds nothing of an earlier exercise's rows.
-    typedline.clear();
-    modelline.clear();
-    rowTally_.newPage();
-}
-
-void TForm1::textEnter(int row)
-{
-    rowEntered(row);
-    wbfind(row);
-}
-
-void TForm1::textExit(int row)
-{
-    rowLeft(kChineseUnit, row);
-}
-
-void TForm1::textKeyDown(int row, int key)
-{
-    rowKeyDown(kChineseUnit, row, key);
-}
-
-void TForm1::textKeyPress(QString &ch)
-{
-    const GbkString typed = toGbk(ch);
-    const GbkString taken = chineseRowCharacter(typed);
-    if (taken != typed)
-        ch = toQt(taken);
-}
-
-void TForm1::textCharacterTaken(int row)
-{
-    rowTaken(kChineseUnit, row);
-}
-
-void TForm1::textKeyUp(int row)
-{
-    rowKeyUp(kChineseUnit, row);
-}
-
-void TForm1::rightwarry()
-{
-    countActiveRow(kChineseUnit);
-}
-
-void TForm1::wbfind(int row)
-{
-    caretcol = text(row)->caretByteColumn();
-    const GbkString nextLine = [&] {
-        if (row < 6)
-            return put(row + 1)->caption();
-        int nextPage = textpos;
-        return cutLine(RichEdit1.text(), nextPage, linelen);
-    }();
-    const CodeHint hint = lookUpHint({&wbjm, {&wbbook1, &wbbook2, &wbbook3, &wbbook4}},
-                                     textFromCaret(put(row)->caption(), nextLine, caretcol), drillCodeLength_);
-    wb1->setCaption(hint.character);
-    const std::array<GbkLabel *, 3> phraseLabels{wb2, wb3, wb4};
-    for (std::size_t i = 0; i < phraseLabels.size(); ++i) {
-        phraseLabels[i]->setCaption(hint.phrases[i]);
-        // The longest phrase found is the one shown; with none, the line is empty.
-        phraseLabels[i]->setVisible(static_cast<int>(i) + 2 == std::max(hint.longestFound, 2));
-    }
+    hidemune();
+    auto drill = std::make_unique<RadicalDrill>(zgtable_, random_, monotonicMs_());
+    RadicalDrill &shown = *drill;
+    begin(ExerciseKind::Radicals, radicals_, std::move(drill), "当前状态：中文练习之字根练习！");
+    radicals_->start(shown);
 }
 
 } // namespace tavi

@@ -1,10 +1,9 @@
-// English practice: finger drills and an article on two rows, judged and counted byte by byte.
+// The English menu: finger drills and an article on the two English rows.
 
 #include "form1.h"
 
-#include "linefeed.h"
-#include "reportform.h"
-#include "widgets/qtgbk.h"
+#include "screens/englishscreen.h"
+#include "typingpage.h"
 
 namespace tavi {
 
@@ -31,90 +30,15 @@ void TForm1::Label32Click()
 void TForm1::startEnglish(const char *status, const char *fileName)
 {
     hidemune();
-    enputplstring();
-    if (!openExercise(status, fileName, LessonKind::English))
+    std::optional<TextStore> lesson = loadLesson(fileName, LessonKind::English);
+    if (!lesson)
         return;
-    jaopdstring();
-    entextputstring();
-    rightnum = 0;
-    wrongnum = 0;
-    musicBySwitch(2);
-    runmode = 1;
-    entext(1)->setFocus();
-}
-
-void TForm1::enputplstring()
-{
-    Image8->hide();
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{jpimage, ToolBar3, put(1), put(2), pd(1), pd(2), entext(1), entext(2)})
-        w->show();
-    ToolBar1->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{dqzt1, dqzt2, time1, time2})
-        w->show();
-    for (int row = 1; row <= 2; ++row)
-        for (GbkLabel *line : {put(row), pd(row)})
-            line->setFont(englishFont());
-    Timer1->start();
-}
-
-void TForm1::entextputstring()
-{
-    rowTally_.newPage();
-    for (int row = 1; row <= 2; ++row) {
-        put(row)->setCaption({});
-        pd(row)->setCaption({});
-        entext(row)->clear();
-        entext(row)->setReadOnly(false);
-    }
-    entext(1)->setEnabled(true);
-    entext(2)->setEnabled(false);
-    for (int row = 1; row <= 2; ++row)
-        put(row)->setCaption(cutLine(RichEdit1.text(), textpos, linelen, false));
-}
-
-void TForm1::ToolButton7Click()
-{
-    entextputstring();
-    entext(1)->setFocus();
-    modelline = put(1)->caption();
-}
-
-void TForm1::ToolButton12Click()
-{
-    enesckeydo();
-}
-
-void TForm1::entextKeyDown(int row, int key)
-{
-    rowKeyDown(kEnglishUnit, row, key);
-}
-
-void TForm1::entextCharacterTaken(int row)
-{
-    rowTaken(kEnglishUnit, row);
-}
-
-void TForm1::entextKeyUp(int row)
-{
-    rowKeyUp(kEnglishUnit, row);
-}
-
-void TForm1::entextExit(int row)
-{
-    rowLeft(kEnglishUnit, row);
-}
-
-void TForm1::enrightwarry()
-{
-    countActiveRow(kEnglishUnit);
-}
-
-void TForm1::enesckeydo()
-{
-    sampleFocusedRow(kEnglishUnit);
-    enrightwarry();
-    report->exec();
+    const int start = TypingPage::randomStart(lesson->text(), random_);
+    auto page = std::make_unique<TypingPage>(lesson->text(), PageShape{2, 1, english_->lineLength(), false}, start,
+                                             monotonicMs_());
+    TypingPage &shown = *page;
+    begin(ExerciseKind::English, english_, std::move(page), status);
+    english_->start(shown);
 }
 
 } // namespace tavi

@@ -3,6 +3,7 @@
 #include "aboutform.h"
 #include "form1.h"
 #include "helpform.h"
+#include "modal.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "widgets/colours.h"
@@ -33,72 +34,65 @@ constexpr std::array<MenuSpec, 6> kMenus{{
     {"帮助", "帮助选单...", false, {125, 66}, 2},
 }};
 
-struct EntrySpec {
-    int panel; // 0-based: Panel1 is 0
-    MenuEntry *TForm1::*label;
-    const char *caption;
-    const char *hint;
-    void (TForm1::*click)(); // nullptr: the entry only closes the menus for now
-};
-
-const std::array<EntrySpec, 28> kEntries{{
-    {0, &TForm1::Label49, " 字根练习", "单击进入字根练习...", &TForm1::Label49Click},
-    {0, &TForm1::Label44, " 高频字", "单击此键进入高频字练习状态...", &TForm1::Label44Click},
-    {0, &TForm1::Label47, " 二级简码", "单击此键进入二级简码练习状态...", &TForm1::Label47Click},
-    {0, &TForm1::Label46, " 三级简码", "单击此键进入三级简码练习状态...", &TForm1::Label46Click},
-    {0, &TForm1::Label40, " 二字词组", "单击此键进入二字词组练习状态...", &TForm1::Label40Click},
-    {0, &TForm1::Label48, " 三字词组", "单击此键进入三字词组练习状态...", &TForm1::Label48Click},
-    {0, &TForm1::Label37, " 四字词组", "单击此键进入四字词组练习状态...", &TForm1::Label37Click},
-    {0, &TForm1::Label52, " 文章练习", "单击此键进入文章练习状态...", &TForm1::Label52Click},
-    {1, &TForm1::Label31, " 英文初级", "单击进入英文初级指法练习...", &TForm1::Label31Click},
-    {1, &TForm1::Label33, " 英文中级", "单击进入英文中级指法练习...", &TForm1::Label33Click},
-    {1, &TForm1::Label34, " 英文高级", "单击进入英文高级指法练习...", &TForm1::Label34Click},
-    {1, &TForm1::Label32, " 文章练习", "单击进入英文文章练习...", &TForm1::Label32Click},
-    {2, &TForm1::Label28, " 随机测试", "单击进入中文随机测试...", &TForm1::Label28Click},
-    {2, &TForm1::Label27, " 顺序测试", "单击进入中文顺序测试...", &TForm1::Label27Click},
-    {3, &TForm1::Label22, " 小学英语", "单击进入小学英文单词练习...", &TForm1::Label22Click},
-    {3, &TForm1::Label17, " 初中英语", "单击进入初中英文单词练习...", &TForm1::Label17Click},
-    {3, &TForm1::Label21, " 高中英语", "单击进入高中英文单词练习...", &TForm1::Label21Click},
-    {3, &TForm1::Label20, " 大学英语1-4级", "单击进入大学英文1-4级单词练习...", &TForm1::Label20Click},
-    {3, &TForm1::Label19, " 大学英语5-6级", "单击进入大学英文5-6级单词练习...", &TForm1::Label19Click},
-    {3, &TForm1::Label13, " GMAT词汇", "单击进入GMAT单词练习...", &TForm1::Label13Click},
-    {3, &TForm1::Label10, " GRE词汇", "单击进入GRE单词练习...", &TForm1::Label10Click},
-    {3, &TForm1::Label25, " 托福600", "单击进入托福600分单词练习...", &TForm1::Label25Click},
-    {3, &TForm1::Label12, " 语句练习", "单击进入语句练习...", &TForm1::Label12Click},
-    {4, &TForm1::Label6, " 系统设置", "单击此键可进行系统设置...", &TForm1::Label6Click},
-    {4, &TForm1::Label8, " 最小化", "最小化系统...", &TForm1::Label8Click},
-    {4, &TForm1::Label7, " 退出软件", "退出系统...", &TForm1::Label7Click},
-    {5, &TForm1::Label3, " 帮助", "调出帮助系统...", &TForm1::Label3Click},
-    {5, &TForm1::Label2, " 关于...", "关于本软件...", &TForm1::Label2Click},
-}};
-
 } // namespace
 
 void TForm1::createMenus()
 {
+    struct EntrySpec {
+        int panel; // 0-based: Panel1 is 0
+        const char *name;
+        const char *caption;
+        const char *hint;
+        void (TForm1::*click)();
+    };
+    const std::array<EntrySpec, 28> entries{{
+        {0, "Label49", " 字根练习", "单击进入字根练习...", &TForm1::Label49Click},
+        {0, "Label44", " 高频字", "单击此键进入高频字练习状态...", &TForm1::Label44Click},
+        {0, "Label47", " 二级简码", "单击此键进入二级简码练习状态...", &TForm1::Label47Click},
+        {0, "Label46", " 三级简码", "单击此键进入三级简码练习状态...", &TForm1::Label46Click},
+        {0, "Label40", " 二字词组", "单击此键进入二字词组练习状态...", &TForm1::Label40Click},
+        {0, "Label48", " 三字词组", "单击此键进入三字词组练习状态...", &TForm1::Label48Click},
+        {0, "Label37", " 四字词组", "单击此键进入四字词组练习状态...", &TForm1::Label37Click},
+        {0, "Label52", " 文章练习", "单击此键进入文章练习状态...", &TForm1::Label52Click},
+        {1, "Label31", " 英文初级", "单击进入英文初级指法练习...", &TForm1::Label31Click},
+        {1, "Label33", " 英文中级", "单击进入英文中级指法练习...", &TForm1::Label33Click},
+        {1, "Label34", " 英文高级", "单击进入英文高级指法练习...", &TForm1::Label34Click},
+        {1, "Label32", " 文章练习", "单击进入英文文章练习...", &TForm1::Label32Click},
+        {2, "Label28", " 随机测试", "单击进入中文随机测试...", &TForm1::Label28Click},
+        {2, "Label27", " 顺序测试", "单击进入中文顺序测试...", &TForm1::Label27Click},
+        {3, "Label22", " 小学英语", "单击进入小学英文单词练习...", &TForm1::Label22Click},
+        {3, "Label17", " 初中英语", "单击进入初中英文单词练习...", &TForm1::Label17Click},
+        {3, "Label21", " 高中英语", "单击进入高中英文单词练习...", &TForm1::Label21Click},
+        {3, "Label20", " 大学英语1-4级", "单击进入大学英文1-4级单词练习...", &TForm1::Label20Click},
+        {3, "Label19", " 大学英语5-6级", "单击进入大学英文5-6级单词练习...", &TForm1::Label19Click},
+        {3, "Label13", " GMAT词汇", "单击进入GMAT单词练习...", &TForm1::Label13Click},
+        {3, "Label10", " GRE词汇", "单击进入GRE单词练习...", &TForm1::Label10Click},
+        {3, "Label25", " 托福600", "单击进入托福600分单词练习...", &TForm1::Label25Click},
+        {3, "Label12", " 语句练习", "单击进入语句练习...", &TForm1::Label12Click},
+        {4, "Label6", " 系统设置", "单击此键可进行系统设置...", &TForm1::Label6Click},
+        {4, "Label8", " 最小化", "最小化系统...", &TForm1::Label8Click},
+        {4, "Label7", " 退出软件", "退出系统...", &TForm1::Label7Click},
+        {5, "Label3", " 帮助", "调出帮助系统...", &TForm1::Label3Click},
+        {5, "Label2", " 关于...", "关于本软件...", &TForm1::Label2Click},
+    }};
     for (std::size_t i = 0; i < kMenus.size(); ++i) {
         const MenuSpec &menu = kMenus[i];
         GlyphButton *button = ToolBar1->addButton(QString::fromUtf8(menu.caption));
-        ToolButton[i] = button;
+        button->setObjectName(QStringLiteral("ToolButton%1").arg(i + 1));
         setHint(button, menu.hint);
         connect(button, &QAbstractButton::clicked, this, [this, i] { ToolButtonClick(static_cast<int>(i) + 1); });
 
         Panel[i] =
             new MenuPanel(menu.skyBlue ? colours::skyBlue() : colours::face3DLight(), menu.size, menu.entryCount, this);
+        Panel[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         Panel[i]->setFont(fonts::cjk(16));
         Panel[i]->hide();
     }
-    for (const EntrySpec &item : kEntries) {
+    for (const EntrySpec &item : entries) {
         MenuEntry *entry = Panel[static_cast<std::size_t>(item.panel)]->addEntry(gbk(item.caption));
-        this->*item.label = entry;
+        entry->setObjectName(QLatin1String(item.name));
         setHint(entry, item.hint);
-        const auto click = item.click;
-        connect(entry, &MenuEntry::clicked, this, [this, click] {
-            if (click)
-                (this->*click)();
-            else
-                hidemune();
-        });
+        connect(entry, &MenuEntry::clicked, this, item.click);
     }
     for (QWidget *background :
          {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Image8), static_cast<QWidget *>(ToolBar1)})
@@ -137,21 +131,21 @@ void TForm1::ToolButtonClick(int button)
 void TForm1::Label2Click()
 {
     hidemune();
-    about->exec();
+    modal::run(*about_);
 }
 
 void TForm1::Label3Click()
 {
     hidemune();
-    desktop::openFile(appdir + QStringLiteral("/HELP.html"));
+    desktop::openFile(appdir_ + QStringLiteral("/HELP.html"));
 }
 
 void TForm1::Label6Click()
 {
     hidemune();
-    helpme->show(); // modeless: the main window stays usable
-    helpme->raise();
-    helpme->activateWindow();
+    helpme_->show(); // modeless: the main window stays usable
+    helpme_->raise();
+    helpme_->activateWindow();
 }
 
 void TForm1::Label7Click()

@@ -15,12 +15,12 @@ void TForm1::setMusicPlayer(std::unique_ptr<MusicPlayer> player)
 
 void TForm1::musicByMainSwitch()
 {
-    musicBySwitch(0);
+    musicBySwitch(Music::Main);
 }
 
-void TForm1::musicBySwitch(int flag)
+void TForm1::musicBySwitch(Music who)
 {
-    if (setflags[static_cast<std::size_t>(flag)] == "true")
+    if (settings_.musicFor(who))
         musicplay();
     else
         nomusicplay();
@@ -28,29 +28,29 @@ void TForm1::musicBySwitch(int flag)
 
 void TForm1::musicplay()
 {
-    if (soundok != 1)
+    if (!soundOk_)
         return;
-    startTune(tuneToStart(musicno));
+    startTune(tuneToStart(musicno_));
 }
 
 void TForm1::nomusicplay()
 {
-    if (soundok != 1)
+    if (!soundOk_)
         return;
     MediaPlayer1->close();
 }
 
 void TForm1::MediaPlayer1Notify()
 {
-    if (soundok != 1 || !MediaPlayer1->stopped())
+    if (!soundOk_ || !MediaPlayer1->stopped())
         return; // a notice left over from a tune that another has replaced
-    startTune(tuneAfterEnd(musicno));
+    startTune(tuneAfterEnd(musicno_));
 }
 
 void TForm1::startTune(int number)
 {
     // A tune that cannot be played stays silent; what asked for it goes on.
-    if (!MediaPlayer1->open(musicfile[static_cast<std::size_t>(number)]))
+    if (!MediaPlayer1->open(musicfile_[static_cast<std::size_t>(number)]))
         return;
     MediaPlayer1->notify = true;
     MediaPlayer1->play();

@@ -16,26 +16,23 @@ bool TForm1::systemcreat()
     const std::string path = dataFile("sysctr.tav");
     const QString shownPath = QFile::decodeName(path.c_str());
     Settings settings = defaultSettings();
-    settingsProblem.clear();
+    settingsProblem_.clear();
     if (!QFile::exists(shownPath)) {
         // No file yet: the shipped values, without a word.
     } else if (const auto error = file.loadFromFile(path, kLongestSettingsFile)) {
-        settingsProblem = QStringLiteral("无法读取设置文件“%1”：%2。现在使用默认设置。")
+        settingsProblem_ = QStringLiteral("无法读取设置文件“%1”：%2。现在使用默认设置。")
                               .arg(shownPath, QString::fromLocal8Bit(error->reason));
     } else if (const SettingsReading reading = readSettings(file.text()); reading.settings) {
         settings = *reading.settings;
     } else {
         const GbkString bad = settingLines(file.text())[static_cast<std::size_t>(reading.badLine)];
-        settingsProblem = QStringLiteral("设置文件“%1”第 %2 行的“%3”不是整数。现在使用默认设置。")
+        settingsProblem_ = QStringLiteral("设置文件“%1”第 %2 行的“%3”不是整数。现在使用默认设置。")
                               .arg(shownPath)
                               .arg(reading.badLine + 1)
                               .arg(QString::fromStdString(quotedForMessage(bad)));
     }
-    practicemin = settings.practicemin;
-    testmin = settings.testmin;
-    wordmin = settings.wordmin;
-    std::copy(settings.lines.begin() + 3, settings.lines.end(), setflags.begin());
-    return settingsProblem.isEmpty();
+    settings_ = settings;
+    return settingsProblem_.isEmpty();
 }
 
 } // namespace tavi

@@ -1,0 +1,43 @@
+#include "exercisescreen.h"
+
+#include "platform/fonts.h"
+
+namespace tavi {
+
+ExerciseScreen::ExerciseScreen(std::function<qint64()> now, QWidget *parent) : QWidget(parent), now_(std::move(now))
+{
+    const EmbossedPair status = makeEmbossedPair(this);
+    dqzt1 = status.lower;
+    dqzt2 = status.upper;
+    const EmbossedPair clock = makeEmbossedPair(this);
+    time1 = clock.lower;
+    time2 = clock.upper;
+    dqzt1->move(200, 7);
+    dqzt2->move(200, 7);
+    time1->move(300, 37);
+    time2->move(300, 37);
+    dqzt2->setObjectName(QStringLiteral("dqzt2"));
+    time2->setObjectName(QStringLiteral("time2"));
+}
+
+void ExerciseScreen::showStatus(const GbkString &status)
+{
+    dqzt1->setCaption(status);
+    dqzt2->setCaption(status);
+}
+
+void ExerciseScreen::showClock(const std::string &text)
+{
+    time1->setCaption(text);
+    time2->setCaption(text);
+}
+
+FlatToolBar *ExerciseScreen::addToolBar(const QRect &place)
+{
+    auto *bar = new FlatToolBar(this);
+    bar->setFont(fonts::cjk(15));
+    bar->setGeometry(place);
+    return bar;
+}
+
+} // namespace tavi

@@ -1,0 +1,53 @@
+#pragma once
+// What every exercise screen has: the status caption and the clock, both embossed, a
+// toolbar of its own, and the way back out (Esc or a quit button). A screen shows the
+// exercise model it is given and forwards the learner's events to it.
+
+#include "exercise.h"
+#include "widgets/flattoolbar.h"
+#include "widgets/gbklabel.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace tavi {
+
+class ExerciseScreen : public QWidget {
+    Q_OBJECT
+  public:
+    // `now`: the monotonic time in milliseconds, the time of the log's entries.
+    ExerciseScreen(std::function<qint64()> now, QWidget *parent);
+
+    void showStatus(const GbkString &status);
+    void showClock(const std::string &text);
+
+    // The answers in hand counted before the report: the row being typed, the radicals
+    // answered so far.
+    virtual void countLast() {}
+    // The exercise is over: the screen lets go of its model.
+    virtual void release() = 0;
+
+    // The status bar's hint of each control that has one.
+    struct Hint {
+        QWidget *control;
+        const char *text;
+    };
+    const std::vector<Hint> &hints() const { return hints_; }
+
+  signals:
+    void quitAsked();
+
+  protected:
+    FlatToolBar *addToolBar(const QRect &place);
+    void addHint(QWidget *control, const char *text) { hints_.push_back({control, text}); }
+    qint64 now() const { return now_(); }
+
+  private:
+    std::function<qint64()> now_;
+    GbkLabel *dqzt1, *dqzt2; // status caption, embossed
+    GbkLabel *time1, *time2; // clock, embossed
+    std::vector<Hint> hints_;
+};
+
+} // namespace tavi
