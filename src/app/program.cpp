@@ -38,7 +38,7 @@ int WinMain(QApplication &application, const QString &appdir, const QString &loc
     if (!instance.acquire()) {
         QMessageBox refusal(QMessageBox::NoIcon, QStringLiteral("TaviType"), QString::fromUtf8(kSecondCopyRefusal),
                             QMessageBox::Ok);
-        refusal.exec();
+        modal::run(refusal);
         return 0;
     }
     try {

@@ -9,7 +9,7 @@ struct BadFile {
     const char *name;
     QByteArray bytes;
     int menu; // the toolbar button whose menu holds the entry
-    MenuEntry *TForm1::*entry;
+    const char *entry; // its object name
     const char *said;
 };
 
@@ -27,30 +27,28 @@ TEST_P(EachBadFile, SaysWhatIsWrongAndGoesBackToTheStartScreen)
 {
     const BadFile &c = GetParam();
     QString said;
-    whenModalShown([&said](QWidget *modal) {
-        said = static_cast<QMessageBox *>(modal)->text();
-        static_cast<QMessageBox *>(modal)->accept();
+    ModalAnswers answers([&said](QDialog &dialog) {
+        said = static_cast<QMessageBox &>(dialog).text();
+        return int(QMessageBox::Ok);
     });
-    form().ToolButtonClick(c.menu);
-    QTest::mouseClick(form().*c.entry, Qt::LeftButton);
+    chooseMenu(c.menu, c.entry);
     EXPECT_TRUE(said.contains(appdir() + "/" + c.name)) << said.toStdString();
     EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << said.toStdString();
-    EXPECT_TRUE(form().ToolBar1->isVisible());
-    EXPECT_FALSE(form().Timer1->isActive());
-    for (QWidget *w : std::initializer_list<QWidget *>{form().text(1), form().entext(1), form().bdcput})
-        EXPECT_TRUE(w->isHidden());
+    EXPECT_TRUE(onStartScreen());
+    EXPECT_FALSE(clock()->isActive());
+    EXPECT_EQ(form().exercise(), nullptr);
 }
 
 const QByteArray kNoise("\x01\x9F\xFF\x00\x7F gz\x80\x81", 10);
 
 INSTANTIATE_TEST_SUITE_P(
     Files, EachBadFile,
-    ::testing::Values(BadFile{"an empty Chinese lesson", "Gpz.tav", "", 1, &TForm1::Label44, "空的"},
-                      BadFile{"a Chinese lesson of random bytes", "Gpz.tav", kNoise, 1, &TForm1::Label44, "不是汉字"},
-                      BadFile{"an empty test text", "ctest.txt", "\r\n", 3, &TForm1::Label27, "空的"},
-                      BadFile{"an English lesson of random bytes", "ywcj.tav", kNoise, 2, &TForm1::Label31, "不是英文"},
-                      BadFile{"an empty word list", "xxyy.eng", "", 4, &TForm1::Label22, "单词*释义"},
-                      BadFile{"a word list with no entries", "xxyy.eng", "apple\r\nbanana\r\n", 4, &TForm1::Label22,
+    ::testing::Values(BadFile{"an empty Chinese lesson", "Gpz.tav", "", 1, "Label44", "空的"},
+                      BadFile{"a Chinese lesson of random bytes", "Gpz.tav", kNoise, 1, "Label44", "不是汉字"},
+                      BadFile{"an empty test text", "ctest.txt", "\r\n", 3, "Label27", "空的"},
+                      BadFile{"an English lesson of random bytes", "ywcj.tav", kNoise, 2, "Label31", "不是英文"},
+                      BadFile{"an empty word list", "xxyy.eng", "", 4, "Label22", "单词*释义"},
+                      BadFile{"a word list with no entries", "xxyy.eng", "apple\r\nbanana\r\n", 4, "Label22",
                               "单词*释义"}));
 
 // Code tables that cannot be used leave the hint empty and are named once, at the start.
@@ -64,22 +62,21 @@ class UnusableTable : public ProgramTest {
         writeDataFile("tavi.sy4", toGbk(QStringLiteral("中国人民khwn\r\n")).c_str());
         writeDataFile("tavi.jm", toGbk(QStringLiteral("中 k kh khk\r\n")).c_str());
         writeDataFile("Gpz.tav", toGbk(QStringLiteral("国中国中国中")).c_str());
+        qputenv("TAVI_SEED", QByteArray::number(seedStartingAtTheBeginning(6, 1))); // 国 first
     }
 };
 
 TEST_F(UnusableTable, LeavesItsPartOfTheHintEmptyAndIsNamed)
 {
     EXPECT_EQ(hint(), gbk("无法使用码表文件 tavi.sy2，五笔提示不全。"));
-    form().ToolButtonClick(1);
-    QTest::mouseClick(form().Label44, Qt::LeftButton);
-    form().textpos = 1;
-    form().ToolButton9Click();
+    chooseMenu(1, "Label44");
+    RowEdit *row = find<RowEdit>("text1", "chinesePage");
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("国"));
-    QApplication::sendEvent(form().text(1), &commit);
-    EXPECT_EQ(form().wb1->caption(), gbk("中 k · khk"));
-    EXPECT_EQ(form().wb2->caption(), ""); // 中国 would be in table 2, which is not used
-    reportAfter([this] { form().esckeydo(); });
+    QApplication::sendEvent(row, &commit);
+    EXPECT_EQ(find<GbkLabel>("wb1", "chinesePage")->caption(), gbk("中 k · khk"));
+    EXPECT_EQ(find<GbkLabel>("wb2", "chinesePage")->caption(), ""); // 中国 would be in table 2, which is not used
+    reportAfter([&] { QTest::keyClick(row, Qt::Key_Escape); });
 }
 
 } // namespace

@@ -41,69 +41,77 @@ class ChineseDrill : public ProgramTest {
 
     void SetUp() override
     {
+        if (fromTheBeginning_) // every drill of the test starts at the lesson's first byte
+            qputenv("TAVI_SEED", QByteArray::number(seedStartingAtTheBeginning(200, 3)));
         ProgramTest::SetUp();
-        form().monotonicMs = [this] { return nowMs; };
+        form().setTimeSource([this] { return nowMs; });
     }
 
-    void startDrill()
-    {
-        form().ToolButtonClick(1);
-        QTest::mouseClick(form().Label44, Qt::LeftButton);
-    }
+    void startDrill() { chooseMenu(1, "Label44"); }
+    void startOnFirstPage() { startDrill(); }
 
-    // The drill on a page that starts at the lesson's first byte.
-    void startOnFirstPage()
+    RowEdit *text(int row) { return find<RowEdit>(qPrintable(QStringLiteral("text%1").arg(row)), "chinesePage"); }
+    GbkLabel *put(int row) { return find<GbkLabel>(qPrintable(QStringLiteral("put%1").arg(row)), "chinesePage"); }
+    GbkLabel *pd(int row) { return find<GbkLabel>(qPrintable(QStringLiteral("pd%1").arg(row)), "chinesePage"); }
+    GbkLabel *wb(int line) { return find<GbkLabel>(qPrintable(QStringLiteral("wb%1").arg(line)), "chinesePage"); }
+    GbkLabel *shownClock() { return find<GbkLabel>("time2", "chinesePage"); }
+    QAbstractButton *button(const char *name) { return find<QAbstractButton>(name, "chinesePage"); }
+    // The first line of the page after the first one.
+    GbkString seventhLine() const
     {
-        startDrill();
-        form().textpos = 1;
-        form().ToolButton9Click();
+        int position = cutPage(toGbk(lesson()), 1, 66).nextPosition;
+        return cutLine(toGbk(lesson()), position, 66);
     }
 
     // What an input method does for a character or a phrase: a commit, then the release
     // of the key that committed it, which goes wherever the focus is by then.
-    void type(int row, const QString &text)
+    void type(int row, const QString &typed)
     {
         QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(form().text(row), &commit);
+        commit.setCommitString(typed);
+        QApplication::sendEvent(text(row), &commit);
         QTest::keyRelease(form().focusWidget(), Qt::Key_Space);
     }
 
-    QString line(int row) { return toQt(form().put(row)->caption()); }
-    GbkString overlay(int row) { return form().pd(row)->caption(); }
+    QString line(int row) { return toQt(put(row)->caption()); }
+    GbkString overlay(int row) { return pd(row)->caption(); }
+    QWidget *focusedRow() { return form().focusWidget(); }
 
     qint64 nowMs = 1'000'000;
+    bool fromTheBeginning_ = true;
 };
 
-TEST_F(ChineseDrill, StartsOnARandomOddPositionWithSixConsecutiveLines)
+class ChineseDrillAtRandom : public ChineseDrill {
+  protected:
+    ChineseDrillAtRandom() { fromTheBeginning_ = false; }
+};
+
+TEST_F(ChineseDrillAtRandom, StartsOnARandomOddPositionWithSixConsecutiveLines)
 {
     startDrill();
-    TForm1 &f = form();
-    EXPECT_EQ(f.dqzt2->caption(), gbk("当前状态：中文练习之高频字练习！"));
-    EXPECT_EQ(f.dqzt1->caption(), f.dqzt2->caption());
-    EXPECT_EQ(f.textlen, 200);
-    EXPECT_EQ(f.runmode, 1);
-    EXPECT_TRUE(f.text(1)->hasFocus());
-    EXPECT_TRUE(f.Timer1->isActive());
-    EXPECT_TRUE(f.ToolBar1->isHidden());
-    EXPECT_TRUE(f.Image8->isHidden());
-    for (QWidget *w : std::initializer_list<QWidget *>{f.ToolBar2, f.Panel14, f.dqzt1, f.time1})
-        EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(f.text(1)->isEnabled());
+    EXPECT_EQ(find<GbkLabel>("dqzt2", "chinesePage")->caption(), gbk("当前状态：中文练习之高频字练习！"));
+    EXPECT_TRUE(text(1)->hasFocus());
+    EXPECT_TRUE(clock()->isActive());
+    EXPECT_FALSE(onStartScreen());
+    for (const char *shown : {"Panel14", "nextPage", "dqzt2", "time2"})
+        EXPECT_TRUE(find(shown, "chinesePage")->isVisible()) << shown;
+    EXPECT_FALSE(find("SpeedButton4", "chinesePage")->isVisible());
+    EXPECT_TRUE(text(1)->isEnabled());
     for (int row = 2; row <= 6; ++row)
-        EXPECT_FALSE(f.text(row)->isEnabled());
+        EXPECT_FALSE(text(row)->isEnabled());
 
-    // The lines are those a page cut from the start would give, which says where it began.
-    const GbkString text = toGbk(lesson());
-    bool found = false;
-    for (int start = 1; start < f.textlen && !found; start += 2) {
-        const Page page = cutPage(text, start, 66);
+    // The lines are those of a page cut from an odd start in the first half of the lesson.
+    const GbkString lessonText = toGbk(lesson());
+    int foundAt = 0;
+    for (int start = 1; start < 200 && !foundAt; start += 2) {
+        const Page page = cutPage(lessonText, start, 66);
         bool same = true;
         for (int row = 1; row <= 6; ++row)
-            same = same && page.lines[static_cast<std::size_t>(row - 1)] == f.put(row)->caption();
-        found = same && page.nextPosition == f.textpos;
+            same = same && page.lines[static_cast<std::size_t>(row - 1)] == put(row)->caption();
+        if (same)
+            foundAt = start;
     }
-    EXPECT_TRUE(found);
+    EXPECT_GT(foundAt, 1); // the test's seed draws a start past the beginning
 }
 
 TEST_F(ChineseDrill, MarksRightAndWrongCharactersOnTheirPlaces)
@@ -116,12 +124,12 @@ TEST_F(ChineseDrill, MarksRightAndWrongCharactersOnTheirPlaces)
     EXPECT_EQ(overlay(1), kBlank + gbk("国"));
     type(1, QStringLiteral("人民")); // a phrase: two units in one release
     EXPECT_EQ(overlay(1), kBlank + gbk("国") + kBlank + kBlank);
-    QTest::keyClick(form().text(1), Qt::Key_Backspace);
+    QTest::keyClick(text(1), Qt::Key_Backspace);
     EXPECT_EQ(overlay(1), kBlank + gbk("国") + kBlank);
-    QTest::keyClick(form().text(1), Qt::Key_A); // the input method off: ａ against 民, one mark
-    EXPECT_EQ(form().text(1)->text(), QStringLiteral("中王人ａ"));
+    QTest::keyClick(text(1), Qt::Key_A); // the input method off: ａ against 民, one mark
+    EXPECT_EQ(text(1)->text(), QStringLiteral("中王人ａ"));
     EXPECT_EQ(overlay(1), kBlank + gbk("国") + kBlank + gbk("民"));
-    EXPECT_EQ(form().rightnum + form().wrongnum, 0); // nothing counted while the row is typed
+    EXPECT_EQ(counts(), (Counts{0, 0})); // nothing counted while the row is typed
 }
 
 TEST_F(ChineseDrill, ARollOverIsJudgedWhereItWasTyped)
@@ -130,13 +138,13 @@ TEST_F(ChineseDrill, ARollOverIsJudgedWhereItWasTyped)
     // Two characters in before the first key is up: the first release judges both.
     QInputMethodEvent first;
     first.setCommitString(QStringLiteral("中"));
-    QApplication::sendEvent(form().text(1), &first);
+    QApplication::sendEvent(text(1), &first);
     QInputMethodEvent second;
     second.setCommitString(QStringLiteral("王"));
-    QApplication::sendEvent(form().text(1), &second);
-    QTest::keyRelease(form().text(1), Qt::Key_Space);
+    QApplication::sendEvent(text(1), &second);
+    QTest::keyRelease(text(1), Qt::Key_Space);
     EXPECT_EQ(overlay(1), kBlank + gbk("国"));
-    QTest::keyRelease(form().text(1), Qt::Key_Space);
+    QTest::keyRelease(text(1), Qt::Key_Space);
     EXPECT_EQ(overlay(1), kBlank + gbk("国"));
 }
 
@@ -146,14 +154,13 @@ TEST_F(ChineseDrill, AFullRowLocksCountsAndHandsOnToTheNext)
     QString typed = line(1);
     typed[5] = QChar(u'王');                 // one wrong character
     type(1, typed + QStringLiteral("王王")); // a phrase past the end of the line
-    EXPECT_TRUE(form().text(1)->isReadOnly());
-    EXPECT_TRUE(form().text(2)->hasFocus());
-    EXPECT_EQ(form().text(1)->text(), typed);
-    EXPECT_EQ(form().rightnum, 32);
-    EXPECT_EQ(form().wrongnum, 1);
-    EXPECT_EQ(form().modelline, form().put(2)->caption());
+    EXPECT_TRUE(text(1)->isReadOnly());
+    EXPECT_TRUE(text(2)->hasFocus());
+    EXPECT_EQ(text(1)->text(), typed);
+    EXPECT_EQ(counts().right, 32);
+    EXPECT_EQ(counts().wrong, 1);
     // The rest of the phrase carries on in the next row, judged there.
-    EXPECT_EQ(form().text(2)->text(), QStringLiteral("王王"));
+    EXPECT_EQ(text(2)->text(), QStringLiteral("王王"));
     EXPECT_EQ(overlay(2), toGbk(line(2).left(2))); // both wrong there
 }
 
@@ -189,7 +196,7 @@ TEST_F(InputMethodOrder, AHabitualSpaceAfterAnAutomaticCommitIsNotTyped)
     QTest::keyClick(focused(), Qt::Key_Space); // a second space, nothing composing
     commit(QStringLiteral("人"));
     release(Qt::Key_Space);
-    EXPECT_EQ(form().text(1)->text(), QStringLiteral("中国人"));
+    EXPECT_EQ(text(1)->text(), QStringLiteral("中国人"));
     EXPECT_EQ(overlay(1), kBlank + kBlank + kBlank);
     const ReportFigures shown = reportAfter([&] { QTest::keyClick(focused(), Qt::Key_Escape); });
     EXPECT_EQ(shown.right, 3);
@@ -208,18 +215,18 @@ TEST_P(RowEndRollover, TheNextCodeLandsWholeInTheNextRow)
     commit(line(1).chopped(1));
     release(Qt::Key_Space);
     commit(line(1).right(1)); // fills row 1
-    EXPECT_TRUE(form().text(2)->hasFocus());
+    EXPECT_TRUE(text(2)->hasFocus());
     if (!early.isEmpty())
         preedit(early);
     release(Qt::Key_Space);
     commit(line(2).left(1));
     release(Qt::Key_L);
-    EXPECT_EQ(form().text(1)->text(), line(1));
+    EXPECT_EQ(text(1)->text(), line(1));
     EXPECT_EQ(overlay(1), toGbk(QString(33, QChar(0x3000))));
-    EXPECT_EQ(form().text(2)->text(), line(2).left(1));
+    EXPECT_EQ(text(2)->text(), line(2).left(1));
     EXPECT_EQ(overlay(2), kBlank);
-    EXPECT_EQ(form().rightnum, 33);
-    EXPECT_EQ(form().wrongnum, 0);
+    EXPECT_EQ(counts().right, 33);
+    EXPECT_EQ(counts().wrong, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachEngine, RowEndRollover, ::testing::Values("", "国"));
@@ -229,55 +236,49 @@ TEST_F(InputMethodOrder, APhraseAcrossTheLastRowCarriesOntoTheNextPage)
     startOnFirstPage();
     for (int row = 1; row <= 5; ++row)
         type(row, line(row));
-    const GbkString nextFirst = [&] {
-        int position = form().textpos;
-        return cutLine(toGbk(lesson()), position, 66);
-    }();
+    const GbkString nextFirst = seventhLine();
     commit(line(6).chopped(1));
     commit(line(6).right(1) + toQt(nextFirst).left(1)); // a phrase: the last character and the next page's first
     release(Qt::Key_Space);
-    EXPECT_EQ(form().put(1)->caption(), nextFirst);
-    EXPECT_TRUE(form().text(1)->hasFocus());
-    EXPECT_EQ(form().text(1)->text(), toQt(nextFirst).left(1));
+    EXPECT_EQ(put(1)->caption(), nextFirst);
+    EXPECT_TRUE(text(1)->hasFocus());
+    EXPECT_EQ(text(1)->text(), toQt(nextFirst).left(1));
     EXPECT_EQ(overlay(1), kBlank);
-    EXPECT_EQ(form().rightnum, 6 * 33);
-    EXPECT_EQ(form().wrongnum, 0);
+    EXPECT_EQ(counts().right, 6 * 33);
+    EXPECT_EQ(counts().wrong, 0);
 }
 
 TEST_F(ChineseDrill, ARowLeftAgainCountsOnceByItsLatestText)
 {
     startOnFirstPage();
     type(1, line(1));
-    ASSERT_EQ(form().rightnum, 33);
+    ASSERT_EQ(counts().right, 33);
     type(2, line(2).left(5));
-    form().text(1)->setFocus(); // back to the locked row: row 2 counted
-    EXPECT_EQ(form().rightnum, 38);
-    form().text(2)->setFocus(); // row 1 left again: still 33 from it
-    EXPECT_EQ(form().rightnum, 38);
+    text(1)->setFocus(); // back to the locked row: row 2 counted
+    EXPECT_EQ(counts().right, 38);
+    text(2)->setFocus(); // row 1 left again: still 33 from it
+    EXPECT_EQ(counts().right, 38);
     type(2, QStringLiteral("王"));
-    form().text(1)->setFocus(); // row 2 now holds six characters, one wrong
-    EXPECT_EQ(form().rightnum, 38);
-    EXPECT_EQ(form().wrongnum, 1);
+    text(1)->setFocus(); // row 2 now holds six characters, one wrong
+    EXPECT_EQ(counts().right, 38);
+    EXPECT_EQ(counts().wrong, 1);
 }
 
 TEST_F(ChineseDrill, TheSixthRowBringsTheNextPage)
 {
     startOnFirstPage();
-    const GbkString seventh = [&] {
-        int position = form().textpos;
-        return cutLine(toGbk(lesson()), position, 66);
-    }();
+    const GbkString seventh = seventhLine();
     for (int row = 1; row <= 6; ++row)
         type(row, line(row));
-    EXPECT_EQ(form().rightnum, 6 * 33);
-    EXPECT_EQ(form().put(1)->caption(), seventh);
-    EXPECT_TRUE(form().text(1)->hasFocus());
-    EXPECT_EQ(form().text(6)->text(), "");
-    EXPECT_FALSE(form().text(1)->isReadOnly());
-    EXPECT_FALSE(form().text(2)->isEnabled());
+    EXPECT_EQ(counts().right, 6 * 33);
+    EXPECT_EQ(put(1)->caption(), seventh);
+    EXPECT_TRUE(text(1)->hasFocus());
+    EXPECT_EQ(text(6)->text(), "");
+    EXPECT_FALSE(text(1)->isReadOnly());
+    EXPECT_FALSE(text(2)->isEnabled());
     for (int row = 1; row <= 6; ++row)
         EXPECT_EQ(overlay(row), "");
-    EXPECT_EQ(form().rightnum, 6 * 33); // row 6, emptied, added nothing when it was left
+    EXPECT_EQ(counts().right, 6 * 33); // row 6, emptied, added nothing when it was left
 }
 
 TEST_F(ChineseDrill, NextPageDropsTheRowBeingTyped)
@@ -285,38 +286,36 @@ TEST_F(ChineseDrill, NextPageDropsTheRowBeingTyped)
     startOnFirstPage();
     type(1, line(1));
     type(2, line(2).left(3));
-    QTest::mouseClick(form().ToolButton9, Qt::LeftButton);
-    EXPECT_EQ(form().rightnum, 33);
-    EXPECT_EQ(form().wrongnum, 0);
-    EXPECT_TRUE(form().text(1)->hasFocus());
-    EXPECT_EQ(form().modelline, form().put(1)->caption());
+    QTest::mouseClick(button("nextPage"), Qt::LeftButton);
+    EXPECT_EQ(counts().right, 33);
+    EXPECT_EQ(counts().wrong, 0);
+    EXPECT_TRUE(text(1)->hasFocus());
 }
 
 TEST_F(ChineseDrill, EscCountsTheRowInProgressAndShowsTheReport)
 {
     startOnFirstPage();
     nowMs += 20'000;
-    form().Timer1Timer(); // 0:00:20
+    tick(); // 0:00:20
     type(1, QStringLiteral("中国王"));
-    const ReportFigures shown = reportAfter([&] { QTest::keyClick(form().text(1), Qt::Key_Escape); });
+    const ReportFigures shown = reportAfter([&] { QTest::keyClick(text(1), Qt::Key_Escape); });
     EXPECT_EQ(shown.total, 3);
     EXPECT_EQ(shown.right, 2);
     EXPECT_EQ(shown.wrong, 1);
     EXPECT_EQ(shown.speed, 3);
     EXPECT_EQ(shown.verdict, gbk("继续努力！"));
-    // Back on the start screen, the clock stopped, the counts kept.
-    EXPECT_TRUE(form().ToolBar1->isVisible());
-    EXPECT_TRUE(form().text(1)->isHidden());
-    EXPECT_TRUE(form().Image8->isVisible());
-    EXPECT_FALSE(form().Timer1->isActive());
-    EXPECT_EQ(form().rightnum, 2);
+    // Back on the start screen, the clock stopped, the exercise dropped.
+    EXPECT_TRUE(onStartScreen());
+    EXPECT_FALSE(text(1)->isVisible());
+    EXPECT_FALSE(clock()->isActive());
+    EXPECT_EQ(form().exercise(), nullptr);
 }
 
 TEST_F(ChineseDrill, QuitRightAfterAFullRowCountsNothingMore)
 {
     startOnFirstPage();
     type(1, line(1));
-    const ReportFigures shown = reportAfter([&] { QTest::mouseClick(form().ToolButton11, Qt::LeftButton); });
+    const ReportFigures shown = reportAfter([&] { QTest::mouseClick(button("quit"), Qt::LeftButton); });
     EXPECT_EQ(shown.total, 33);
     EXPECT_EQ(shown.verdict, gbk("好！")); // 33 before the first tick: the clock still reads 0:00:01
 }
@@ -327,103 +326,98 @@ TEST_F(ChineseDrill, TheHintShowsTheFirstCharacterAtTheStart)
     const QString first = line(1).left(1);
     const std::map<QString, QString> withShortCodes{{"中", "中 k · khk"}, {"人", "人 w · wwww重"}};
     const auto found = withShortCodes.find(first);
-    EXPECT_EQ(toQt(form().wb1->caption()),
+    EXPECT_EQ(toQt(wb(1)->caption()),
               found != withShortCodes.end() ? found->second : first + " " + kCodes.at(first));
 }
 
 TEST_F(ChineseDrill, TheHintNamesTheModelCharacterAtTheCaret)
 {
     startOnFirstPage();
-    TForm1 &f = form();
     const auto hintIs = [&](const char *expected, const char *when) {
-        EXPECT_EQ(toQt(f.wb1->caption()), expected) << when;
+        EXPECT_EQ(toQt(wb(1)->caption()), expected) << when;
     };
     hintIs("中 k · khk", "the first row's start");
-    EXPECT_EQ(f.wb4->caption(), gbk("中国人民 khwn"));
-    EXPECT_TRUE(f.wb4->isVisible());
+    EXPECT_EQ(wb(4)->caption(), gbk("中国人民 khwn"));
+    EXPECT_TRUE(wb(4)->isVisible());
     type(1, QStringLiteral("中"));
     hintIs("国 lgyi", "after a character");
-    EXPECT_TRUE(f.wb2->isVisible());
-    EXPECT_EQ(f.wb2->caption(), ""); // 国人 is no phrase
-    QTest::keyClick(f.text(1), Qt::Key_Backspace);
+    EXPECT_TRUE(wb(2)->isVisible());
+    EXPECT_EQ(wb(2)->caption(), ""); // 国人 is no phrase
+    QTest::keyClick(text(1), Qt::Key_Backspace);
     hintIs("中 k · khk", "after Backspace");
-    f.text(1)->insert(QStringLiteral("x")); // a half-width character pasted in
+    text(1)->insert(QStringLiteral("x")); // a half-width character pasted in
     hintIs("国 lgyi", "after a half-width character");
-    QTest::keyClick(f.text(1), Qt::Key_Backspace);
+    QTest::keyClick(text(1), Qt::Key_Backspace);
     type(1, line(1).left(32));
     hintIs("人 w · wwww重", "the row's last character");
-    EXPECT_EQ(f.wb2->caption(), gbk("人民 wwna")); // read on into the next line
+    EXPECT_EQ(wb(2)->caption(), gbk("人民 wwna")); // read on into the next line
     type(1, line(1).right(1));
     hintIs("民 nav", "the second row's start");
-    QTest::mouseClick(f.ToolButton9, Qt::LeftButton);
-    EXPECT_EQ(f.wb1->caption().substr(0, 2), toGbk(line(1).left(1))) << "a new page";
+    QTest::mouseClick(button("nextPage"), Qt::LeftButton);
+    EXPECT_EQ(wb(1)->caption().substr(0, 2), toGbk(line(1).left(1))) << "a new page";
 }
 
 TEST_F(ChineseDrill, TheClockShowsTheTimeAndEndsThePracticeAtItsLimit)
 {
     startOnFirstPage();
-    TForm1 &f = form();
-    f.practicemin = 5;
+    setTimeLimits(5, 5, 30);
     nowMs += 4 * 60'000 + 59'000;
-    f.Timer1Timer();
-    EXPECT_EQ(f.time1->caption(), "0:04:59");
-    EXPECT_EQ(f.time2->caption(), "0:04:59");
-    EXPECT_EQ(f.elapsedmin, 4);
-    EXPECT_TRUE(f.Timer1->isActive());
+    tick();
+    EXPECT_EQ(shownClock()->caption(), "0:04:59");
+    EXPECT_TRUE(clock()->isActive());
     type(1, QStringLiteral("中国"));
     nowMs += 1'000;
-    const ReportFigures shown = reportAfter([&] { f.Timer1Timer(); });
-    EXPECT_EQ(f.time1->caption(), "0:05:00");
+    const ReportFigures shown = reportAfter([&] { tick(); });
+    EXPECT_EQ(shownClock()->caption(), "0:05:00");
     EXPECT_EQ(shown.total, 2); // the row in progress counted
     EXPECT_EQ(shown.speed, 0);
-    EXPECT_FALSE(f.Timer1->isActive());
+    EXPECT_FALSE(clock()->isActive());
 }
 
 TEST_F(ChineseDrill, ALimitOfZeroEndsAtTheFirstTick)
 {
-    form().practicemin = 0;
+    setTimeLimits(0, 5, 30);
     startOnFirstPage();
     nowMs += 1'000;
-    reportAfter([&] { form().Timer1Timer(); });
-    EXPECT_TRUE(form().ToolBar1->isVisible());
+    reportAfter([&] { tick(); });
+    EXPECT_TRUE(onStartScreen());
 }
 
 TEST_F(ChineseDrill, ALimitOfAnHourOrMoreEndsAtItsTotalMinutes)
 {
-    form().practicemin = 60;
+    setTimeLimits(60, 5, 30);
     startOnFirstPage();
     nowMs += 59 * 60'000 + 59'000;
-    form().Timer1Timer();
-    EXPECT_EQ(form().time1->caption(), "0:59:59");
-    EXPECT_TRUE(form().Timer1->isActive());
+    tick();
+    EXPECT_EQ(shownClock()->caption(), "0:59:59");
+    EXPECT_TRUE(clock()->isActive());
     nowMs += 1'000;
-    reportAfter([&] { form().Timer1Timer(); });
-    EXPECT_EQ(form().time1->caption(), "1:00:00"); // the clock's text keeps its form
-    EXPECT_EQ(form().elapsedmin, 60);
-    EXPECT_FALSE(form().Timer1->isActive());
+    reportAfter([&] { tick(); });
+    EXPECT_EQ(shownClock()->caption(), "1:00:00"); // the clock's text keeps its form
+    EXPECT_FALSE(clock()->isActive());
 }
 
 TEST_F(ChineseDrill, EachDrillStartsAClockOfItsOwn)
 {
     startOnFirstPage();
     nowMs += 5 * 60'000;
-    form().Timer1Timer();
-    reportAfter([&] { form().esckeydo(); });
+    tick();
+    reportAfter([&] { QTest::keyClick(focusedRow(), Qt::Key_Escape); });
     startOnFirstPage(); // the next drill, quit before its first tick
-    EXPECT_EQ(form().time1->caption(), "0:00:01");
+    EXPECT_EQ(shownClock()->caption(), "0:00:01");
     type(1, QStringLiteral("中国人"));
-    const ReportFigures shown = reportAfter([&] { form().esckeydo(); });
+    const ReportFigures shown = reportAfter([&] { QTest::keyClick(focusedRow(), Qt::Key_Escape); });
     EXPECT_EQ(shown.speed, 3); // over one minute, not over the five of the drill before
 }
 
 TEST_F(ChineseDrill, ALateTickPastTheLimitStillEndsTheDrill)
 {
-    form().practicemin = 7;
+    setTimeLimits(7, 5, 30);
     startOnFirstPage();
     nowMs += 10 * 3'600'000LL + 3 * 60'000; // a machine that slept
-    reportAfter([&] { form().Timer1Timer(); });
-    EXPECT_EQ(form().time1->caption(), "10:03:00");
-    EXPECT_FALSE(form().Timer1->isActive());
+    reportAfter([&] { tick(); });
+    EXPECT_EQ(shownClock()->caption(), "10:03:00");
+    EXPECT_FALSE(clock()->isActive());
 }
 
 class MissingLesson : public ChineseDrill {
@@ -431,18 +425,18 @@ class MissingLesson : public ChineseDrill {
     void prepareAppdir() override {}
 };
 
-TEST_F(MissingLesson, SaysWhichFileAndGoesBackToTheStartScreen)
+TEST_F(MissingLesson, SaysWhichFileAndStaysOnTheStartScreen)
 {
     QString said;
-    whenModalShown([&said](QWidget *modal) {
-        said = static_cast<QMessageBox *>(modal)->text();
-        static_cast<QMessageBox *>(modal)->accept();
+    ModalAnswers answers([&said](QDialog &dialog) {
+        said = static_cast<QMessageBox &>(dialog).text();
+        return int(QMessageBox::Ok);
     });
     startDrill();
     EXPECT_TRUE(said.contains(appdir() + "/Gpz.tav")) << said.toStdString();
-    EXPECT_TRUE(form().ToolBar1->isVisible());
-    EXPECT_TRUE(form().text(1)->isHidden());
-    EXPECT_FALSE(form().Timer1->isActive());
+    EXPECT_TRUE(onStartScreen());
+    EXPECT_FALSE(clock()->isActive());
+    EXPECT_EQ(form().exercise(), nullptr);
 }
 
 using Report = ChineseDrill;
@@ -458,14 +452,18 @@ TEST_F(Report, ClosesByKeyByItsCloseButtonAndByAClick)
     for (const auto &way : ways) {
         startOnFirstPage();
         Treport &report = *windows().report;
-        whenModalShown([&](QWidget *) {
+        bool closed = false;
+        ModalAnswers answers([&](QDialog &) {
+            report.show();
             moveMouseOver(report.Image1);
             EXPECT_EQ(hint(), gbk("按任意键返回..."));
             EXPECT_EQ(report.size(), QSize(536, 180));
             way(report);
+            closed = !report.isVisible();
+            return report.result();
         });
-        form().esckeydo();
-        EXPECT_FALSE(report.isVisible());
+        QTest::keyClick(text(1), Qt::Key_Escape);
+        EXPECT_TRUE(closed);
     }
 }
 
@@ -474,12 +472,14 @@ TEST_F(Report, AShiftKeyAloneDoesNotCloseIt)
     startOnFirstPage();
     Treport &report = *windows().report;
     bool stillOpen = false;
-    whenModalShown([&](QWidget *) {
+    ModalAnswers answers([&](QDialog &) {
+        report.show();
         QTest::keyClick(&report, Qt::Key_Shift);
         stillOpen = report.isVisible();
         report.cloClick();
+        return report.result();
     });
-    form().esckeydo();
+    QTest::keyClick(text(1), Qt::Key_Escape);
     EXPECT_TRUE(stillOpen);
 }
 

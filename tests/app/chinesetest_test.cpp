@@ -24,90 +24,91 @@ class ChineseTest : public ProgramTest {
     void SetUp() override
     {
         ProgramTest::SetUp();
-        form().monotonicMs = [this] { return nowMs; };
+        form().setTimeSource([this] { return nowMs; });
     }
-    void startSequential()
+    void startSequential() { chooseMenu(3, "Label27"); }
+    template <class T = QWidget> T *onPage(const char *name) { return find<T>(name, "chinesePage"); }
+    RowEdit *firstRow() { return onPage<RowEdit>("text1"); }
+    void giveUp() { QTest::mouseClick(onPage("SpeedButton4"), Qt::LeftButton); }
+    void commit(const QString &text)
     {
-        form().ToolButtonClick(3);
-        QTest::mouseClick(form().Label27, Qt::LeftButton);
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(firstRow(), &event);
     }
-    // Answers the next modal window: the message box with its button, the report by a key.
-    void answer(bool confirm)
-    {
-        whenModalShown([this, confirm](QWidget *) {
-            Tmessage &box = *windows().message;
-            QTest::mouseClick(confirm ? box.a : box.b, Qt::LeftButton);
-        });
-    }
+
+    // Whether `act` shows the report (closed at once if it does).
     bool reportShownBy(const std::function<void()> &act)
     {
         bool shown = false;
-        const QPointer<QTimer> watch = whenModalShown([this, &shown](QWidget *modal) {
-            shown = modal == windows().report;
-            static_cast<QDialog *>(modal)->close();
+        ModalAnswers answers([this, &shown](QDialog &dialog) {
+            shown = &dialog == windows().report;
+            return int(QDialog::Accepted);
         });
         act();
-        QTest::qWait(50);
-        delete watch.data();
         return shown;
+    }
+    // Gives the test up, answering the question with `confirm`; what the question said.
+    GbkString giveUpAnswering(bool confirm)
+    {
+        GbkString asked;
+        ModalAnswers answers([this, confirm, &asked](QDialog &dialog) {
+            EXPECT_EQ(&dialog, windows().message);
+            dialog.show();
+            asked = dialog.findChild<GbkLabel *>()->caption();
+            QTest::mouseClick(dialog.findChild<QWidget *>(confirm ? "yes" : "no"), Qt::LeftButton);
+            return dialog.result();
+        });
+        giveUp();
+        return asked;
     }
     qint64 nowMs = 5'000'000;
 };
 
 TEST_F(ChineseTest, ARandomTestRunsOnTheRowsWithoutHintOrPageButtons)
 {
-    form().ToolButtonClick(3);
-    QTest::mouseClick(form().Label28, Qt::LeftButton);
-    TForm1 &f = form();
-    EXPECT_EQ(f.testflag, 1);
-    EXPECT_EQ(f.runmode, 2);
-    EXPECT_EQ(f.dqzt1->caption(), gbk("当前状态：中文随机测试！"));
-    EXPECT_TRUE(f.SpeedButton4->isVisible());
-    EXPECT_TRUE(f.ToolBar2->isHidden());
-    EXPECT_TRUE(f.Panel14->isHidden());
-    EXPECT_FALSE(f.wb1->caption().empty()); // looked up all the same
-    EXPECT_TRUE(f.text(1)->hasFocus());
+    chooseMenu(3, "Label28");
+    EXPECT_EQ(onPage<GbkLabel>("dqzt2")->caption(), gbk("当前状态：中文随机测试！"));
+    EXPECT_TRUE(onPage("SpeedButton4")->isVisible());
+    EXPECT_FALSE(onPage("nextPage")->isVisible());
+    EXPECT_FALSE(onPage("Panel14")->isVisible());
+    EXPECT_FALSE(onPage<GbkLabel>("wb1")->caption().empty()); // looked up all the same
+    EXPECT_TRUE(firstRow()->hasFocus());
     // The first line starts on the first byte of a character, within the first half.
-    const std::size_t start = toGbk(kTestText).find(f.put(1)->caption());
+    const std::size_t start = toGbk(kTestText).find(onPage<GbkLabel>("put1")->caption());
     EXPECT_EQ(start % 2, 0u);
-    EXPECT_LT(static_cast<int>(start), f.textlen);
+    EXPECT_LT(static_cast<int>(start), byteLength(toGbk(kTestText)) / 2);
 }
 
 TEST_F(ChineseTest, ASequentialTestStartsAtTheBeginning)
 {
     startSequential();
-    EXPECT_EQ(form().dqzt2->caption(), gbk("当前状态：中文顺序测试！"));
-    EXPECT_EQ(form().put(1)->caption(), toGbk(kTestText.left(33)));
-    EXPECT_EQ(form().put(2)->caption(), toGbk(kTestText.mid(33, 33)));
+    EXPECT_EQ(onPage<GbkLabel>("dqzt2")->caption(), gbk("当前状态：中文顺序测试！"));
+    EXPECT_EQ(onPage<GbkLabel>("put1")->caption(), toGbk(kTestText.left(33)));
+    EXPECT_EQ(onPage<GbkLabel>("put2")->caption(), toGbk(kTestText.mid(33, 33)));
 }
 
 TEST_F(ChineseTest, EscDoesNothingDuringATestAndEndsLessonsAfterIt)
 {
     startSequential();
-    EXPECT_FALSE(reportShownBy([&] { QTest::keyClick(form().text(1), Qt::Key_Escape); }));
-    EXPECT_EQ(form().testflag, 1);
-    EXPECT_TRUE(form().text(1)->isVisible());
-    answer(true);
-    QTest::mouseClick(form().SpeedButton4, Qt::LeftButton);
+    EXPECT_FALSE(reportShownBy([&] { QTest::keyClick(firstRow(), Qt::Key_Escape); }));
+    EXPECT_TRUE(firstRow()->isVisible());
+    EXPECT_NE(form().exercise(), nullptr);
+    giveUpAnswering(true);
 
-    form().ToolButtonClick(1);
-    QTest::mouseClick(form().Label44, Qt::LeftButton);
-    EXPECT_TRUE(reportShownBy([&] { QTest::keyClick(form().text(1), Qt::Key_Escape); }));
+    chooseMenu(1, "Label44");
+    EXPECT_FALSE(onPage("SpeedButton4")->isVisible());
+    EXPECT_TRUE(reportShownBy([&] { QTest::keyClick(firstRow(), Qt::Key_Escape); }));
 }
 
 TEST_F(ChineseTest, GivingUpWithOkGoesHomeWithoutAReport)
 {
     startSequential();
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("春眠"));
-    QApplication::sendEvent(form().text(1), &commit);
-    answer(true);
-    QTest::mouseClick(form().SpeedButton4, Qt::LeftButton);
-    EXPECT_EQ(form().sharetext, "1");
-    EXPECT_EQ(form().testflag, 0);
-    EXPECT_TRUE(form().ToolBar1->isVisible());
-    EXPECT_TRUE(form().SpeedButton4->isHidden());
-    EXPECT_FALSE(form().Timer1->isActive());
+    commit(QStringLiteral("春眠"));
+    EXPECT_EQ(giveUpAnswering(true), gbk("这样退出将没有成绩，你确定吗？"));
+    EXPECT_TRUE(onStartScreen());
+    EXPECT_EQ(form().exercise(), nullptr);
+    EXPECT_FALSE(clock()->isActive());
     EXPECT_FALSE(windows().report->isVisible());
 }
 
@@ -115,26 +116,22 @@ TEST_F(ChineseTest, GivingUpWithCancelGoesOnWithTheClockRunning)
 {
     startSequential();
     nowMs += 90'000;
-    answer(false);
-    QTest::mouseClick(form().SpeedButton4, Qt::LeftButton);
-    EXPECT_EQ(form().sharetext, "0");
-    EXPECT_EQ(form().testflag, 1);
-    EXPECT_TRUE(form().Timer1->isActive());
-    form().Timer1Timer();
-    EXPECT_EQ(form().time1->caption(), "0:01:30"); // counted from the test's start
+    giveUpAnswering(false);
+    EXPECT_NE(form().exercise(), nullptr);
+    EXPECT_TRUE(clock()->isActive());
+    tick();
+    EXPECT_EQ(onPage<GbkLabel>("time2")->caption(), "0:01:30"); // counted from the test's start
 }
 
 TEST_F(ChineseTest, TheTestEndsWithTheReportAtItsLimit)
 {
     for (const int limit : {0, 3}) {
-        form().testmin = limit;
+        setTimeLimits(10, limit, 30);
         startSequential();
-        QInputMethodEvent commit;
-        commit.setCommitString(QStringLiteral("春眠不"));
-        QApplication::sendEvent(form().text(1), &commit);
+        commit(QStringLiteral("春眠不"));
         nowMs += limit * 60'000 + 1'000;
-        EXPECT_EQ(reportAfter([&] { form().Timer1Timer(); }).total, 3) << limit;
-        EXPECT_EQ(form().testflag, 0) << limit;
+        EXPECT_EQ(reportAfter([&] { tick(); }).total, 3) << limit;
+        EXPECT_TRUE(onStartScreen()) << limit;
     }
 }
 
@@ -143,18 +140,17 @@ class MissingTestText : public ChineseTest {
     void prepareAppdir() override {}
 };
 
-TEST_F(MissingTestText, SaysSoAndGoesHome)
+TEST_F(MissingTestText, SaysSoAndStaysHome)
 {
     QString said;
-    whenModalShown([&said](QWidget *modal) {
-        said = static_cast<QMessageBox *>(modal)->text();
-        static_cast<QMessageBox *>(modal)->accept();
+    ModalAnswers answers([&said](QDialog &dialog) {
+        said = static_cast<QMessageBox &>(dialog).text();
+        return int(QMessageBox::Ok);
     });
     startSequential();
     EXPECT_TRUE(said.contains("ctest.txt"));
-    EXPECT_EQ(form().testflag, 0);
-    EXPECT_TRUE(form().ToolBar1->isVisible());
-    EXPECT_TRUE(form().SpeedButton4->isHidden());
+    EXPECT_TRUE(onStartScreen());
+    EXPECT_EQ(form().exercise(), nullptr);
 }
 
 } // namespace

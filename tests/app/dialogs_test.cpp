@@ -14,34 +14,38 @@ struct Answer {
     const char *way;
     std::function<void(Tmessage &)> act;
     bool confirmed;
-    const char *sharetext; // nullptr: the question is left in place
 };
 
-TEST_F(DialogTest, TheMessageBoxAnswersThroughSharetext)
+TEST_F(DialogTest, TheMessageBoxSaysYesOnlyForItsConfirmButton)
 {
-    const char *question = "这样退出将没有成绩，你确定吗？";
+    const GbkString question = gbk("这样退出将没有成绩，你确定吗？");
     const std::vector<Answer> answers{
-        {"确定", [](Tmessage &m) { QTest::mouseClick(m.a, Qt::LeftButton); }, true, "1"},
-        {"取消", [](Tmessage &m) { QTest::mouseClick(m.b, Qt::LeftButton); }, false, "0"},
-        {"close button", [](Tmessage &m) { QTest::mouseClick(m.clo, Qt::LeftButton); }, false, "0"},
-        {"Escape", [](Tmessage &m) { QTest::keyClick(&m, Qt::Key_Escape); }, false, nullptr},
+        {"确定", [](Tmessage &m) { QTest::mouseClick(m.a, Qt::LeftButton); }, true},
+        {"取消", [](Tmessage &m) { QTest::mouseClick(m.b, Qt::LeftButton); }, false},
+        {"close button", [](Tmessage &m) { QTest::mouseClick(m.clo, Qt::LeftButton); }, false},
+        {"Escape", [](Tmessage &m) { QTest::keyClick(&m, Qt::Key_Escape); }, false},
     };
+    Tmessage &box = *windows().message;
     for (const Answer &answer : answers) {
-        form().sharetext = gbk(question);
-        Tmessage &box = *windows().message;
-        whenModalShown([&answer, &box](QWidget *) { answer.act(box); });
-        const int result = box.exec();
-        EXPECT_EQ(result == QDialog::Accepted, answer.confirmed) << answer.way;
-        EXPECT_EQ(form().sharetext, answer.sharetext ? GbkString(answer.sharetext) : gbk(question)) << answer.way;
-        EXPECT_FALSE(box.isVisible()) << answer.way;
+        ModalAnswers user([&](QDialog &) {
+            box.show();
+            EXPECT_EQ(box.Label2->caption(), question);
+            answer.act(box);
+            EXPECT_FALSE(box.isVisible()) << answer.way;
+            return box.result();
+        });
+        EXPECT_EQ(box.ask(question), answer.confirmed) << answer.way;
     }
 }
 
 TEST_F(DialogTest, TheMessageBoxLaysItselfOutOverTheMainWindow)
 {
     Tmessage &box = *windows().message;
-    form().sharetext = gbk("你确定吗？");
-    box.show();
+    ModalAnswers user([&box](QDialog &) {
+        box.show();
+        return int(QDialog::Rejected);
+    });
+    box.ask(gbk("你确定吗？"));
     EXPECT_EQ(box.size(), QSize(393, 131));
     const QRect owner = form().geometry();
     const Point origin = centredOver({owner.x(), owner.y(), owner.width(), owner.height()}, {393, 131});
@@ -65,8 +69,11 @@ TEST_F(DialogTest, ALongMessageStaysOnOneLineAndIsCutAtTheRightEdge)
     GbkString longText;
     for (int i = 0; i < 40; ++i)
         longText += gbk("长");
-    form().sharetext = longText;
-    box.show();
+    ModalAnswers user([&box](QDialog &) {
+        box.show();
+        return int(QDialog::Rejected);
+    });
+    box.ask(longText);
     EXPECT_EQ(box.size(), QSize(393, 131));
     EXPECT_GT(box.Label2->geometry().right(), box.Panel1->width());
     EXPECT_EQ(box.Label2->height(), box.Label2->fontMetrics().height());
@@ -78,16 +85,19 @@ TEST_F(DialogTest, TheAboutBoxClosesOnAClickOnItsPictureOrItsCloseButton)
 {
     Tabout &about = *windows().about;
     for (const bool viaPicture : {true, false}) {
-        whenModalShown([&about, viaPicture](QWidget *) {
+        bool closed = false;
+        ModalAnswers user([&](QDialog &) {
+            about.show();
             if (viaPicture)
                 QTest::mouseClick(about.Image2, Qt::LeftButton, Qt::NoModifier, QPoint(300, 60));
             else
                 QTest::mouseClick(about.clo, Qt::LeftButton);
+            closed = !about.isVisible();
+            return about.result();
         });
-        form().ToolButtonClick(6);
-        QTest::mouseClick(form().Label2, Qt::LeftButton); // returns when the box is closed
-        EXPECT_FALSE(about.isVisible());
-        EXPECT_TRUE(form().Panel[5]->isHidden());
+        chooseMenu(6, "Label2");
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(find("Panel6")->isHidden());
     }
     EXPECT_EQ(about.size(), QSize(416, 255));
     EXPECT_EQ(about.clo->geometry(), QRect(389, 3, 17, 14));

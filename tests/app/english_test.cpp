@@ -13,121 +13,123 @@ class EnglishPractice : public ProgramTest {
     void prepareAppdir() override { writeDataFile("ywcj.tav", kLesson); }
     void SetUp() override
     {
+        if (fromTheBeginning_) // every practice of the test starts at the lesson's first byte
+            qputenv("TAVI_SEED", QByteArray::number(seedStartingAtTheBeginning(135, 1)));
         ProgramTest::SetUp();
-        form().monotonicMs = [this] { return nowMs; };
+        form().setTimeSource([this] { return nowMs; });
     }
-    void startOnFirstPage()
-    {
-        form().ToolButtonClick(2);
-        QTest::mouseClick(form().Label31, Qt::LeftButton);
-        form().textpos = 1;
-        form().ToolButton7Click();
-    }
+    void startOnFirstPage() { chooseMenu(2, "Label31"); }
+    template <class T = QWidget> T *onPage(const char *name) { return find<T>(name, "englishPage"); }
+    RowEdit *entext(int row) { return onPage<RowEdit>(qPrintable(QStringLiteral("entext%1").arg(row))); }
+    GbkLabel *put(int row) { return onPage<GbkLabel>(qPrintable(QStringLiteral("put%1").arg(row))); }
+    GbkLabel *pd(int row) { return onPage<GbkLabel>(qPrintable(QStringLiteral("pd%1").arg(row))); }
     void typeKeys(int row, const QString &keys)
     {
         for (const QChar key : keys)
-            QTest::keyClick(form().entext(row), key.toLatin1());
+            QTest::keyClick(entext(row), key.toLatin1());
     }
+    bool fromTheBeginning_ = true;
     qint64 nowMs = 2'000'000;
 };
 
-TEST_F(EnglishPractice, StartsWithTwoLinesOfTheLessonAndTheKeyboard)
+class EnglishPracticeAtRandom : public EnglishPractice {
+  protected:
+    EnglishPracticeAtRandom() { fromTheBeginning_ = false; }
+};
+
+TEST_F(EnglishPracticeAtRandom, StartsWithTwoLinesOfTheLessonAndTheKeyboard)
 {
-    form().ToolButtonClick(2);
-    QTest::mouseClick(form().Label31, Qt::LeftButton);
-    TForm1 &f = form();
-    EXPECT_EQ(f.dqzt1->caption(), gbk("当前状态：英文练习之初级指法训练！"));
-    EXPECT_TRUE(f.jpimage->isVisible());
-    EXPECT_TRUE(f.ToolBar3->isVisible());
-    EXPECT_TRUE(f.entext(1)->hasFocus());
-    EXPECT_FALSE(f.entext(2)->isEnabled());
-    EXPECT_TRUE(f.text(1)->isHidden());
-    EXPECT_EQ(f.runmode, 1);
+    startOnFirstPage();
+    EXPECT_EQ(onPage<GbkLabel>("dqzt2")->caption(), gbk("当前状态：英文练习之初级指法训练！"));
+    EXPECT_TRUE(onPage("jpimage")->isVisible());
+    EXPECT_TRUE(onPage("nextPage")->isVisible());
+    EXPECT_TRUE(entext(1)->hasFocus());
+    EXPECT_FALSE(entext(2)->isEnabled());
+    EXPECT_FALSE(find("text1", "chinesePage")->isVisible());
     // The second line follows the first without losing a byte.
     const std::string text = kLesson.toStdString();
-    const std::size_t first = text.find(f.put(1)->caption());
-    EXPECT_EQ(text.substr(first + 66, 66), f.put(2)->caption());
+    const std::size_t first = text.find(put(1)->caption());
+    EXPECT_EQ(text.substr(first + 66, 66), put(2)->caption());
 }
 
 TEST_F(EnglishPractice, MarksTheWrongLetterAndBackspaceTakesTheMarkAway)
 {
     startOnFirstPage();
     typeKeys(1, "abd");
-    EXPECT_EQ(form().pd(1)->caption(), "  c");
-    QTest::keyClick(form().entext(1), Qt::Key_Backspace);
-    EXPECT_EQ(form().pd(1)->caption(), "  ");
+    EXPECT_EQ(pd(1)->caption(), "  c");
+    QTest::keyClick(entext(1), Qt::Key_Backspace);
+    EXPECT_EQ(pd(1)->caption(), "  ");
     typeKeys(1, "c");
-    EXPECT_EQ(form().pd(1)->caption(), "   ");
-    EXPECT_EQ(reportAfter([&] { QTest::keyClick(form().entext(1), Qt::Key_Escape); }).total, 3);
-    EXPECT_EQ(form().rightnum, 3); // counted as it stood when the row was left
-    EXPECT_EQ(form().wrongnum, 0);
+    EXPECT_EQ(pd(1)->caption(), "   ");
+    const ReportFigures shown = reportAfter([&] { QTest::keyClick(entext(1), Qt::Key_Escape); });
+    EXPECT_EQ(shown.right, 3); // counted as it stood when the row was left
+    EXPECT_EQ(shown.wrong, 0);
 }
 
 TEST_F(EnglishPractice, FullRowsCountAndBringTheNextLineAndPage)
 {
     startOnFirstPage();
-    const QString second = toQt(form().put(2)->caption());
+    const QString second = toQt(put(2)->caption());
     QInputMethodEvent commit;
-    commit.setCommitString(toQt(form().put(1)->caption()) + second.left(3)); // on past the end
-    QApplication::sendEvent(form().entext(1), &commit);
-    QTest::keyRelease(form().entext(2), Qt::Key_Space);
-    EXPECT_TRUE(form().entext(2)->hasFocus());
-    EXPECT_TRUE(form().entext(1)->isReadOnly());
-    EXPECT_EQ(form().rightnum, 66);
-    EXPECT_EQ(form().wrongnum, 0);
-    EXPECT_EQ(form().entext(1)->text().size(), 66);
-    EXPECT_EQ(form().entext(2)->text(), second.left(3)); // the rest went on to the next row
-    EXPECT_EQ(form().pd(2)->caption(), "   ");
+    commit.setCommitString(toQt(put(1)->caption()) + second.left(3)); // on past the end
+    QApplication::sendEvent(entext(1), &commit);
+    QTest::keyRelease(entext(2), Qt::Key_Space);
+    EXPECT_TRUE(entext(2)->hasFocus());
+    EXPECT_TRUE(entext(1)->isReadOnly());
+    EXPECT_EQ(counts().right, 66);
+    EXPECT_EQ(counts().wrong, 0);
+    EXPECT_EQ(entext(1)->text().size(), 66);
+    EXPECT_EQ(entext(2)->text(), second.left(3)); // the rest went on to the next row
+    EXPECT_EQ(pd(2)->caption(), "   ");
 
     // The last key of the page and the first of the next, rolled over.
     typeKeys(2, second.mid(3).chopped(1));
-    QTest::keyPress(form().entext(2), second.back().toLatin1());
+    QTest::keyPress(entext(2), second.back().toLatin1());
     const QString nextFirst = QString::fromLatin1(kLesson.mid(132, 1));
     QTest::keyPress(form().focusWidget(), nextFirst.front().toLatin1());
     QTest::keyRelease(form().focusWidget(), second.back().toLatin1());
-    EXPECT_EQ(form().rightnum, 132);
-    EXPECT_TRUE(form().entext(1)->hasFocus());
-    EXPECT_EQ(form().entext(1)->text(), nextFirst);
-    EXPECT_EQ(form().entext(2)->text(), "");
+    EXPECT_EQ(counts().right, 132);
+    EXPECT_TRUE(entext(1)->hasFocus());
+    EXPECT_EQ(entext(1)->text(), nextFirst);
+    EXPECT_EQ(entext(2)->text(), "");
     const std::string text = kLesson.toStdString();
-    EXPECT_EQ(form().put(1)->caption(), text.substr(132, 66));
+    EXPECT_EQ(put(1)->caption(), text.substr(132, 66));
 }
 
 TEST_F(EnglishPractice, TheRowsKeepTheInputMethodOut)
 {
     startOnFirstPage();
-    form().ToolButton7Click(); // a new page unlocks the rows again
+    QTest::mouseClick(onPage("nextPage"), Qt::LeftButton); // a new page unlocks the rows again
     for (int row = 1; row <= 2; ++row)
-        EXPECT_FALSE(form().entext(row)->inputMethodQuery(Qt::ImEnabled).toBool());
-    EXPECT_TRUE(form().text(1)->inputMethodQuery(Qt::ImEnabled).toBool());
-    EXPECT_FALSE(form().bdcput->inputMethodQuery(Qt::ImEnabled).toBool());
-    EXPECT_FALSE(form().zgput->inputMethodQuery(Qt::ImEnabled).toBool());
+        EXPECT_FALSE(entext(row)->inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_FALSE(find("bdcput", "wordPage")->inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_FALSE(find("zgput", "radicalPage")->inputMethodQuery(Qt::ImEnabled).toBool());
 }
 
 TEST_F(EnglishPractice, EscRightAfterTheStartReportsNothing)
 {
     startOnFirstPage();
-    EXPECT_EQ(reportAfter([&] { QTest::keyClick(form().entext(1), Qt::Key_Escape); }).total, 0);
-    EXPECT_TRUE(form().ToolBar1->isVisible());
-    EXPECT_TRUE(form().jpimage->isHidden());
-    EXPECT_FALSE(form().entext(1)->isEnabled());
+    EXPECT_EQ(reportAfter([&] { QTest::keyClick(entext(1), Qt::Key_Escape); }).total, 0);
+    EXPECT_TRUE(onStartScreen());
+    EXPECT_FALSE(onPage("jpimage")->isVisible());
 }
 
 TEST_F(EnglishPractice, QuitCountsTheFocusedRowOnce)
 {
     startOnFirstPage();
     typeKeys(1, "abcx");
-    EXPECT_EQ(reportAfter([&] { QTest::mouseClick(form().ToolButton12, Qt::LeftButton); }).total, 4);
-    EXPECT_EQ(form().wrongnum, 1);
+    const ReportFigures shown = reportAfter([&] { QTest::mouseClick(onPage("quit"), Qt::LeftButton); });
+    EXPECT_EQ(shown.total, 4);
+    EXPECT_EQ(shown.wrong, 1);
 }
 
 TEST_F(EnglishPractice, TheClockEndsItCountingLetters)
 {
-    form().practicemin = 1;
+    setTimeLimits(1, 5, 30);
     startOnFirstPage();
     typeKeys(1, "abc");
     nowMs += 60'000;
-    EXPECT_EQ(reportAfter([&] { form().Timer1Timer(); }).total, 3); // letters, not pairs of bytes
+    EXPECT_EQ(reportAfter([&] { tick(); }).total, 3); // letters, not pairs of bytes
 }
 
 } // namespace

@@ -4,8 +4,12 @@
 
 #include "aboutform.h"
 #include "main/form1.h"
+#include "widgets/rowedit.h"
 #include "messageform.h"
+#include "modal.h"
 #include "program.h"
+#include "random.h"
+#include "settings.h"
 #include "report.h"
 #include "reportform.h"
 #include "widgets/qtgbk.h"
@@ -39,26 +43,35 @@ inline void pressMouseOn(QWidget *widget)
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-// Runs `act` once the next modal window is up (from inside its event loop), so a test can
-// answer a dialog that `open` shows with exec(). The watch ends when it has acted; a test
-// that expects no modal window deletes the returned timer itself.
-inline QPointer<QTimer> whenModalShown(std::function<void(QWidget *)> act)
+// Answers every modal window of the program in the user's place while it lives: `act`
+// gets the dialog as it would be shown and returns its result.
+class ModalAnswers {
+  public:
+    explicit ModalAnswers(modal::Answer act) { modal::answerForTests(std::move(act)); }
+    ~ModalAnswers() { modal::answerForTests({}); }
+    ModalAnswers(const ModalAnswers &) = delete;
+    ModalAnswers &operator=(const ModalAnswers &) = delete;
+};
+
+// A seed whose first `draws` draws below `bound` are all at most `atMost`: with 1, each
+// page drawn starts at the text's first byte; with 0, a word drill at its first entry.
+inline std::uint64_t seedStartingAtTheBeginning(int bound, int draws, int atMost = 1)
 {
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            act(modal);
-        }
-    });
-    poll->start();
-    return poll;
+    for (std::uint64_t seed = 0;; ++seed) {
+        Random random(seed);
+        bool all = true;
+        for (int i = 0; i < draws && all; ++i)
+            all = random.below(bound) <= atMost;
+        if (all)
+            return seed;
+    }
 }
 
 class ProgramTest : public ::testing::Test {
   protected:
+    // The same random starts in every test, unless a test chooses its own seed before SetUp.
+    ProgramTest() { qputenv("TAVI_SEED", "20261215"); }
+
     void SetUp() override
     {
         ASSERT_TRUE(appdir_.isValid());
@@ -80,23 +93,62 @@ class ProgramTest : public ::testing::Test {
     }
 
     TForm1 &form() { return *windows_.Form1; }
+
+    // A widget of the main window by its object name, on the screen named `screen` when
+    // one is given.
+    template <class T = QWidget> T *find(const char *name, const char *screen = nullptr)
+    {
+        QObject *in = screen ? form().findChild<QWidget *>(QLatin1String(screen)) : &form();
+        T *found = in ? in->findChild<T *>(QLatin1String(name)) : nullptr;
+        if (!found)
+            ADD_FAILURE() << "no " << name << " on " << (screen ? screen : "the main window");
+        return found;
+    }
+    bool onStartScreen() { return find("ToolBar1")->isVisible() && find("Image8")->isVisible(); }
+    QTimer *clock() { return find<QTimer>("Timer1"); }
+    // One tick of the exercise clock.
+    void tick() { QMetaObject::invokeMethod(clock(), "timeout"); }
+    Counts counts() const { return windows_.Form1->exercise() ? windows_.Form1->exercise()->counts() : Counts{-1, -1}; }
+
+    // A click on the entry `entry` of the toolbar's menu number `menu` (1 to 6).
+    void chooseMenu(int menu, const char *entry)
+    {
+        QTest::mouseClick(find<QAbstractButton>(qPrintable(QStringLiteral("ToolButton%1").arg(menu))),
+                          Qt::LeftButton);
+        QTest::mouseClick(find(entry), Qt::LeftButton);
+    }
+
+    // The settings file with these time limits (and the shipped switches), read anew.
+    void setTimeLimits(int practice, int test, int words)
+    {
+        Settings settings = defaultSettings();
+        settings.practicemin = practice;
+        settings.testmin = test;
+        settings.wordmin = words;
+        writeDataFile("sysctr.tav", QByteArray::fromStdString(settingsFileText(settings)));
+        ASSERT_TRUE(form().systemcreat());
+    }
     QString appdir() const { return appdir_.path(); }
     const ProgramWindows &windows() const { return windows_; }
 
-    GbkString hint() const { return windows_.Form1->StatusBar1->panelText(1); }
+    GbkString hint() { return find<StatusBar>("StatusBar1")->panelText(1); }
 
-    // Ends the exercise with `end` and closes the report it shows, keeping its figures.
-    ReportFigures reportAfter(const std::function<void()> &end)
+    // Ends the exercise with `end` and closes the report it shows, keeping its figures as
+    // the report shows them. `reports` counts the reports shown.
+    ReportFigures reportAfter(const std::function<void()> &end, int *reports = nullptr)
     {
         ReportFigures shown;
-        whenModalShown([this, &shown](QWidget *) {
-            Treport &report = *windows_.report;
-            shown.total = std::stoi(report.a1->caption());
-            shown.right = std::stoi(report.b1->caption());
-            shown.wrong = std::stoi(report.c1->caption());
-            shown.speed = std::stoi(report.e1->caption());
-            shown.verdict = report.pig6->caption();
-            report.close();
+        ModalAnswers answers([this, &shown, reports](QDialog &dialog) {
+            EXPECT_EQ(&dialog, windows_.report);
+            const auto number = [&](const char *name) { return std::stoi(dialog.findChild<GbkLabel *>(name)->caption()); };
+            shown.total = number("total");
+            shown.right = number("right");
+            shown.wrong = number("wrong");
+            shown.speed = number("speed");
+            shown.verdict = dialog.findChild<GbkLabel *>("verdict")->caption();
+            if (reports)
+                ++*reports;
+            return int(QDialog::Accepted);
         });
         end();
         return shown;

@@ -42,9 +42,26 @@ class FakePlayer : public MusicPlayer {
     bool openWorks = true;
 };
 
-class Music : public ProgramTest {
+class MusicTest : public ProgramTest {
   public:
-    using ProgramTest::windows; // the callers below reach the other windows
+    // The callers below start exercises.
+    using ProgramTest::chooseMenu;
+    using ProgramTest::find;
+    using ProgramTest::windows;
+
+    // The settings file with the switch of `who` set, read anew.
+    void setMusic(Music who, bool on)
+    {
+        settings.music[static_cast<std::size_t>(who)] = on;
+        writeDataFile("sysctr.tav", QByteArray::fromStdString(settingsFileText(settings)));
+        ASSERT_TRUE(form().systemcreat());
+    }
+    // Ends the running exercise with Esc, the report closed at once.
+    void endWithEsc()
+    {
+        reportAfter([this] { QTest::keyClick(form().focusWidget(), Qt::Key_Escape); });
+    }
+    FakePlayer *player = nullptr;
 
   protected:
     void prepareAppdir() override
@@ -60,19 +77,15 @@ class Music : public ProgramTest {
         auto fake = std::make_unique<FakePlayer>();
         player = fake.get();
         form().setMusicPlayer(std::move(fake));
-        form().soundok = 1;
-        form().setflags.fill("true");
+        form().setSoundOutputs(true);
+        settings.music.fill(true);
+        setMusic(Music::Main, true);
     }
-    void closeReport()
-    {
-        whenModalShown([](QWidget *report) { static_cast<QDialog *>(report)->close(); });
-    }
-    FakePlayer *player = nullptr;
+    Settings settings = defaultSettings();
 };
 
-TEST_F(Music, AfterTheStartTheTunesFollowInTheirOrder)
+TEST_F(MusicTest, AfterTheStartTheTunesFollowInTheirOrder)
 {
-    form().musicno = 1;
     form().musicByMainSwitch(); // as at start
     for (int i = 0; i < 5; ++i)
         player->end();
@@ -80,32 +93,29 @@ TEST_F(Music, AfterTheStartTheTunesFollowInTheirOrder)
               (QStringList{"music2.mid", "music2.mid", "music3.mid", "music4.mid", "music1.mid", "music2.mid"}));
 }
 
-TEST_F(Music, ANoticeWhileATunePlaysIsLeftOver)
+TEST_F(MusicTest, ANoticeWhileATunePlaysIsLeftOver)
 {
-    form().musicplay();
+    form().musicByMainSwitch();
     emit player->notified(); // the tune that was replaced, reporting late
     EXPECT_EQ(player->opened.size(), 1);
 }
 
-TEST_F(Music, EachExerciseStartPlaysTheNextTune)
+TEST_F(MusicTest, EachExerciseStartPlaysTheNextTune)
 {
-    form().musicno = 1;
-    form().Label44Click();
-    closeReport();
-    form().esckeydo(); // the report's close plays the next tune too
-    form().Label31Click();
+    chooseMenu(1, "Label44");
+    endWithEsc(); // the report's close plays the next tune too
+    chooseMenu(2, "Label31");
     EXPECT_EQ(player->opened, (QStringList{"music2.mid", "music3.mid", "music4.mid"}));
-    closeReport();
-    form().enesckeydo();
+    endWithEsc();
 }
 
 struct Caller {
     const char *what;
-    int flag;
-    std::function<void(Music &, TForm1 &)> act;
+    Music who; // whose switch
+    std::function<void(MusicTest &)> act;
 };
 
-class EachCaller : public Music, public ::testing::WithParamInterface<Caller> {};
+class EachCaller : public MusicTest, public ::testing::WithParamInterface<Caller> {};
 
 void PrintTo(const Caller &c, std::ostream *out)
 {
@@ -116,70 +126,75 @@ TEST_P(EachCaller, PlaysWhenItsSwitchIsOnAndStopsWhenItIsOff)
 {
     const Caller &caller = GetParam();
     for (const bool on : {true, false}) {
-        form().setflags[static_cast<std::size_t>(caller.flag)] = on ? "true" : "false";
+        setMusic(caller.who, on);
         player->opened.clear();
         player->closes = 0;
-        caller.act(*this, form());
+        caller.act(*this);
         EXPECT_EQ(player->opened.size(), on ? 1 : 0) << caller.what << on;
         EXPECT_EQ(player->closes, on ? 0 : 1) << caller.what << on;
-        if (form().ToolBar1->isHidden()) { // an exercise: end it without music of its own
-            form().setflags[0] = "false";
-            whenModalShown([](QWidget *report) { static_cast<QDialog *>(report)->close(); });
-            form().runmode == 1 && form().entext(1)->isVisible() ? form().enesckeydo() : form().esckeydo();
-            form().setflags[0] = "true";
-        }
+        if (form().exercise())
+            endWithEsc();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Callers, EachCaller,
-    ::testing::Values(Caller{"Chinese drill", 1, [](Music &, TForm1 &f) { f.Label44Click(); }},
-                      Caller{"radical drill", 1, [](Music &, TForm1 &f) { f.Label49Click(); }},
-                      Caller{"English drill", 2, [](Music &, TForm1 &f) { f.Label31Click(); }},
-                      Caller{"word list", 3, [](Music &, TForm1 &f) { f.Label22Click(); }},
-                      Caller{"settings saved", 0,
-                             [](Music &m, TForm1 &f) {
-                                 f.Label6Click();
-                                 m.windows().helpme->ToolButton1Click();
+    ::testing::Values(Caller{"Chinese drill", Music::Chinese, [](MusicTest &m) { m.chooseMenu(1, "Label44"); }},
+                      Caller{"radical drill", Music::Chinese, [](MusicTest &m) { m.chooseMenu(1, "Label49"); }},
+                      Caller{"English drill", Music::English, [](MusicTest &m) { m.chooseMenu(2, "Label31"); }},
+                      Caller{"word list", Music::Words, [](MusicTest &m) { m.chooseMenu(4, "Label22"); }},
+                      Caller{"test", Music::Test, [](MusicTest &m) { m.chooseMenu(3, "Label27"); }},
+                      Caller{"settings saved", Music::Main,
+                             [](MusicTest &m) {
+                                 m.chooseMenu(5, "Label6");
+                                 QTest::mouseClick(m.windows().helpme->ToolButton1, Qt::LeftButton);
                              }},
-                      Caller{"message confirmed", 0, [](Music &m, TForm1 &) { m.windows().message->aClick(); }},
-                      Caller{"report closed", 0, [](Music &m, TForm1 &) { m.windows().report->done(0); }}));
+                      Caller{"test given up", Music::Main,
+                             [](MusicTest &m) {
+                                 m.setMusic(Music::Test, false);
+                                 m.chooseMenu(3, "Label27");
+                                 m.player->closes = 0;
+                                 ModalAnswers yes([](QDialog &) { return int(QDialog::Accepted); });
+                                 QTest::mouseClick(m.find("SpeedButton4", "chinesePage"), Qt::LeftButton);
+                             }},
+                      Caller{"report closed", Music::Main, [](MusicTest &m) {
+                                 m.setMusic(Music::Chinese, false);
+                                 m.chooseMenu(1, "Label44");
+                                 m.player->closes = 0;
+                                 m.endWithEsc();
+                             }}));
 
-TEST_F(Music, ATestStartFollowsTheTestSwitch)
+TEST_F(MusicTest, GivingATestUpWithCancelLeavesItsMusic)
 {
-    form().setflags[1] = "false";
-    form().Label27Click();
+    chooseMenu(3, "Label27");
+    ASSERT_EQ(player->opened.size(), 1);
+    ModalAnswers no([](QDialog &) { return int(QDialog::Rejected); });
+    QTest::mouseClick(find("SpeedButton4", "chinesePage"), Qt::LeftButton);
     EXPECT_EQ(player->opened.size(), 1);
-    form().setflags[4] = "false";
-    form().sharetext.clear();
-    whenModalShown([this](QWidget *) { windows().message->bClick(); });
-    form().SpeedButton4Click();
-    whenModalShown([this](QWidget *) { windows().message->aClick(); });
-    form().SpeedButton4Click();
+    EXPECT_EQ(player->closes, 0);
+    EXPECT_NE(form().exercise(), nullptr);
 }
 
-TEST_F(Music, WithoutSoundDevicesEverythingIsSilent)
+TEST_F(MusicTest, WithoutSoundDevicesEverythingIsSilent)
 {
-    form().soundok = 0;
-    form().musicplay();
-    form().nomusicplay();
-    form().Label44Click();
+    form().setSoundOutputs(false);
+    form().musicByMainSwitch();
+    setMusic(Music::Main, false);
+    chooseMenu(1, "Label44");
     emit player->notified();
     EXPECT_TRUE(player->opened.isEmpty());
     EXPECT_EQ(player->closes, 0);
-    closeReport();
-    form().esckeydo();
+    endWithEsc();
 }
 
-TEST_F(Music, ATuneThatCannotPlayDoesNotStopTheDrill)
+TEST_F(MusicTest, ATuneThatCannotPlayDoesNotStopTheDrill)
 {
     player->openWorks = false;
-    form().Label44Click();
-    EXPECT_EQ(form().runmode, 1);
-    EXPECT_TRUE(form().text(1)->hasFocus());
+    chooseMenu(1, "Label44");
+    EXPECT_NE(form().exercise(), nullptr);
+    EXPECT_TRUE(find("text1", "chinesePage")->hasFocus());
     EXPECT_FALSE(player->playing);
-    closeReport();
-    form().esckeydo();
+    endWithEsc();
 }
 
 // Four quick notes as a Standard MIDI File; `keep` of its bytes (all by default).
@@ -281,16 +296,14 @@ class SilentSoundServer : public ProgramTest {
 
 TEST_F(SilentSoundServer, NeitherTheStartNorADrillWaitsForIt)
 {
-    EXPECT_EQ(form().soundok, 1); // the server counts as somewhere to play: it was asked once
-    form().ToolButtonClick(1);
-    QTest::mouseClick(form().Label44, Qt::LeftButton);
-    EXPECT_TRUE(form().text(1)->hasFocus());
-    EXPECT_TRUE(form().MediaPlayer1->notify);
-    // The drill runs while the tune's sound output is still waiting for the server.
+    // The server counts as somewhere to play (it was asked once), so the drill asks for a
+    // tune, and runs while the tune's sound output is still waiting for the server.
+    chooseMenu(1, "Label44");
+    QWidget *row = find("text1", "chinesePage");
+    EXPECT_TRUE(row->hasFocus());
     EXPECT_TRUE(QTest::qWaitFor([this] { return connections() >= 2; }, 20000));
-    EXPECT_FALSE(form().MediaPlayer1->stopped());
-    reportAfter([this] { QTest::keyClick(form().text(1), Qt::Key_Escape); }); // and takes keys
-    EXPECT_TRUE(form().text(1)->isHidden());
+    reportAfter([row] { QTest::keyClick(row, Qt::Key_Escape); }); // and takes keys
+    EXPECT_TRUE(onStartScreen());
 }
 
 } // namespace

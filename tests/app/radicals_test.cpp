@@ -14,39 +14,35 @@ class RadicalDrill : public ProgramTest {
     void SetUp() override
     {
         ProgramTest::SetUp();
-        form().monotonicMs = [this] { return nowMs; };
-        form().ToolButtonClick(1);
-        QTest::mouseClick(form().Label49, Qt::LeftButton);
+        form().setTimeSource([this] { return nowMs; });
+        start();
     }
-    GbkString row() { return form().put(1)->caption(); }
-    GbkString marks() { return form().zgwiev->caption(); }
+    void start() { chooseMenu(1, "Label49"); }
+    template <class T = QWidget> T *onPage(const char *name) { return find<T>(name, "radicalPage"); }
+    RowEdit *box() { return onPage<RowEdit>("zgput"); }
+    GbkString row() { return onPage<GbkLabel>("radicals")->caption(); }
+    GbkString marks() { return onPage<GbkLabel>("zgwiev")->caption(); }
     GbkString radicalAt(int place) { return substring(row(), 2 * place - 1, 2); }
-    std::string keyAt(int place)
-    {
-        return keyOf(form().zgtable[static_cast<std::size_t>(findRadical(form().zgtable, radicalAt(place)))]);
-    }
-    void answerRight(int place) { QTest::keyClick(form().zgput, static_cast<char>(keyAt(place)[0])); }
+    std::string keyAt(int place) { return keyOf(table[static_cast<std::size_t>(findRadical(table, radicalAt(place)))]); }
+    void answerRight(int place) { QTest::keyClick(box(), static_cast<char>(keyAt(place)[0])); }
     void answerWrong(int place)
     {
-        QTest::keyClick(form().zgput, keyAt(place) == "z" ? 'q' : 'z'); // no radical lies on z
+        QTest::keyClick(box(), keyAt(place) == "z" ? 'q' : 'z'); // no radical lies on z
     }
+    const std::array<GbkString, 150> table = radicalTable();
     qint64 nowMs = 3'000'000;
 };
 
 TEST_F(RadicalDrill, AFreshRowHasTheArrowUnderItsFirstRadicalAndItsHint)
 {
-    TForm1 &f = form();
-    EXPECT_EQ(f.dqzt1->caption(), gbk("当前状态：中文练习之字根练习！"));
+    EXPECT_EQ(onPage<GbkLabel>("dqzt2")->caption(), gbk("当前状态：中文练习之字根练习！"));
     EXPECT_EQ(byteLength(row()), 54);
     EXPECT_EQ(marks(), kArrow);
-    EXPECT_EQ(f.zgpos, 1);
-    const GbkString &entry = f.zgtable[static_cast<std::size_t>(findRadical(f.zgtable, radicalAt(1)))];
-    EXPECT_EQ(f.put(3)->caption(), radicalHintOf(entry));
-    EXPECT_EQ(f.pd(3)->caption(), f.put(3)->caption());
-    EXPECT_TRUE(f.zgImage->isVisible());
-    EXPECT_TRUE(f.zgput->hasFocus());
-    EXPECT_FALSE(f.put(1)->isEnabled());
-    EXPECT_EQ(f.runmode, 1); // the practice limit applies
+    const GbkString &entry = table[static_cast<std::size_t>(findRadical(table, radicalAt(1)))];
+    EXPECT_EQ(onPage<GbkLabel>("radicalHint")->caption(), radicalHintOf(entry));
+    EXPECT_TRUE(box()->hasFocus());
+    EXPECT_EQ(onPage("radicals")->mapTo(&form(), QPoint()), QPoint(56, 100));
+    EXPECT_EQ(onPage("radicalHint")->mapTo(&form(), QPoint()), QPoint(56, 210));
 }
 
 TEST_F(RadicalDrill, RightAnswersLeaveTheRadicalWrongOnesACross)
@@ -55,24 +51,24 @@ TEST_F(RadicalDrill, RightAnswersLeaveTheRadicalWrongOnesACross)
     EXPECT_EQ(marks(), radicalAt(1) + kArrow);
     answerWrong(2);
     EXPECT_EQ(marks(), radicalAt(1) + kCross + kArrow);
-    QTest::keyClick(form().zgput, static_cast<char>(std::toupper(keyAt(3)[0]))); // a capital: wrong
-    QTest::keyClick(form().zgput, Qt::Key_Shift);                                // a key that types nothing: wrong
-    QTest::keyClick(form().zgput, Qt::Key_Return);                               // Enter too
+    QTest::keyClick(box(), static_cast<char>(std::toupper(keyAt(3)[0]))); // a capital: wrong
+    QTest::keyClick(box(), Qt::Key_Shift);                                // a key that types nothing: wrong
+    QTest::keyClick(box(), Qt::Key_Return);                               // Enter too
     EXPECT_EQ(marks(), radicalAt(1) + kCross + kCross + kCross + kCross + kArrow);
-    EXPECT_EQ(form().zgpos, 11);
-    EXPECT_EQ(form().zgput->text(), "");
+    EXPECT_EQ(box()->text(), "");
+    // Each answer is logged with the radical asked and the key typed.
+    EXPECT_EQ(form().exercise()->log().at(2).expected, radicalAt(3));
+    EXPECT_FALSE(form().exercise()->log().at(2).right);
 }
 
 TEST_F(RadicalDrill, BackspaceTakesBackTheLastMark)
 {
-    QTest::keyClick(form().zgput, Qt::Key_Backspace); // a fresh row: nothing to take back
+    QTest::keyClick(box(), Qt::Key_Backspace); // a fresh row: nothing to take back
     EXPECT_EQ(marks(), kArrow);
-    EXPECT_EQ(form().zgpos, 1);
     answerRight(1);
     answerWrong(2);
-    QTest::keyClick(form().zgput, Qt::Key_Backspace);
+    QTest::keyClick(box(), Qt::Key_Backspace);
     EXPECT_EQ(marks(), radicalAt(1) + kArrow);
-    EXPECT_EQ(form().zgpos, 3);
     answerRight(2);
     EXPECT_EQ(marks(), radicalAt(1) + radicalAt(2) + kArrow);
 }
@@ -85,46 +81,38 @@ TEST_F(RadicalDrill, TheTwentySeventhAnswerCountsTheRowAndBringsANewOne)
         else
             answerRight(place);
     }
-    EXPECT_EQ(form().rightnum, 18);
-    EXPECT_EQ(form().wrongnum, 9);
+    EXPECT_EQ(counts(), (Counts{18, 9}));
     EXPECT_EQ(marks(), kArrow);
-    EXPECT_EQ(form().zgpos, 1);
 }
 
 TEST_F(RadicalDrill, NextPageCountsNothing)
 {
     answerRight(1);
-    QTest::mouseClick(form().ToolButton17, Qt::LeftButton);
+    QTest::mouseClick(onPage("nextPage"), Qt::LeftButton);
     EXPECT_EQ(marks(), kArrow);
-    const ReportFigures shown = reportAfter([&] { QTest::mouseClick(form().ToolButton19, Qt::LeftButton); });
+    const ReportFigures shown = reportAfter([&] { QTest::mouseClick(onPage("quit"), Qt::LeftButton); });
     EXPECT_EQ(shown.right, 0);
     EXPECT_EQ(shown.wrong, 0);
 }
 
 TEST_F(RadicalDrill, EscCountsThePlacesAnsweredAndNothingElse)
 {
-    // Left over from a Chinese row before the drill: not the drill's business.
-    form().typedline = gbk("王");
-    form().modelline = gbk("中");
-    reportAfter([&] { form().ToolButton19Click(); });
-    form().Label49Click();
     answerRight(1);
     answerWrong(2);
-    const ReportFigures shown = reportAfter([&] { QTest::keyClick(form().zgput, Qt::Key_Escape); });
+    const ReportFigures shown = reportAfter([&] { QTest::keyClick(box(), Qt::Key_Escape); });
     EXPECT_EQ(shown.right, 1);
     EXPECT_EQ(shown.wrong, 1);
-    EXPECT_TRUE(form().zgImage->isHidden());
-    EXPECT_EQ(form().put(3)->pos(), QPoint(56, 188));
-    EXPECT_TRUE(form().put(3)->isEnabled());
+    EXPECT_TRUE(onStartScreen());
+    EXPECT_FALSE(onPage("radicals")->isVisible());
 }
 
 TEST_F(RadicalDrill, TheClockEndsItAtThePracticeLimitCountingTheRow)
 {
-    form().practicemin = 2;
+    setTimeLimits(2, 5, 30);
     answerRight(1);
     answerRight(2);
     nowMs += 120'000;
-    const ReportFigures shown = reportAfter([&] { form().Timer1Timer(); });
+    const ReportFigures shown = reportAfter([&] { tick(); });
     EXPECT_EQ(shown.right, 2);
     EXPECT_EQ(shown.wrong, 0);
 }

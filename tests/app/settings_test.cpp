@@ -32,7 +32,7 @@ struct StartCase {
     const char *what;
     QByteArray file;
     int practicemin;
-    const char *flag0;
+    bool mainMusic;
     bool problem;
 };
 
@@ -53,25 +53,25 @@ class EachSettingsFile : public SettingsAtStart, public ::testing::WithParamInte
 TEST_P(EachSettingsFile, GivesItsValuesOrTheDefaultsWithAReason)
 {
     const StartCase &c = GetParam();
-    EXPECT_EQ(form().practicemin, c.practicemin);
-    EXPECT_EQ(form().setflags[0], GbkString(c.flag0));
-    EXPECT_EQ(!form().settingsProblem.isEmpty(), c.problem);
+    EXPECT_EQ(form().settings().practicemin, c.practicemin);
+    EXPECT_EQ(form().settings().musicFor(Music::Main), c.mainMusic);
+    EXPECT_EQ(!form().settingsProblem().isEmpty(), c.problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, EachSettingsFile,
-    ::testing::Values(StartCase{"no file", "", 10, "true", false},
-                      StartCase{"plain, three lines, capital True", "3\r\n4\r\n5\r\nTrue\r\n", 3, "True", false},
+    ::testing::Values(StartCase{"no file", "", 10, true, false},
+                      StartCase{"plain, three lines, capital True", "3\r\n4\r\n5\r\nTrue\r\n", 3, false, false},
                       StartCase{"rich text",
                                 "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce;}}"
                                 "\\f0 7\\par 8\\par 9\\par false\\par}",
-                                7, "false", false},
-                      StartCase{"a limit that is not a number", "7\r\nfive\r\n9\r\nfalse\r\n", 10, "true", true},
+                                7, false, false},
+                      StartCase{"a limit that is not a number", "7\r\nfive\r\n9\r\nfalse\r\n", 10, true, true},
                       StartCase{"rich text, then five megabytes of paragraph marks",
                                 "{\\rtf1 7\\par 8\\par 9\\par false\\par" + QByteArray("\\par").repeated(1'250'000) +
                                     "}",
-                                7, "false", false},
-                      StartCase{"a million opening braces", QByteArray(1'000'000, '{'), 10, "true", true}));
+                                7, false, false},
+                      StartCase{"a million opening braces", QByteArray(1'000'000, '{'), 10, true, true}));
 
 class BadSettings : public SettingsAtStart {
   protected:
@@ -84,12 +84,12 @@ class BadSettings : public SettingsAtStart {
 
 TEST_F(BadSettings, TheReasonNamesTheFileAndTheLine)
 {
-    const QString problem = form().settingsProblem;
+    const QString problem = form().settingsProblem();
     EXPECT_TRUE(problem.contains(appdir() + "/sysctr.tav")) << problem.toStdString();
     EXPECT_TRUE(problem.contains(QStringLiteral("第 2 行"))) << problem.toStdString();
     EXPECT_TRUE(problem.contains(QStringLiteral("five"))) << problem.toStdString();
-    EXPECT_EQ(form().testmin, 5); // the shipped values, all of them
-    EXPECT_EQ(form().wordmin, 30);
+    EXPECT_EQ(form().settings().testmin, 5); // the shipped values, all of them
+    EXPECT_EQ(form().settings().wordmin, 30);
 }
 
 class LongBadLine : public SettingsAtStart {
@@ -106,7 +106,7 @@ class LongBadLine : public SettingsAtStart {
 
 TEST_F(LongBadLine, IsQuotedShortAndReadable)
 {
-    const QString problem = form().settingsProblem;
+    const QString problem = form().settingsProblem();
     const qsizetype open = problem.indexOf(QStringLiteral("的“")), close = problem.indexOf(QStringLiteral("”不是"));
     ASSERT_GT(open, 0) << problem.toStdString();
     const QString quoted = problem.mid(open + 2, close - open - 2);
@@ -125,8 +125,8 @@ class SettingsPipe : public SettingsAtStart {
 
 TEST_F(SettingsPipe, IsABadFileNotAWait)
 {
-    EXPECT_TRUE(form().settingsProblem.contains(appdir() + "/sysctr.tav"));
-    EXPECT_EQ(form().practicemin, 10);
+    EXPECT_TRUE(form().settingsProblem().contains(appdir() + "/sysctr.tav"));
+    EXPECT_EQ(form().settings().practicemin, 10);
 }
 
 class SettingsDialog : public SettingsAtStart {
@@ -136,11 +136,7 @@ class SettingsDialog : public SettingsAtStart {
         fileText = "12\r\n7\r\n25\r\ntrue\r\nfalse\r\ntrue\r\ntrue\r\nfalse\r\ntrue\r\nfalse\r\ntrue\r\n";
         SettingsAtStart::prepareAppdir();
     }
-    void open()
-    {
-        form().ToolButtonClick(5);
-        QTest::mouseClick(form().Label6, Qt::LeftButton);
-    }
+    void open() { chooseMenu(5, "Label6"); }
     Thelpme &dialog() { return *windows().helpme; }
     QString settingsPath() const { return appdir() + "/sysctr.tav"; }
 };
@@ -170,13 +166,12 @@ TEST_F(SettingsDialog, OkWritesRichTextAndReadsItBack)
     EXPECT_FALSE(dialog().isVisible());
     const QByteArray written = readFile(settingsPath());
     EXPECT_TRUE(written.startsWith("{\\rtf1")) << written.toStdString();
-    const SettingsReading reading = readSettings(written.toStdString());
-    ASSERT_TRUE(reading.settings);
-    EXPECT_EQ(reading.settings->lines[0], "15");
-    EXPECT_EQ(reading.settings->lines[4], "true");
-    EXPECT_EQ(reading.settings->lines[8], "true"); // the hidden key-sound switch kept its value
-    EXPECT_EQ(form().practicemin, 15);
-    EXPECT_EQ(form().setflags[1], "true");
+    const std::array<GbkString, kSettingLines> lines = settingLines(written.toStdString());
+    EXPECT_EQ(lines[0], "15");
+    EXPECT_EQ(lines[4], "true");
+    EXPECT_EQ(lines[8], "true"); // the hidden key-sound switch kept its value
+    EXPECT_EQ(form().settings().practicemin, 15);
+    EXPECT_TRUE(form().settings().musicFor(Music::Chinese));
     EXPECT_EQ(QDir(appdir()).entryList(QDir::Files).filter("sysctr").size(), 1); // no temporary left
 }
 
@@ -191,7 +186,7 @@ TEST_F(SettingsDialog, DefaultsThenCancelLeavesTheFileAndTheFields)
     QTest::mouseClick(dialog().ToolButton2, Qt::LeftButton);
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_EQ(readFile(settingsPath()), before);
-    EXPECT_EQ(form().practicemin, 12);
+    EXPECT_EQ(form().settings().practicemin, 12);
     open(); // the values last loaded, not the cancelled ones
     EXPECT_EQ(dialog().Edit1->text(), "12");
 }
@@ -201,8 +196,8 @@ TEST_F(SettingsDialog, DefaultsThenOkTurnsTheHiddenSwitchOff)
     open();
     QTest::mouseClick(dialog().ToolButton3, Qt::LeftButton);
     QTest::mouseClick(dialog().ToolButton1, Qt::LeftButton);
-    EXPECT_EQ(form().setflags[5], "false");
-    EXPECT_EQ(form().wordmin, 30);
+    EXPECT_FALSE(form().settings().keySound);
+    EXPECT_EQ(form().settings().wordmin, 30);
 }
 
 TEST_F(SettingsDialog, ATimeThatIsNotZeroTo999MinutesIsRefused)
@@ -212,15 +207,15 @@ TEST_F(SettingsDialog, ATimeThatIsNotZeroTo999MinutesIsRefused)
         open();
         dialog().Edit2->setText(bad);
         QString said;
-        whenModalShown([&said](QWidget *modal) {
-            said = static_cast<QMessageBox *>(modal)->text();
-            static_cast<QMessageBox *>(modal)->accept();
+        ModalAnswers answers([&said](QDialog &box) {
+            said = static_cast<QMessageBox &>(box).text();
+            return int(QMessageBox::Ok);
         });
         QTest::mouseClick(dialog().ToolButton1, Qt::LeftButton);
         EXPECT_TRUE(said.contains(QStringLiteral("测试时间"))) << bad;
         EXPECT_TRUE(dialog().isVisible()) << bad;
         EXPECT_EQ(readFile(settingsPath()), before) << bad;
-        EXPECT_EQ(form().testmin, 7) << bad;
+        EXPECT_EQ(form().settings().testmin, 7) << bad;
         dialog().cloClick();
     }
 }
@@ -232,14 +227,14 @@ TEST_F(SettingsDialog, AReadOnlySettingsFileIsRefusedWithAMessage)
     open();
     dialog().Edit1->setText("15");
     QString said;
-    whenModalShown([&said](QWidget *modal) {
-        said = static_cast<QMessageBox *>(modal)->text();
-        static_cast<QMessageBox *>(modal)->accept();
+    ModalAnswers answers([&said](QDialog &box) {
+        said = static_cast<QMessageBox &>(box).text();
+        return int(QMessageBox::Ok);
     });
     QTest::mouseClick(dialog().ToolButton1, Qt::LeftButton);
     EXPECT_TRUE(said.contains(QStringLiteral("无法保存设置文件"))) << said.toStdString();
     EXPECT_EQ(readFile(settingsPath()), before);
-    EXPECT_EQ(form().practicemin, 12);
+    EXPECT_EQ(form().settings().practicemin, 12);
     dialog().cloClick();
 }
 
@@ -247,15 +242,15 @@ TEST_F(SettingsDialog, SavingDuringALessonLeavesItsText)
 {
     writeDataFile("Gpz.tav", toGbk(QStringLiteral("中国人民").repeated(40)).c_str());
     open();
-    form().Label44Click(); // the dialog is modeless: a drill can start under it
-    const GbkString lesson = form().RichEdit1.text();
+    chooseMenu(1, "Label44"); // the dialog is modeless: a drill can start under it
+    auto *line = find<GbkLabel>("put1", "chinesePage");
+    const GbkString shown = line->caption();
     QTest::mouseClick(dialog().ToolButton1, Qt::LeftButton);
-    EXPECT_EQ(form().RichEdit1.text(), lesson);
-    form().textpos = 1;
-    form().ToolButton9Click();
-    EXPECT_EQ(form().put(1)->caption(), toGbk(QStringLiteral("中国人民").repeated(8) + QStringLiteral("中")));
-    whenModalShown([](QWidget *report) { static_cast<QDialog *>(report)->close(); });
-    form().esckeydo();
+    EXPECT_EQ(line->caption(), shown);
+    QTest::mouseClick(find("nextPage", "chinesePage"), Qt::LeftButton);
+    EXPECT_EQ(byteLength(line->caption()), 66); // the lesson goes on: the settings never replaced it
+    EXPECT_TRUE(toQt(line->caption()).contains(QStringLiteral("中国人民")));
+    reportAfter([&] { QTest::keyClick(find("text1", "chinesePage"), Qt::Key_Escape); });
 }
 
 } // namespace

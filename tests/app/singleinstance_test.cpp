@@ -16,11 +16,10 @@ TEST(SingleInstance, RefusesASecondCopyWithItsMessageAndNoWindow)
     ASSERT_TRUE(running.acquire());
 
     QString shown;
-    whenModalShown([&shown](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+    ModalAnswers answers([&shown](QDialog &dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
             shown = box->text();
-            box->accept();
-        }
+        return int(QMessageBox::Ok);
     });
     EXPECT_EQ(WinMain(*qApp, folder.path(), lockPath), 0);
     EXPECT_EQ(shown, QString::fromUtf8(kSecondCopyRefusal));

@@ -6,6 +6,7 @@
 
 #include "codehint.h"
 #include "main/form1.h"
+#include "modal.h"
 #include "program.h"
 #include "radicals.h"
 #include "report.h"
@@ -100,10 +101,34 @@ void switchInputMethodOn()
 }
 
 // The full code of the `index`th character (0-based) of a model line, from the program's table.
-QString codeOf(const TForm1 &f, const GbkString &line, int index)
+QString codeOf(const GbkString &line, int index)
 {
-    const CodeHint hint = lookUpHint({nullptr, {&f.wbbook1}}, substring(line, 2 * index + 1, 2));
+    static const CodeTable table = [] {
+        CodeTable loaded;
+        EXPECT_FALSE(loaded.loadFromFile(TAVI_APPDIR "/tavi.sy1"));
+        return loaded;
+    }();
+    const CodeHint hint = lookUpHint({nullptr, {&table}}, substring(line, 2 * index + 1, 2));
     return toQt(hint.character).section(QLatin1Char(' '), -1);
+}
+
+// A widget of the main window by its object name, on the screen named `screen`.
+template <class T = QWidget> T *widget(TForm1 &f, const char *screen, const char *name)
+{
+    T *found = f.findChild<QWidget *>(QLatin1String(screen))->findChild<T *>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+GbkString caption(TForm1 &f, const char *screen, const char *name)
+{
+    return widget<GbkLabel>(f, screen, name)->caption();
+}
+
+// A click on the entry `entry` of the toolbar's menu number `menu`.
+void chooseMenu(TForm1 &f, int menu, const char *entry)
+{
+    QTest::mouseClick(f.findChild<QWidget *>(QStringLiteral("ToolButton%1").arg(menu)), Qt::LeftButton);
+    QTest::mouseClick(f.findChild<QWidget *>(QLatin1String(entry)), Qt::LeftButton);
 }
 
 GbkString blanks(int count)
@@ -118,18 +143,16 @@ GbkString blanks(int count)
 ReportFigures reportAfterKeys(ProgramWindows &windows, const QStringList &keys)
 {
     ReportFigures shown;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!windows.report->isVisible())
-            return;
-        poll.stop();
+    bool reported = false;
+    modal::answerForTests([&](QDialog &) {
         shown.right = std::stoi(windows.report->b1->caption());
         shown.wrong = std::stoi(windows.report->c1->caption());
-        windows.report->cloClick();
+        reported = true;
+        return int(QDialog::Accepted);
     });
-    poll.start(20);
     pressKeys(keys);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !poll.isActive(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reported; }, 5000));
+    modal::answerForTests({});
     windows.Form1->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(windows.Form1.get(), 5000));
     return shown;
@@ -144,13 +167,13 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
 
-    f.Label44Click();
-    f.textpos = 1; // the first page of the lesson: 上的年下您...
-    f.ToolButton9Click();
-    const GbkString line1 = f.put(1)->caption();
-    const GbkString line2 = f.put(2)->caption();
-    ASSERT_TRUE(toQt(line1).startsWith(QStringLiteral("上的年下您")));
-    ASSERT_TRUE(f.text(1)->hasFocus());
+    chooseMenu(f, 1, "Label44");
+    const char *page = "chinesePage";
+    const GbkString line1 = caption(f, page, "put1");
+    const GbkString line2 = caption(f, page, "put2");
+    RowEdit *row1 = widget<RowEdit>(f, page, "text1");
+    RowEdit *row2 = widget<RowEdit>(f, page, "text2");
+    ASSERT_TRUE(row1->hasFocus());
     stage = "switching the input method on";
     switchInputMethodOn();
     if (::testing::Test::HasFatalFailure())
@@ -161,14 +184,16 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     // fourth key and passes the space on; ibus commits on the space.
     QStringList keys;
     for (int i = 0; i < 4; ++i)
-        keys << codeKeys(codeOf(f, line1, i));
+        keys << codeKeys(codeOf(line1, i));
     pressKeys(keys);
-    EXPECT_EQ(f.text(1)->gbkText(), substring(line1, 1, 8));
-    EXPECT_EQ(f.pd(1)->caption(), blanks(4));
+    EXPECT_EQ(row1->gbkText(), substring(line1, 1, 8));
+    EXPECT_EQ(caption(f, page, "pd1"), blanks(4));
 
-    // One character typed wrong: 一 (g) where the line has 您. One mark, on it alone.
-    pressKeys(codeKeys(QStringLiteral("g")));
-    EXPECT_EQ(f.pd(1)->caption(), blanks(4) + substring(line1, 9, 2));
+    // One character typed wrong: 一 (g), or 工 (a) where the line has 一. One mark, on it alone.
+    const bool lineHasOne = substring(line1, 9, 2) == gbk("一");
+    const GbkString wrong = gbk(lineHasOne ? "工" : "一");
+    pressKeys(codeKeys(lineHasOne ? QStringLiteral("a") : QStringLiteral("g")));
+    EXPECT_EQ(caption(f, page, "pd1"), blanks(4) + substring(line1, 9, 2));
 
     // The rest of the row but its last character as one commit, then the last code rolled
     // over into the next row's first: its first key goes down before the space is up.
@@ -176,8 +201,8 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     rest.setCommitString(toQt(substring(line1, 11, 54)));
     QApplication::sendEvent(f.focusWidget(), &rest);
     QTest::keyRelease(f.focusWidget(), Qt::Key_Space);
-    const QString last = codeOf(f, line1, 32);
-    const QString next = codeOf(f, line2, 0);
+    const QString last = codeOf(line1, 32);
+    const QString next = codeOf(line2, 0);
     QStringList rollover{"key", "--delay", "80"};
     for (const QChar letter : last)
         rollover << QString(letter);
@@ -198,10 +223,10 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
         rollover << QString(letter);
     rollover << "space";
     xdotool(rollover);
-    EXPECT_EQ(f.text(1)->gbkText(), substring(line1, 1, 8) + gbk("一") + substring(line1, 11, 56));
-    EXPECT_EQ(f.pd(1)->caption(), blanks(4) + substring(line1, 9, 2) + blanks(28));
-    EXPECT_EQ(f.text(2)->gbkText(), substring(line2, 1, 2));
-    EXPECT_EQ(f.pd(2)->caption(), kBlank);
+    EXPECT_EQ(row1->gbkText(), substring(line1, 1, 8) + wrong + substring(line1, 11, 56));
+    EXPECT_EQ(caption(f, page, "pd1"), blanks(4) + substring(line1, 9, 2) + blanks(28));
+    EXPECT_EQ(row2->gbkText(), substring(line2, 1, 2));
+    EXPECT_EQ(caption(f, page, "pd2"), kBlank);
 
     // TAVI_SCREENSHOT=file.png keeps a picture of the drill as typed (the README's).
     if (const QString shot = qEnvironmentVariable("TAVI_SCREENSHOT"); !shot.isEmpty())
@@ -214,42 +239,43 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     // The radical drill with the input method still on: the right key is right, a wrong
     // one (Z has no radicals) gets its cross.
     ASSERT_TRUE(inputMethodOn());
-    f.Label49Click();
-    const int found = findRadical(f.zgtable, substring(f.put(1)->caption(), 1, 2));
+    chooseMenu(f, 1, "Label49");
+    const std::array<GbkString, 150> table = radicalTable();
+    const int found = findRadical(table, substring(caption(f, "radicalPage", "radicals"), 1, 2));
     ASSERT_GE(found, 0);
-    const GbkString &entry = f.zgtable[static_cast<std::size_t>(found)];
+    const GbkString &entry = table[static_cast<std::size_t>(found)];
     pressKeys({QString::fromLatin1(keyOf(entry).c_str()), "z"});
-    EXPECT_EQ(substring(f.zgwiev->caption(), 1, 4), radicalOf(entry) + kCross);
+    EXPECT_EQ(substring(caption(f, "radicalPage", "zgwiev"), 1, 4), radicalOf(entry) + kCross);
     const ReportFigures radicals = reportAfterKeys(windows, {"Escape"});
     EXPECT_EQ(radicals.right, 1);
     EXPECT_EQ(radicals.wrong, 1);
 
     stage = "the level-3 drill";
     // The level-3 drill typed by the code the hint shows first, as a learner would.
-    f.Label46Click();
-    f.textpos = 1;
-    f.ToolButton9Click();
-    const GbkString levelThree = f.put(1)->caption();
+    chooseMenu(f, 1, "Label46");
+    const GbkString levelThree = caption(f, page, "put1");
     for (int i = 0; i < 20; ++i) {
-        const QString shown = toQt(f.wb1->caption());
+        const QString shown = toQt(caption(f, page, "wb1"));
         ASSERT_EQ(shown.left(1), toQt(substring(levelThree, 2 * i + 1, 2))) << i;
         pressKeys(codeKeys(shown.section(QLatin1Char(' '), 1, 1).remove(QStringLiteral("重"))));
     }
-    EXPECT_EQ(f.text(1)->gbkText(), substring(levelThree, 1, 40));
-    EXPECT_EQ(f.pd(1)->caption(), blanks(20));
+    EXPECT_EQ(row1->gbkText(), substring(levelThree, 1, 40));
+    EXPECT_EQ(caption(f, page, "pd1"), blanks(20));
     reportAfterKeys(windows, {"Escape"});
 
     stage = "English practice";
     // English practice with the input method still on: the keys reach the row as keys.
     ASSERT_TRUE(inputMethodOn());
-    f.Label31Click();
-    f.textpos = 1;
-    f.ToolButton7Click();
-    const QString model = toQt(f.put(1)->caption()).left(4); // the finger drill's "fff "
-    ASSERT_EQ(model, QStringLiteral("fff "));
-    pressKeys({"f", "f", "f", "space"});
-    EXPECT_EQ(f.entext(1)->text(), model);
-    EXPECT_EQ(f.pd(1)->caption(), "    ");
+    chooseMenu(f, 2, "Label31");
+    const QString model = toQt(caption(f, "englishPage", "put1")).left(4); // letters of the finger drill
+    QStringList letters;
+    for (const QChar key : model) {
+        ASSERT_TRUE(key.isLower() || key == u' ') << model.toStdString();
+        letters << (key == u' ' ? QStringLiteral("space") : QString(key));
+    }
+    pressKeys(letters);
+    EXPECT_EQ(widget<RowEdit>(f, "englishPage", "entext1")->text(), model);
+    EXPECT_EQ(caption(f, "englishPage", "pd1"), "    ");
     const ReportFigures english = reportAfterKeys(windows, {"Escape"});
     EXPECT_EQ(english.right, 4);
     EXPECT_EQ(english.wrong, 0);

@@ -63,6 +63,8 @@ class TForm1 : public QWidget, public KeyPreview {
     // The start screen's music, by its switch.
     void musicByMainSwitch();
     void setMusicPlayer(std::unique_ptr<MusicPlayer> player);
+    // Whether there is anywhere to play music: found at start; tests set their own.
+    void setSoundOutputs(bool any) { soundOk_ = any; }
 
     // The time source of the exercises, in milliseconds of a monotonic clock; tests put their own.
     void setTimeSource(std::function<qint64()> source) { monotonicMs_ = std::move(source); }

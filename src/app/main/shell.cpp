@@ -131,6 +131,7 @@ void TForm1::createChrome()
 {
     Image1 =
         new Picture([](QPainter &p, const QRect &r) { pictures::titleStrip(p, r, QStringLiteral("TaviType")); }, this);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("TaviType"));
     connect(Image1, &Picture::pressed, this, &TForm1::Image1MouseDown);
 
@@ -183,7 +184,9 @@ void TForm1::createScreens()
     connect(chinese_, &ChineseScreen::giveUpAsked, this, &TForm1::SpeedButton4Click);
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
+    Timer1->setTimerType(Qt::PreciseTimer); // never early: a tick shows the second it is in
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
 

@@ -35,6 +35,7 @@ void ExerciseScreen::showClock(const std::string &text)
 FlatToolBar *ExerciseScreen::addToolBar(const QRect &place)
 {
     auto *bar = new FlatToolBar(this);
+    bar->setObjectName(QStringLiteral("toolBar"));
     bar->setFont(fonts::cjk(15));
     bar->setGeometry(place);
     return bar;
