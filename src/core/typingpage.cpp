@@ -11,10 +11,10 @@ TypingPage::TypingPage(GbkString text, PageShape shape, int start, std::int64_t 
     nextPage();
 }
 
-int TypingPage::randomStart(std::string_view text, Random &random)
+int TypingPage::randomStart(std::string_view text, const std::function<int(int)> &below)
 {
     const int bound = startBound(text);
-    return startFromDraw(random.below(bound), bound);
+    return startFromDraw(below(bound), bound);
 }
 
 GbkString TypingPage::lineAfter(int row) const

@@ -4,9 +4,9 @@
 // they are left, each by its latest text only.
 
 #include "exercise.h"
-#include "random.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +24,9 @@ class TypingPage : public Exercise {
     // The first page starts at byte `start` (0: the beginning of the text).
     TypingPage(GbkString text, PageShape shape, int start, std::int64_t startMs);
 
-    // A start drawn in the first half of the text, on an odd byte.
-    static int randomStart(std::string_view text, Random &random);
+    // A start drawn in the first half of the text, on an odd byte; `below(n)` draws from
+    // 0 to n - 1.
+    static int randomStart(std::string_view text, const std::function<int(int)> &below);
 
     const PageShape &shape() const { return shape_; }
     // Rows are numbered from 1.

@@ -62,13 +62,13 @@ class UnusableTable : public ProgramTest {
         writeDataFile("tavi.sy4", toGbk(QStringLiteral("中国人民khwn\r\n")).c_str());
         writeDataFile("tavi.jm", toGbk(QStringLiteral("中 k kh khk\r\n")).c_str());
         writeDataFile("Gpz.tav", toGbk(QStringLiteral("国中国中国中")).c_str());
-        qputenv("TAVI_SEED", QByteArray::number(seedStartingAtTheBeginning(6, 1))); // 国 first
     }
 };
 
 TEST_F(UnusableTable, LeavesItsPartOfTheHintEmptyAndIsNamed)
 {
     EXPECT_EQ(hint(), gbk("无法使用码表文件 tavi.sy2，五笔提示不全。"));
+    startAtTheBeginning(); // 国 first
     chooseMenu(1, "Label44");
     RowEdit *row = find<RowEdit>("text1", "chinesePage");
     QInputMethodEvent commit;

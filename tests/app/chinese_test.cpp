@@ -41,9 +41,9 @@ class ChineseDrill : public ProgramTest {
 
     void SetUp() override
     {
-        if (fromTheBeginning_) // every drill of the test starts at the lesson's first byte
-            qputenv("TAVI_SEED", QByteArray::number(seedStartingAtTheBeginning(200, 3)));
         ProgramTest::SetUp();
+        if (fromTheBeginning_)
+            startAtTheBeginning();
         form().setTimeSource([this] { return nowMs; });
     }
 

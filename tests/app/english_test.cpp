@@ -13,9 +13,9 @@ class EnglishPractice : public ProgramTest {
     void prepareAppdir() override { writeDataFile("ywcj.tav", kLesson); }
     void SetUp() override
     {
-        if (fromTheBeginning_) // every practice of the test starts at the lesson's first byte
-            qputenv("TAVI_SEED", QByteArray::number(seedStartingAtTheBeginning(135, 1)));
         ProgramTest::SetUp();
+        if (fromTheBeginning_)
+            startAtTheBeginning();
         form().setTimeSource([this] { return nowMs; });
     }
     void startOnFirstPage() { chooseMenu(2, "Label31"); }

@@ -8,7 +8,6 @@
 #include "messageform.h"
 #include "modal.h"
 #include "program.h"
-#include "random.h"
 #include "settings.h"
 #include "report.h"
 #include "reportform.h"
@@ -53,28 +52,13 @@ class ModalAnswers {
     ModalAnswers &operator=(const ModalAnswers &) = delete;
 };
 
-// A seed whose first `draws` draws below `bound` are all at most `atMost`: with 1, each
-// page drawn starts at the text's first byte; with 0, a word drill at its first entry.
-inline std::uint64_t seedStartingAtTheBeginning(int bound, int draws, int atMost = 1)
-{
-    for (std::uint64_t seed = 0;; ++seed) {
-        Random random(seed);
-        bool all = true;
-        for (int i = 0; i < draws && all; ++i)
-            all = random.below(bound) <= atMost;
-        if (all)
-            return seed;
-    }
-}
-
 class ProgramTest : public ::testing::Test {
   protected:
-    // The same random starts in every test, unless a test chooses its own seed before SetUp.
-    ProgramTest() { qputenv("TAVI_SEED", "20261215"); }
 
     void SetUp() override
     {
         ASSERT_TRUE(appdir_.isValid());
+        qputenv("TAVI_SEED", "20261215"); // the same random starts in every test
         prepareAppdir();
         windows_ = createWindows(appdir_.path());
         form().show();
@@ -104,6 +88,8 @@ class ProgramTest : public ::testing::Test {
             ADD_FAILURE() << "no " << name << " on " << (screen ? screen : "the main window");
         return found;
     }
+    // Every exercise starts at the beginning of its text.
+    void startAtTheBeginning() { form().setDraws([](int) { return 0; }); }
     bool onStartScreen() { return find("ToolBar1")->isVisible() && find("Image8")->isVisible(); }
     QTimer *clock() { return find<QTimer>("Timer1"); }
     // One tick of the exercise clock.

@@ -12,10 +12,13 @@ class WordDrillScreen : public ProgramTest {
   protected:
     void prepareAppdir() override
     {
-        qputenv("TAVI_SEED", QByteArray::number(seedStartingAtTheBeginning(5, 1, 0))); // the first entry
         writeDataFile("xxyy.eng", toGbk(kList).c_str());
     }
-    void start() { chooseMenu(4, "Label22"); }
+    void start()
+    {
+        startAtTheBeginning(); // the first entry
+        chooseMenu(4, "Label22");
+    }
     template <class T = QWidget> T *onPage(const char *name) { return find<T>(name, "wordPage"); }
     RowEdit *box() { return onPage<RowEdit>("bdcput"); }
     int position() { return dynamic_cast<const WordDrill &>(*form().exercise()).position(); }

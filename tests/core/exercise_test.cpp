@@ -1,4 +1,5 @@
 #include "radicaldrill.h"
+#include "random.h"
 #include "typingpage.h"
 #include "worddrill.h"
 
@@ -130,7 +131,7 @@ TEST(TypingPage, ARandomStartIsOddAndInTheFirstHalf)
     Random random(7);
     const GbkString text = threeCharacters(10);
     for (int i = 0; i < 200; ++i) {
-        const int start = TypingPage::randomStart(text, random);
+        const int start = TypingPage::randomStart(text, [&random](int n) { return random.below(n); });
         EXPECT_TRUE(start == 0 || (start % 2 == 1 && start < 30)) << start;
     }
 }

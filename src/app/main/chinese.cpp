@@ -73,7 +73,7 @@ void TForm1::startChinesePage(ExerciseKind kind, const char *status, const char 
     std::optional<TextStore> lesson = loadLesson(fileName, LessonKind::Chinese);
     if (!lesson)
         return;
-    const int start = randomStart ? TypingPage::randomStart(lesson->text(), random_) : 0;
+    const int start = randomStart ? TypingPage::randomStart(lesson->text(), drawBelow_) : 0;
     auto page = std::make_unique<TypingPage>(lesson->text(), PageShape{6, 2, chinese_->lineLength(), true}, start,
                                              monotonicMs_());
     TypingPage &shown = *page;

@@ -33,7 +33,7 @@ void TForm1::startEnglish(const char *status, const char *fileName)
     std::optional<TextStore> lesson = loadLesson(fileName, LessonKind::English);
     if (!lesson)
         return;
-    const int start = TypingPage::randomStart(lesson->text(), random_);
+    const int start = TypingPage::randomStart(lesson->text(), drawBelow_);
     auto page = std::make_unique<TypingPage>(lesson->text(), PageShape{2, 1, english_->lineLength(), false}, start,
                                              monotonicMs_());
     TypingPage &shown = *page;

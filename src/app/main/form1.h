@@ -69,6 +69,10 @@ class TForm1 : public QWidget, public KeyPreview {
     // The time source of the exercises, in milliseconds of a monotonic clock; tests put their own.
     void setTimeSource(std::function<qint64()> source) { monotonicMs_ = std::move(source); }
 
+    // The draws of the exercises' starts: `below(n)` from 0 to n - 1, at random unless a
+    // test puts its own.
+    void setDraws(std::function<int(int)> below) { drawBelow_ = std::move(below); }
+
     // The running exercise, if one runs.
     const Exercise *exercise() const { return exercise_.get(); }
 
@@ -168,6 +172,7 @@ class TForm1 : public QWidget, public KeyPreview {
     Settings settings_;
     QString settingsProblem_;
     Random random_;
+    std::function<int(int)> drawBelow_;
     const RadicalDrill::Table zgtable_;
     CodeTable wbbook1_, wbbook2_, wbbook3_, wbbook4_;
     CodeTable wbjm_; // every character with its short codes and its full code

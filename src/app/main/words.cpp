@@ -57,7 +57,7 @@ void TForm1::startWords(const char *status, const char *fileName)
     std::optional<TextStore> list = loadLesson(fileName, LessonKind::WordList);
     if (!list)
         return;
-    const int start = random_.below(list->lineCount());
+    const int start = drawBelow_(list->lineCount());
     auto drill = std::make_unique<WordDrill>(std::move(*list), start, monotonicMs_());
     WordDrill &shown = *drill;
     begin(ExerciseKind::Words, words_, std::move(drill), status);
