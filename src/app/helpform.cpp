@@ -113,16 +113,17 @@ void Thelpme::ToolButton1Click()
 {
     // Only whole minutes from 0 to 999 are written: a file the program cannot read back
     // would cost the user every setting at the next start.
-    const std::array<std::pair<QLabel *, QLineEdit *>, 3> limits{{{lll1, Edit1}, {lll2, Edit2}, {Label1, Edit3}}};
+    const std::array<std::pair<const char *, QLineEdit *>, 3> limits{
+        {{"练习时间", Edit1}, {"测试时间", Edit2}, {"背单词时间", Edit3}}};
     Settings settings;
     const std::array<int *, 3> minutesOf{&settings.practicemin, &settings.testmin, &settings.wordmin};
     for (std::size_t i = 0; i < limits.size(); ++i) {
         const GbkString text = toGbk(limits[i].second->text());
         const auto minutes = wholeNumber(text);
         if (!minutes || *minutes < 0 || *minutes > kLongestLimit) {
-            QString name = limits[i].first->text();
-            name.chop(1); // the colon
-            modal::warn(this, QStringLiteral("“%1”必须是 0 到 %2 之间的整数（分钟）。").arg(name).arg(kLongestLimit));
+            modal::warn(this, QStringLiteral("“%1”必须是 0 到 %2 之间的整数（分钟）。")
+                                  .arg(QString::fromUtf8(limits[i].first))
+                                  .arg(kLongestLimit));
             limits[i].second->setFocus();
             limits[i].second->selectAll();
             return;
