@@ -31,7 +31,7 @@ class Thelpme : public TaviDialog {
 
     void FormShow() override;
     void showSettings(const Settings &settings); // into the controls
-    void ToolButton1Click(); // 确定: check, write, read back, close
+    void ToolButton1Click();                     // 确定: check, write, read back, close
     void ToolButton3Click(); // 恢复系统默认值: the defaults into the controls only (取消 is cloClick)
 };
 

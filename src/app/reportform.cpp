@@ -1,8 +1,8 @@
 #include "reportform.h"
 
 #include "main/form1.h"
-#include "platform/fonts.h"
 #include "modal.h"
+#include "platform/fonts.h"
 #include "widgets/colours.h"
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
@@ -82,7 +82,6 @@ void Treport::FormShow()
     const std::array<GbkLabel *, 10> labels{a, a1, b, b1, c, c1, e, e1, pig6a, pig6};
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->move(kValueLeft, kRowTops[i / 2]);
-
 }
 
 int Treport::present(const ReportFigures &figures)

@@ -25,8 +25,8 @@ class RadicalDrill : public Exercise {
     // An answer to the current radical, logged as the radical and the keys typed. The
     // answer to a row's last place counts the row and draws the next.
     void answer(const GbkString &typed, std::int64_t nowMs);
-    void back(); // the last answer of the row taken back
-    void newRow(); // a fresh row; the answers of this one are dropped uncounted
+    void back();     // the last answer of the row taken back
+    void newRow();   // a fresh row; the answers of this one are dropped uncounted
     void countRow(); // the row's answers so far counted (the drill ends)
 
   private:

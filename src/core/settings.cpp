@@ -38,7 +38,13 @@ std::optional<int> wholeNumber(std::string_view text)
 std::array<bool *, 8> switchesInFileOrder(Settings &settings)
 {
     auto &music = settings.music;
-    return {&music[0], &music[1], &music[2], &music[3], &music[4], &settings.keySound, &settings.desktopShortcut,
+    return {&music[0],
+            &music[1],
+            &music[2],
+            &music[3],
+            &music[4],
+            &settings.keySound,
+            &settings.desktopShortcut,
             &settings.menuShortcut};
 }
 

@@ -8,7 +8,7 @@ struct BadFile {
     const char *what;
     const char *name;
     QByteArray bytes;
-    int menu; // the toolbar button whose menu holds the entry
+    int menu;          // the toolbar button whose menu holds the entry
     const char *entry; // its object name
     const char *said;
 };

@@ -326,8 +326,7 @@ TEST_F(ChineseDrill, TheHintShowsTheFirstCharacterAtTheStart)
     const QString first = line(1).left(1);
     const std::map<QString, QString> withShortCodes{{"中", "中 k · khk"}, {"人", "人 w · wwww重"}};
     const auto found = withShortCodes.find(first);
-    EXPECT_EQ(toQt(wb(1)->caption()),
-              found != withShortCodes.end() ? found->second : first + " " + kCodes.at(first));
+    EXPECT_EQ(toQt(wb(1)->caption()), found != withShortCodes.end() ? found->second : first + " " + kCodes.at(first));
 }
 
 TEST_F(ChineseDrill, TheHintNamesTheModelCharacterAtTheCaret)

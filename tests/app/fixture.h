@@ -4,14 +4,14 @@
 
 #include "aboutform.h"
 #include "main/form1.h"
-#include "widgets/rowedit.h"
 #include "messageform.h"
 #include "modal.h"
 #include "program.h"
-#include "settings.h"
 #include "report.h"
 #include "reportform.h"
+#include "settings.h"
 #include "widgets/qtgbk.h"
+#include "widgets/rowedit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -54,7 +54,6 @@ class ModalAnswers {
 
 class ProgramTest : public ::testing::Test {
   protected:
-
     void SetUp() override
     {
         ASSERT_TRUE(appdir_.isValid());
@@ -89,7 +88,10 @@ class ProgramTest : public ::testing::Test {
         return found;
     }
     // Every exercise starts at the beginning of its text.
-    void startAtTheBeginning() { form().setDraws([](int) { return 0; }); }
+    void startAtTheBeginning()
+    {
+        form().setDraws([](int) { return 0; });
+    }
     bool onStartScreen() { return find("ToolBar1")->isVisible() && find("Image8")->isVisible(); }
     QTimer *clock() { return find<QTimer>("Timer1"); }
     // One tick of the exercise clock.
@@ -99,8 +101,7 @@ class ProgramTest : public ::testing::Test {
     // A click on the entry `entry` of the toolbar's menu number `menu` (1 to 6).
     void chooseMenu(int menu, const char *entry)
     {
-        QTest::mouseClick(find<QAbstractButton>(qPrintable(QStringLiteral("ToolButton%1").arg(menu))),
-                          Qt::LeftButton);
+        QTest::mouseClick(find<QAbstractButton>(qPrintable(QStringLiteral("ToolButton%1").arg(menu))), Qt::LeftButton);
         QTest::mouseClick(find(entry), Qt::LeftButton);
     }
 
@@ -126,7 +127,9 @@ class ProgramTest : public ::testing::Test {
         ReportFigures shown;
         ModalAnswers answers([this, &shown, reports](QDialog &dialog) {
             EXPECT_EQ(&dialog, windows_.report);
-            const auto number = [&](const char *name) { return std::stoi(dialog.findChild<GbkLabel *>(name)->caption()); };
+            const auto number = [&](const char *name) {
+                return std::stoi(dialog.findChild<GbkLabel *>(name)->caption());
+            };
             shown.total = number("total");
             shown.right = number("right");
             shown.wrong = number("wrong");

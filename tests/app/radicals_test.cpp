@@ -23,7 +23,10 @@ class RadicalDrill : public ProgramTest {
     GbkString row() { return onPage<GbkLabel>("radicals")->caption(); }
     GbkString marks() { return onPage<GbkLabel>("zgwiev")->caption(); }
     GbkString radicalAt(int place) { return substring(row(), 2 * place - 1, 2); }
-    std::string keyAt(int place) { return keyOf(table[static_cast<std::size_t>(findRadical(table, radicalAt(place)))]); }
+    std::string keyAt(int place)
+    {
+        return keyOf(table[static_cast<std::size_t>(findRadical(table, radicalAt(place)))]);
+    }
     void answerRight(int place) { QTest::keyClick(box(), static_cast<char>(keyAt(place)[0])); }
     void answerWrong(int place)
     {

@@ -39,8 +39,8 @@ TEST_F(ShellTest, ControlsSitWhereTheLayoutPutsThem)
     struct Place {
         const char *screen; // nullptr: the window's own
         const char *name;
-        QPoint at;   // in the window
-        QSize size;  // empty: sized by its content
+        QPoint at;  // in the window
+        QSize size; // empty: sized by its content
     };
     const std::vector<Place> places{
         {"chinesePage", "put1", {56, 100}, {}},
@@ -152,7 +152,6 @@ std::vector<int> openPanels(const TForm1 &f)
     return open;
 }
 
-
 TEST_F(ShellTest, OneMenuAtATimeAndAButtonNeverClosesItsOwn)
 {
     TForm1 &f = form();
@@ -259,8 +258,9 @@ TEST_F(ShellTest, ThingsWithoutAHintLeaveTheLastOne)
     openMenu(1);
     moveMouseOver(entry("Label44"));
     const GbkString entryHint = hint();
-    for (QWidget *silent : std::initializer_list<QWidget *>{panel(1)->strip(), panel(1), find("StatusBar1"),
-                                                            find("put1", "chinesePage"), find("text1", "chinesePage")}) {
+    for (QWidget *silent :
+         std::initializer_list<QWidget *>{panel(1)->strip(), panel(1), find("StatusBar1"), find("put1", "chinesePage"),
+                                          find("text1", "chinesePage")}) {
         moveMouseOver(silent);
         EXPECT_EQ(hint(), entryHint) << silent->metaObject()->className();
     }

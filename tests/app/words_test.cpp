@@ -10,10 +10,7 @@ const QString kList = QStringLiteral("apple*n. 苹果\r\na*b*c\r\n*empty word\r\
 
 class WordDrillScreen : public ProgramTest {
   protected:
-    void prepareAppdir() override
-    {
-        writeDataFile("xxyy.eng", toGbk(kList).c_str());
-    }
+    void prepareAppdir() override { writeDataFile("xxyy.eng", toGbk(kList).c_str()); }
     void start()
     {
         startAtTheBeginning(); // the first entry

@@ -36,9 +36,9 @@ struct Step {
 struct RowCase {
     const char *what;
     std::vector<Step> steps;
-    GbkString overlay;       // of row 1 after the steps
-    std::size_t logEntries;  // judged characters
-    Counts counted;          // once row 1 is left with its last text
+    GbkString overlay;      // of row 1 after the steps
+    std::size_t logEntries; // judged characters
+    Counts counted;         // once row 1 is left with its last text
 };
 
 TEST(TypingPage, JudgesEachCharacterOnceAtItsPlaceAndLogsIt)

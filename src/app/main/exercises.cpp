@@ -4,8 +4,8 @@
 
 #include "form1.h"
 
-#include "reportform.h"
 #include "modal.h"
+#include "reportform.h"
 #include "screens/exercisescreen.h"
 #include "widgets/qtgbk.h"
 
@@ -23,7 +23,8 @@ std::optional<TextStore> TForm1::loadLesson(const char *fileName, LessonKind kin
         problem = lessonProblemText(lessonProblem(kind, lesson.text()));
     if (problem.isEmpty())
         return lesson;
-    modal::warn(this, QStringLiteral("无法使用练习文件“%1”：%2").arg(QFile::decodeName(dataFile(fileName).c_str()), problem));
+    modal::warn(this,
+                QStringLiteral("无法使用练习文件“%1”：%2").arg(QFile::decodeName(dataFile(fileName).c_str()), problem));
     return std::nullopt;
 }
 

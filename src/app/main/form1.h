@@ -153,12 +153,12 @@ class TForm1 : public QWidget, public KeyPreview {
     static QString lessonProblemText(LessonProblem problem);
     // The exercise under way on its screen, with its status, clock and music.
     void begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_ptr<Exercise> model, const char *status);
-    void esckeydo();        // Esc or a quit button: the report, except in a test
-    void endExercise();     // the last answers counted, then the report
-    void closeExercise();   // back to the start screen, the exercise dropped
-    void Timer1Timer();     // the clock, and the end at the time limit
-    int timeLimit() const;  // minutes
-    Music musicOf() const;  // the switch of the running exercise's music
+    void esckeydo();       // Esc or a quit button: the report, except in a test
+    void endExercise();    // the last answers counted, then the report
+    void closeExercise();  // back to the start screen, the exercise dropped
+    void Timer1Timer();    // the clock, and the end at the time limit
+    int timeLimit() const; // minutes
+    Music musicOf() const; // the switch of the running exercise's music
 
     // ---- Background music.
     void musicplay();   // the next tune

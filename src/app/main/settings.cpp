@@ -21,15 +21,15 @@ bool TForm1::systemcreat()
         // No file yet: the shipped values, without a word.
     } else if (const auto error = file.loadFromFile(path, kLongestSettingsFile)) {
         settingsProblem_ = QStringLiteral("无法读取设置文件“%1”：%2。现在使用默认设置。")
-                              .arg(shownPath, QString::fromLocal8Bit(error->reason));
+                               .arg(shownPath, QString::fromLocal8Bit(error->reason));
     } else if (const SettingsReading reading = readSettings(file.text()); reading.settings) {
         settings = *reading.settings;
     } else {
         const GbkString bad = settingLines(file.text())[static_cast<std::size_t>(reading.badLine)];
         settingsProblem_ = QStringLiteral("设置文件“%1”第 %2 行的“%3”不是整数。现在使用默认设置。")
-                              .arg(shownPath)
-                              .arg(reading.badLine + 1)
-                              .arg(QString::fromStdString(quotedForMessage(bad)));
+                               .arg(shownPath)
+                               .arg(reading.badLine + 1)
+                               .arg(QString::fromStdString(quotedForMessage(bad)));
     }
     settings_ = settings;
     return settingsProblem_.isEmpty();

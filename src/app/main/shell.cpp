@@ -49,9 +49,8 @@ qint64 monotonicClockMs()
 } // namespace
 
 TForm1::TForm1(QString folder, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), appdir_(std::move(folder)),
-      monotonicMs_(monotonicClockMs), random_(programSeed()), drawBelow_([this](int n) { return random_.below(n); }),
-      zgtable_(radicalTable())
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), appdir_(std::move(folder)), monotonicMs_(monotonicClockMs),
+      random_(programSeed()), drawBelow_([this](int n) { return random_.below(n); }), zgtable_(radicalTable())
 {
     setWindowTitle(QStringLiteral("TaviType"));
     setAutoFillBackground(true);

@@ -71,9 +71,9 @@ void ChineseScreen::wbfind(int number)
 {
     if (!page())
         return;
-    const CodeHint hint =
-        lookUpHint(tables_, textFromCaret(page()->line(number), page()->lineAfter(number), row(number)->caretByteColumn()),
-                   drillCodeLength_);
+    const CodeHint hint = lookUpHint(
+        tables_, textFromCaret(page()->line(number), page()->lineAfter(number), row(number)->caretByteColumn()),
+        drillCodeLength_);
     wb1->setCaption(hint.character);
     const std::array<GbkLabel *, 3> phraseLabels{wb2, wb3, wb4};
     for (std::size_t i = 0; i < phraseLabels.size(); ++i) {
