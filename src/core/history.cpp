@@ -1,0 +1,155 @@
+#include "history.h"
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+
+namespace tavi {
+
+void tallyLog(const std::vector<Keystroke> &log, ExerciseRecord &record)
+{
+    std::map<GbkString, std::size_t> characterAt;
+    std::map<std::pair<GbkString, GbkString>, std::size_t> mistakeAt;
+    for (const Keystroke &key : log) {
+        if (key.expected.empty())
+            continue;
+        auto [found, isNew] = characterAt.try_emplace(key.expected, record.characters.size());
+        if (isNew)
+            record.characters.push_back({key.expected});
+        CharacterTally &tally = record.characters[found->second];
+        ++tally.attempts;
+        if (key.right)
+            continue;
+        ++tally.errors;
+        auto [way, isNewWay] = mistakeAt.try_emplace({key.expected, key.typed}, record.mistakes.size());
+        if (isNewWay)
+            record.mistakes.push_back({key.expected, key.typed});
+        ++record.mistakes[way->second].times;
+    }
+}
+
+std::vector<GbkString> mostMistyped(const std::vector<Keystroke> &log, std::size_t limit)
+{
+    ExerciseRecord record;
+    tallyLog(log, record);
+    std::vector<CharacterTally> missed;
+    std::copy_if(record.characters.begin(), record.characters.end(), std::back_inserter(missed),
+                 [](const CharacterTally &t) { return t.errors > 0; });
+    // Stable: among equals the first mistyped stays first.
+    std::stable_sort(missed.begin(), missed.end(),
+                     [](const CharacterTally &a, const CharacterTally &b) { return a.errors > b.errors; });
+    std::vector<GbkString> characters;
+    for (std::size_t i = 0; i < missed.size() && i < limit; ++i)
+        characters.push_back(missed[i].character);
+    return characters;
+}
+
+std::vector<CharacterTally> worstCharacters(std::vector<CharacterTally> tallies, std::size_t limit)
+{
+    std::erase_if(tallies, [](const CharacterTally &t) { return t.errors == 0; });
+    std::sort(tallies.begin(), tallies.end(), [](const CharacterTally &a, const CharacterTally &b) {
+        if (a.errors != b.errors)
+            return a.errors > b.errors;
+        // a.errors / a.attempts > b.errors / b.attempts, without division
+        if (a.errors * b.attempts != b.errors * a.attempts)
+            return a.errors * b.attempts > b.errors * a.attempts;
+        return a.character < b.character;
+    });
+    if (tallies.size() > limit)
+        tallies.resize(limit);
+    return tallies;
+}
+
+namespace {
+
+constexpr std::size_t kWeakCharacters = 20;
+constexpr int kLeastRepeats = 3;
+constexpr int kMostRepeats = 9;
+constexpr int kPageCharacters = 6 * 33;
+
+// The error rate with one miss and one hit added, so a single try is not taken for certain.
+double smoothedRate(const CharacterTally &t)
+{
+    return (t.errors + 1.0) / (t.attempts + 2.0);
+}
+
+} // namespace
+
+GbkString weakCharacterLesson(const std::vector<CharacterTally> &tallies)
+{
+    std::vector<CharacterTally> weak;
+    std::copy_if(tallies.begin(), tallies.end(), std::back_inserter(weak), [](const CharacterTally &t) {
+        return t.errors > 0 && t.character.size() == 2 && static_cast<unsigned char>(t.character[0]) >= 0x81;
+    });
+    if (weak.empty())
+        return {};
+    std::sort(weak.begin(), weak.end(), [](const CharacterTally &a, const CharacterTally &b) {
+        if (smoothedRate(a) != smoothedRate(b))
+            return smoothedRate(a) > smoothedRate(b);
+        if (a.errors != b.errors)
+            return a.errors > b.errors;
+        return a.character < b.character;
+    });
+    if (weak.size() > kWeakCharacters)
+        weak.resize(kWeakCharacters);
+
+    std::vector<int> left;
+    for (const CharacterTally &t : weak)
+        left.push_back(std::clamp(static_cast<int>(smoothedRate(t) * (kMostRepeats + 1)), kLeastRepeats, kMostRepeats));
+    // Round after round, each character that still has repeats once, weakest first.
+    GbkString round;
+    for (bool more = true; more;) {
+        more = false;
+        for (std::size_t i = 0; i < weak.size(); ++i) {
+            if (left[i] == 0)
+                continue;
+            --left[i];
+            round += weak[i].character;
+            more = true;
+        }
+    }
+    GbkString lesson = round;
+    while (byteLength(lesson) < 2 * kPageCharacters)
+        lesson += round;
+    return lesson;
+}
+
+namespace {
+
+std::string csvField(const std::string &field)
+{
+    if (field.find_first_of(",\"\r\n") == std::string::npos)
+        return field;
+    std::string quoted = "\"";
+    for (const char c : field) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string localTime(std::int64_t secondsSinceEpoch)
+{
+    const std::time_t at = static_cast<std::time_t>(secondsSinceEpoch);
+    std::tm parts{};
+    localtime_r(&at, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+} // namespace
+
+std::string historyCsv(const std::vector<ExerciseRecord> &exercises)
+{
+    std::string csv = "date,kind,lesson,seconds,total,right,wrong,speed\r\n";
+    for (const ExerciseRecord &e : exercises) {
+        csv += localTime(e.started) + ',' + csvField(e.kind) + ',' + csvField(e.lesson) + ',' +
+               std::to_string(e.seconds) + ',' + std::to_string(e.total) + ',' + std::to_string(e.right) + ',' +
+               std::to_string(e.wrong) + ',' + std::to_string(e.speed) + "\r\n";
+    }
+    return csv;
+}
+
+} // namespace tavi

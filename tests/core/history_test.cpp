@@ -1,0 +1,214 @@
+#include "history.h"
+#include "historystore.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tavi {
+namespace {
+
+const GbkString kDe = utf8ToGbk("的"), kShi = utf8ToGbk("是"), kZai = utf8ToGbk("在"), kYi = utf8ToGbk("一");
+
+Keystroke key(const GbkString &expected, const GbkString &typed)
+{
+    return {0, expected, typed, expected == typed};
+}
+
+TEST(History, ALogIsTalliedPerCharacterAndPerMistake)
+{
+    ExerciseRecord record;
+    tallyLog({key(kDe, kDe), key(kShi, kYi), key(kDe, kZai), key(kShi, kYi), key("", kYi), key(kDe, kDe)}, record);
+    EXPECT_EQ(record.characters, (std::vector<CharacterTally>{{kDe, 3, 1}, {kShi, 2, 2}}));
+    EXPECT_EQ(record.mistakes, (std::vector<MistakeTally>{{kShi, kYi, 2}, {kDe, kZai, 1}}));
+}
+
+TEST(History, TheMostMistypedComeFirstThenTheFirstMistyped)
+{
+    const std::vector<Keystroke> log{key(kZai, kYi), key(kDe, kYi), key(kShi, kYi), key(kDe, kYi), key(kYi, kYi)};
+    EXPECT_EQ(mostMistyped(log, 8), (std::vector<GbkString>{kDe, kZai, kShi}));
+    EXPECT_EQ(mostMistyped(log, 2), (std::vector<GbkString>{kDe, kZai}));
+    EXPECT_TRUE(mostMistyped({key(kDe, kDe)}, 8).empty());
+}
+
+TEST(History, TheWorstCharactersAreTheMostMissedThenTheLeastSure)
+{
+    const std::vector<CharacterTally> summed{{kDe, 100, 5}, {kShi, 10, 5}, {kZai, 3, 0}, {kYi, 4, 2}};
+    EXPECT_EQ(worstCharacters(summed, 20), (std::vector<CharacterTally>{{kShi, 10, 5}, {kDe, 100, 5}, {kYi, 4, 2}}));
+    EXPECT_EQ(worstCharacters(summed, 1).size(), 1u);
+}
+
+struct WeakCase {
+    const char *what;
+    std::vector<CharacterTally> history;
+    GbkString start; // what the lesson starts with
+};
+
+TEST(History, TheWeakCharacterLessonDrillsTheWeakestMostAndFillsAPage)
+{
+    const std::vector<WeakCase> cases{
+        {"one character missed once", {{kDe, 1, 1}}, kDe + kDe + kDe},
+        {"the higher rate first, interleaved",
+         {{kDe, 50, 5}, {kShi, 4, 3}},
+         kShi + kDe + kShi + kDe + kShi + kDe + kShi},
+        {"English keys and words stay out", {{"a", 5, 5}, {"apple", 2, 2}, {kZai, 9, 1}}, kZai + kZai},
+    };
+    for (const WeakCase &c : cases) {
+        const GbkString lesson = weakCharacterLesson(c.history);
+        EXPECT_EQ(lesson.substr(0, c.start.size()), c.start) << c.what;
+        EXPECT_GE(byteLength(lesson), 2 * 198) << c.what;
+        EXPECT_TRUE(isAllDoubleByte(lesson)) << c.what;
+    }
+    EXPECT_EQ(weakCharacterLesson({{kDe, 10, 0}}), "");
+    EXPECT_EQ(weakCharacterLesson({}), "");
+}
+
+TEST(History, TheWeakCharacterLessonTakesTwentyCharactersAtMost)
+{
+    std::vector<CharacterTally> many;
+    for (unsigned char c = 0xA1; c < 0xA1 + 30; ++c)
+        many.push_back({GbkString{'\xB0', static_cast<char>(c)}, 10, 1 + (c % 7)});
+    const GbkString lesson = weakCharacterLesson(many);
+    std::set<GbkString> distinct;
+    for (int i = 1; i <= byteLength(lesson); i += 2)
+        distinct.insert(substring(lesson, i, 2));
+    EXPECT_EQ(distinct.size(), 20u);
+}
+
+TEST(History, TheCsvHasAHeaderAndQuotesWhatNeedsIt)
+{
+    ExerciseRecord e{0, "english", "a,\"b\".txt", 61, 10, 9, 1, 10, {}, {}};
+    const std::string csv = historyCsv({e});
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "date,kind,lesson,seconds,total,right,wrong,speed");
+    EXPECT_NE(csv.find(",english,\"a,\"\"b\"\".txt\",61,10,9,1,10\r\n"), std::string::npos) << csv;
+}
+
+class HistoryStoreTest : public ::testing::Test {
+  protected:
+    std::string folder = [] {
+        char name[] = "/tmp/tavi-history-XXXXXX";
+        return std::string(::mkdtemp(name));
+    }();
+    std::string path = folder + "/history.db";
+
+    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+
+    static ExerciseRecord drill(std::int64_t started, int wrong)
+    {
+        ExerciseRecord record{started, "chinese", "Gpz.tav", 90, 30, 30 - wrong, wrong, 20, {}, {}};
+        record.characters = {{kDe, 10, wrong}, {kShi, 20, 0}};
+        if (wrong > 0)
+            record.mistakes = {{kDe, kYi, wrong}};
+        return record;
+    }
+    static std::string contents(const std::string &file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(HistoryStoreTest, WhatIsAddedIsReadBackAndSummed)
+{
+    {
+        HistoryStore::Opening opened = HistoryStore::open(path);
+        ASSERT_TRUE(opened.store) << opened.problem;
+        EXPECT_EQ(opened.problem, "");
+        EXPECT_TRUE(opened.store->add(drill(1000, 2)));
+        ExerciseRecord english{2000, "english", "ywcj.tav", 60, 5, 4, 1, 5, {{"f", 5, 1}}, {{"f", "g", 1}}};
+        EXPECT_TRUE(opened.store->add(english));
+        EXPECT_TRUE(opened.store->add(drill(3000, 1)));
+    }
+    HistoryStore::Opening again = HistoryStore::open(path);
+    ASSERT_TRUE(again.store);
+    const std::vector<ExerciseRecord> all = again.store->exercises();
+    ASSERT_EQ(all.size(), 3u);
+    ExerciseRecord first = drill(1000, 2);
+    first.characters.clear();
+    first.mistakes.clear();
+    EXPECT_EQ(all[0], first);
+    EXPECT_EQ(all[1].kind, "english");
+    EXPECT_EQ(again.store->characters({"chinese"}), (std::vector<CharacterTally>{{kDe, 20, 3}, {kShi, 40, 0}}));
+    EXPECT_EQ(again.store->characters({"english", "chinese"}),
+              (std::vector<CharacterTally>{{"f", 5, 1}, {kDe, 20, 3}, {kShi, 40, 0}}));
+    EXPECT_TRUE(again.store->characters({"test"}).empty());
+}
+
+// A child process writes and is killed (it ends without closing anything).
+void inChildKilled(const std::function<void()> &work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+}
+
+TEST_F(HistoryStoreTest, AKilledProgramLosesOnlyTheExerciseInProgress)
+{
+    ASSERT_TRUE(HistoryStore::open(path).store->add(drill(1000, 1)));
+    inChildKilled([this] {
+        // A finished exercise, then one killed half-way through its transaction.
+        HistoryStore::Opening opened = HistoryStore::open(path);
+        opened.store->add(drill(2000, 0));
+        sqlite3 *db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db,
+                     "BEGIN; INSERT INTO exercise(started, kind, lesson, seconds, total, right, wrong, speed)"
+                     " VALUES(3000, 'chinese', 'x', 1, 1, 1, 0, 1);",
+                     nullptr, nullptr, nullptr);
+    });
+    HistoryStore::Opening opened = HistoryStore::open(path);
+    ASSERT_TRUE(opened.store) << opened.problem;
+    EXPECT_EQ(opened.problem, "");
+    const std::vector<ExerciseRecord> all = opened.store->exercises();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].started, 2000);
+    EXPECT_TRUE(opened.store->add(drill(4000, 0)));
+}
+
+TEST_F(HistoryStoreTest, ADamagedOrNewerFileIsSetAsideAndANewHistoryBegins)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> make;
+        std::string problem;
+    };
+    const std::vector<Case> cases{
+        {"not a database", [this] { std::ofstream(path) << std::string(5000, 'x'); }, "damaged"},
+        {"cut short",
+         [this] {
+             HistoryStore::open(path).store->add(drill(1000, 1));
+             const std::string whole = contents(path);
+             std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, 1500);
+         },
+         "damaged"},
+        {"a newer version",
+         [this] {
+             sqlite3 *db = nullptr;
+             sqlite3_open(path.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE future(x); PRAGMA user_version=99;", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         "written by a newer version of the program"},
+    };
+    for (const Case &c : cases) {
+        std::system(("rm -f '" + folder + "'/*").c_str());
+        c.make();
+        const std::string before = contents(path);
+        HistoryStore::Opening opened = HistoryStore::open(path);
+        EXPECT_EQ(opened.problem, c.problem) << c.what;
+        ASSERT_FALSE(opened.setAsideAs.empty()) << c.what;
+        EXPECT_EQ(contents(opened.setAsideAs), before) << c.what; // kept as it was
+        ASSERT_TRUE(opened.store) << c.what;
+        EXPECT_TRUE(opened.store->exercises().empty()) << c.what;
+        EXPECT_TRUE(opened.store->add(drill(5000, 0))) << c.what;
+    }
+}
+
+} // namespace
+} // namespace tavi
