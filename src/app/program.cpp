@@ -2,6 +2,7 @@
 
 #include "aboutform.h"
 #include "helpform.h"
+#include "historyform.h"
 #include "logeform.h"
 #include "main/form1.h"
 #include "messageform.h"
@@ -28,7 +29,8 @@ ProgramWindows createWindows(const QString &appdir)
     windows.about = new Tabout(*windows.Form1);
     windows.helpme = new Thelpme(*windows.Form1);
     windows.message = new Tmessage(*windows.Form1);
-    windows.Form1->setDialogs(windows.report, windows.about, windows.helpme, windows.message);
+    windows.history = new Thistory(*windows.Form1);
+    windows.Form1->setDialogs(windows.report, windows.about, windows.helpme, windows.message, windows.history);
     return windows;
 }
 

@@ -16,6 +16,7 @@ class Tabout;
 class Thelpme;
 class Treport;
 class Tmessage;
+class Thistory;
 
 inline constexpr const char *kSecondCopyRefusal = "该程序已在运行中，故不能再运行！";
 
@@ -25,6 +26,7 @@ struct ProgramWindows {
     Tabout *about = nullptr;     // owned by Form1
     Thelpme *helpme = nullptr;   // owned by Form1
     Tmessage *message = nullptr; // owned by Form1
+    Thistory *history = nullptr; // owned by Form1
     ProgramWindows();
     ProgramWindows(ProgramWindows &&) noexcept;
     ProgramWindows &operator=(ProgramWindows &&) noexcept;

@@ -16,6 +16,8 @@ namespace {
 constexpr int kTitleHeight = 23;
 constexpr int kValueLeft = 220;
 constexpr std::array<int, 5> kRowTops{7, 34, 61, 92, 117};
+constexpr int kMistakesTop = 150;
+constexpr int kMistakesHeight = 28;
 
 // The body: the titles of the five rows left of the values and the units right of them.
 void paintBody(QPainter &painter, const QRect &area)
@@ -68,11 +70,20 @@ Treport::Treport(TForm1 &form1) : TaviDialog(form1, QStringLiteral("TaviType 成
     pair(c, c1, fonts::cjk(20), "wrong");
     pair(e, e1, fonts::cjk(20), "speed");
     pair(pig6a, pig6, fonts::kai(20), "verdict");
+    // The mistakes below the figures, in the titles' colour and the codes' face.
+    mistakesTitle_ = new QLabel(Image2);
+    mistakesTitle_->setFont(fonts::cjk(16));
+    mistakes_ = new QLabel(Image2);
+    mistakes_->setObjectName(QStringLiteral("mistakes"));
+    mistakes_->setFont(fonts::mono(15));
+    QPalette titleColour = mistakesTitle_->palette();
+    titleColour.setColor(QPalette::WindowText, QColor(24, 70, 128));
+    mistakesTitle_->setPalette(titleColour);
 }
 
 void Treport::FormShow()
 {
-    setFixedSize(536, 180);
+    setFixedSize(536, 180 + kMistakesHeight);
     move(centredOverWindow(form1_, size()));
     Image1->setGeometry(0, 0, width(), kTitleHeight);
     Panel1->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight);
@@ -82,10 +93,14 @@ void Treport::FormShow()
     const std::array<GbkLabel *, 10> labels{a, a1, b, b1, c, c1, e, e1, pig6a, pig6};
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->move(kValueLeft, kRowTops[i / 2]);
+    mistakesTitle_->setGeometry(28, kMistakesTop, 80, 22);
+    mistakes_->setGeometry(100, kMistakesTop, width() - 110, 22);
 }
 
-int Treport::present(const ReportFigures &figures)
+int Treport::present(const ReportFigures &figures, const QString &mistakesTitle, const QString &mistakes)
 {
+    mistakesTitle_->setText(mistakesTitle);
+    mistakes_->setText(mistakes.isEmpty() ? QStringLiteral("无") : mistakes);
     const std::array<std::pair<GbkLabel *, GbkLabel *>, 4> numbers{{{a, a1}, {b, b1}, {c, c1}, {e, e1}}};
     const std::array<int, 4> values{figures.total, figures.right, figures.wrong, figures.speed};
     for (std::size_t i = 0; i < numbers.size(); ++i) {

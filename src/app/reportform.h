@@ -22,9 +22,12 @@ class Treport : public TaviDialog {
     GbkLabel *c, *c1;       // wrong
     GbkLabel *e, *e1;       // speed
     GbkLabel *pig6a, *pig6; // verdict
+    QLabel *mistakesTitle_; // "错字：", "错键：" or "错词："
+    QLabel *mistakes_;      // the characters missed most, with their codes
 
-    // Shows the figures until the user closes the report; returns the dialog's result.
-    int present(const ReportFigures &figures);
+    // Shows the figures and the characters missed most (under `mistakesTitle`) until the
+    // user closes the report; returns the dialog's result.
+    int present(const ReportFigures &figures, const QString &mistakesTitle, const QString &mistakes);
 
     void FormShow() override;
     void Image1MouseMove();

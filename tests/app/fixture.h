@@ -58,6 +58,8 @@ class ProgramTest : public ::testing::Test {
     {
         ASSERT_TRUE(appdir_.isValid());
         qputenv("TAVI_SEED", "20261215"); // the same random starts in every test
+        // A history of its own for each test.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(appdir_.filePath(QStringLiteral("data-home"))));
         prepareAppdir();
         windows_ = createWindows(appdir_.path());
         form().show();

@@ -3,7 +3,9 @@
 
 #include "form1.h"
 
+#include "history.h"
 #include "messageform.h"
+#include "modal.h"
 #include "screens/chinesescreen.h"
 #include "screens/radicalscreen.h"
 #include "typingpage.h"
@@ -77,7 +79,7 @@ void TForm1::startChinesePage(ExerciseKind kind, const char *status, const char 
     auto page = std::make_unique<TypingPage>(lesson->text(), PageShape{6, 2, chinese_->lineLength(), true}, start,
                                              monotonicMs_());
     TypingPage &shown = *page;
-    begin(kind, chinese_, std::move(page), status);
+    begin(kind, chinese_, std::move(page), status, fileName);
     chinese_->start(shown, drillCodeLength, kind == ExerciseKind::ChineseTest);
 }
 
@@ -89,12 +91,27 @@ void TForm1::SpeedButton4Click()
     closeExercise();
 }
 
+void TForm1::startWeakCharacterDrill()
+{
+    hidemune();
+    HistoryStore *store = history();
+    const GbkString lesson = store ? weakCharacterLesson(store->characters({"chinese", "test", "weak"})) : GbkString();
+    if (lesson.empty()) {
+        modal::warn(this, QStringLiteral("还没有打错过的汉字记录。先做几次中文练习，再来练习易错字吧。"));
+        return;
+    }
+    auto page = std::make_unique<TypingPage>(lesson, PageShape{6, 2, chinese_->lineLength(), true}, 0, monotonicMs_());
+    TypingPage &shown = *page;
+    begin(ExerciseKind::WeakCharacters, chinese_, std::move(page), "当前状态：中文练习之易错字练习！", nullptr);
+    chinese_->start(shown, 0, false);
+}
+
 void TForm1::Label49Click()
 {
     hidemune();
     auto drill = std::make_unique<RadicalDrill>(zgtable_, random_, monotonicMs_());
     RadicalDrill &shown = *drill;
-    begin(ExerciseKind::Radicals, radicals_, std::move(drill), "当前状态：中文练习之字根练习！");
+    begin(ExerciseKind::Radicals, radicals_, std::move(drill), "当前状态：中文练习之字根练习！", nullptr);
     radicals_->start(shown);
 }
 

@@ -37,7 +37,7 @@ void TForm1::startEnglish(const char *status, const char *fileName)
     auto page = std::make_unique<TypingPage>(lesson->text(), PageShape{2, 1, english_->lineLength(), false}, start,
                                              monotonicMs_());
     TypingPage &shown = *page;
-    begin(ExerciseKind::English, english_, std::move(page), status);
+    begin(ExerciseKind::English, english_, std::move(page), status, fileName);
     english_->start(shown);
 }
 

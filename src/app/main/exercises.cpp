@@ -9,7 +9,14 @@
 #include "screens/exercisescreen.h"
 #include "widgets/qtgbk.h"
 
+#include "codehint.h"
+
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
+#include <cstdio>
+#include <map>
 
 namespace tavi {
 
@@ -45,8 +52,11 @@ QString TForm1::lessonProblemText(LessonProblem problem)
     return {};
 }
 
-void TForm1::begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_ptr<Exercise> model, const char *status)
+void TForm1::begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_ptr<Exercise> model, const char *status,
+                   const char *lesson)
 {
+    startedAt_ = QDateTime::currentSecsSinceEpoch();
+    lesson_ = lesson ? lesson : "";
     if (screen_)
         screen_->release();
     exercise_ = std::move(model);
@@ -72,8 +82,13 @@ void TForm1::endExercise()
         return;
     screen_->countLast();
     const ReportFigures figures = exercise_->figures();
+    keepInHistory(figures);
+    const QString mistakes = mistakesOfExercise();
+    const QString title = kind_ == ExerciseKind::English ? QStringLiteral("错键：")
+                          : kind_ == ExerciseKind::Words ? QStringLiteral("错词：")
+                                                         : QStringLiteral("错字：");
     closeExercise();
-    report_->present(figures);
+    report_->present(figures, title, mistakes);
     musicByMainSwitch();
 }
 
@@ -111,6 +126,76 @@ int TForm1::timeLimit() const
     }
 }
 
+void TForm1::keepInHistory(const ReportFigures &figures)
+{
+    HistoryStore *store = history();
+    if (!store)
+        return;
+    static const std::map<ExerciseKind, const char *> kNames{
+        {ExerciseKind::ChineseDrill, "chinese"}, {ExerciseKind::ChineseTest, "test"},
+        {ExerciseKind::English, "english"},      {ExerciseKind::Words, "words"},
+        {ExerciseKind::Radicals, "radicals"},    {ExerciseKind::WeakCharacters, "weak"}};
+    ExerciseRecord record{startedAt_,
+                          kNames.at(kind_),
+                          lesson_,
+                          exercise_->clock().shownSeconds(),
+                          figures.total,
+                          figures.right,
+                          figures.wrong,
+                          figures.speed,
+                          {},
+                          {}};
+    tallyLog(exercise_->log(), record);
+    if (std::string error; !store->add(record, &error))
+        std::fprintf(stderr, "tavi: the exercise could not be kept in the history: %s\n", error.c_str());
+}
+
+QString TForm1::mistakesOfExercise() const
+{
+    QStringList shown;
+    for (const GbkString &character : mostMistyped(exercise_->log(), 8)) {
+        const QString code = codeOf(character, kind_ == ExerciseKind::Radicals);
+        const QString name = character == " " ? QStringLiteral("空格") : toQt(character);
+        shown << (code.isEmpty() || code == name ? name : name + u' ' + code);
+    }
+    return shown.join(QStringLiteral("　"));
+}
+
+HistoryStore *TForm1::history()
+{
+    if (historyTried_)
+        return history_.get();
+    historyTried_ = true;
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/TaviType");
+    const QString path = folder + QStringLiteral("/history.db");
+    if (!QDir().mkpath(folder)) {
+        modal::warn(this, QStringLiteral("无法建立成绩记录的文件夹“%1”，这次的成绩不会保存。").arg(folder));
+        return nullptr;
+    }
+    HistoryStore::Opening opening = HistoryStore::open(QFile::encodeName(path).toStdString());
+    if (!opening.setAsideAs.empty())
+        modal::warn(this, QStringLiteral("成绩记录“%1”无法使用（%2），已改名为“%3”保存，现在开始新的记录。")
+                              .arg(path, QString::fromStdString(opening.problem),
+                                   QFile::decodeName(opening.setAsideAs.c_str())));
+    else if (!opening.store)
+        modal::warn(this, QStringLiteral("无法打开成绩记录“%1”（%2），这次的成绩不会保存。")
+                              .arg(path, QString::fromStdString(opening.problem)));
+    history_ = std::move(opening.store);
+    return history_.get();
+}
+
+QString TForm1::codeOf(const GbkString &character, bool radical) const
+{
+    if (byteLength(character) != 2)
+        return {};
+    if (const int found = findRadical(zgtable_, character); radical && found >= 0)
+        return toQt(keyOf(zgtable_[static_cast<std::size_t>(found)]));
+    const CodeHint hint = lookUpHint({&wbjm_, {&wbbook1_, &wbbook2_, &wbbook3_, &wbbook4_}}, character);
+    const QString shown = toQt(hint.character);
+    return shown.isEmpty() ? QString() : shown.section(u' ', -1).remove(u'重');
+}
+
 Music TForm1::musicOf() const
 {
     switch (kind_) {
@@ -120,7 +205,7 @@ Music TForm1::musicOf() const
         return Music::English;
     case ExerciseKind::Words:
         return Music::Words;
-    default:
+    default: // the Chinese drills
         return Music::Chinese;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "codetable.h"
 #include "exercise.h"
+#include "historystore.h"
 #include "lessoncheck.h"
 #include "platform/musicplayer.h"
 #include "radicaldrill.h"
@@ -35,6 +36,7 @@ class Tabout;
 class Thelpme;
 class Treport;
 class Tmessage;
+class Thistory;
 class ExerciseScreen;
 class ChineseScreen;
 class EnglishScreen;
@@ -49,7 +51,7 @@ class TForm1 : public QWidget, public KeyPreview {
     ~TForm1() override;
 
     // The other windows, made by the program's start.
-    void setDialogs(Treport *report, Tabout *about, Thelpme *helpme, Tmessage *message);
+    void setDialogs(Treport *report, Tabout *about, Thelpme *helpme, Tmessage *message, Thistory *historyWindow);
 
     // The path of a data file of the program folder, as the file system spells it.
     std::string dataFile(const char *name) const;
@@ -76,6 +78,13 @@ class TForm1 : public QWidget, public KeyPreview {
     // The running exercise, if one runs.
     const Exercise *exercise() const { return exercise_.get(); }
 
+    // The history of finished exercises, opened the first time it is needed; null when it
+    // cannot be opened (the user has been told why).
+    HistoryStore *history();
+    // A character's full Wubi code (a radical's key letter, an English key as it is), for
+    // the lists of mistakes; empty when there is none.
+    QString codeOf(const GbkString &character, bool radical = false) const;
+
     // A text in the status bar's hint panel.
     void showHint(const GbkString &hint);
 
@@ -89,7 +98,7 @@ class TForm1 : public QWidget, public KeyPreview {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    enum class ExerciseKind { ChineseDrill, ChineseTest, English, Words, Radicals };
+    enum class ExerciseKind { ChineseDrill, ChineseTest, English, Words, Radicals, WeakCharacters };
 
     // ---- Start-up and layout.
     void FormCreate();
@@ -111,6 +120,7 @@ class TForm1 : public QWidget, public KeyPreview {
     void Label6Click(); // settings
     void Label7Click(); // quit the program
     void Label8Click(); // minimise
+    void showHistory();
 
     // ---- Chinese drills and tests.
     void Label49Click(); // radicals
@@ -123,6 +133,7 @@ class TForm1 : public QWidget, public KeyPreview {
     void Label52Click();
     void Label28Click(); // random test
     void Label27Click(); // test from the beginning
+    void startWeakCharacterDrill();
     // `drillCodeLength`: the short codes of this length come first in the hint (0: the shortest).
     void startChineseDrill(const char *status, const char *fileName, int drillCodeLength = 0);
     void startChineseTest(const char *status, bool randomStart);
@@ -152,13 +163,16 @@ class TForm1 : public QWidget, public KeyPreview {
     std::optional<TextStore> loadLesson(const char *fileName, LessonKind kind);
     static QString lessonProblemText(LessonProblem problem);
     // The exercise under way on its screen, with its status, clock and music.
-    void begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_ptr<Exercise> model, const char *status);
-    void esckeydo();       // Esc or a quit button: the report, except in a test
-    void endExercise();    // the last answers counted, then the report
-    void closeExercise();  // back to the start screen, the exercise dropped
-    void Timer1Timer();    // the clock, and the end at the time limit
-    int timeLimit() const; // minutes
-    Music musicOf() const; // the switch of the running exercise's music
+    void begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_ptr<Exercise> model, const char *status,
+               const char *lesson);
+    void esckeydo();                                  // Esc or a quit button: the report, except in a test
+    void endExercise();                               // the last answers counted, then the report
+    void closeExercise();                             // back to the start screen, the exercise dropped
+    void keepInHistory(const ReportFigures &figures); // the exercise, as the report shows it
+    QString mistakesOfExercise() const;               // for the report: the characters missed most
+    void Timer1Timer();                               // the clock, and the end at the time limit
+    int timeLimit() const;                            // minutes
+    Music musicOf() const;                            // the switch of the running exercise's music
 
     // ---- Background music.
     void musicplay();   // the next tune
@@ -180,6 +194,10 @@ class TForm1 : public QWidget, public KeyPreview {
     std::unique_ptr<Exercise> exercise_;
     ExerciseKind kind_ = ExerciseKind::ChineseDrill;
     ExerciseScreen *screen_ = nullptr;
+    std::int64_t startedAt_ = 0; // seconds since the epoch
+    std::string lesson_;
+    std::unique_ptr<HistoryStore> history_;
+    bool historyTried_ = false;
 
     bool soundOk_ = false;
     std::array<QString, 6> musicfile_; // entries 1 to 5: the tunes
@@ -190,6 +208,7 @@ class TForm1 : public QWidget, public KeyPreview {
     Tabout *about_ = nullptr;
     Thelpme *helpme_ = nullptr;
     Tmessage *message_ = nullptr;
+    Thistory *historyWindow_ = nullptr;
 
     Picture *Image1 = nullptr; // title strip; drags the window
     GlyphButton *help = nullptr;

@@ -3,6 +3,7 @@
 #include "aboutform.h"
 #include "form1.h"
 #include "helpform.h"
+#include "historyform.h"
 #include "modal.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
@@ -26,11 +27,11 @@ struct MenuSpec {
 };
 
 constexpr std::array<MenuSpec, 6> kMenus{{
-    {"中文练习", "中文练习选单...", false, {125, 250}, 8},
+    {"中文练习", "中文练习选单...", false, {125, 281}, 9},
     {"英文练习", "英文练习选单...", true, {125, 125}, 4},
     {"测试", "测试选单...", false, {125, 65}, 2},
     {"背单词", "背单词选单...", false, {145, 285}, 9},
-    {"系统设置", "系统设置选单...", true, {125, 100}, 3},
+    {"系统设置", "系统设置选单...", true, {125, 131}, 4},
     {"帮助", "帮助选单...", false, {125, 66}, 2},
 }};
 
@@ -45,7 +46,7 @@ void TForm1::createMenus()
         const char *hint;
         void (TForm1::*click)();
     };
-    const std::array<EntrySpec, 28> entries{{
+    const std::array<EntrySpec, 30> entries{{
         {0, "Label49", " 字根练习", "单击进入字根练习...", &TForm1::Label49Click},
         {0, "Label44", " 高频字", "单击此键进入高频字练习状态...", &TForm1::Label44Click},
         {0, "Label47", " 二级简码", "单击此键进入二级简码练习状态...", &TForm1::Label47Click},
@@ -54,6 +55,7 @@ void TForm1::createMenus()
         {0, "Label48", " 三字词组", "单击此键进入三字词组练习状态...", &TForm1::Label48Click},
         {0, "Label37", " 四字词组", "单击此键进入四字词组练习状态...", &TForm1::Label37Click},
         {0, "Label52", " 文章练习", "单击此键进入文章练习状态...", &TForm1::Label52Click},
+        {0, "weakDrillEntry", " 易错字练习", "单击此键进入易错字练习状态...", &TForm1::startWeakCharacterDrill},
         {1, "Label31", " 英文初级", "单击进入英文初级指法练习...", &TForm1::Label31Click},
         {1, "Label33", " 英文中级", "单击进入英文中级指法练习...", &TForm1::Label33Click},
         {1, "Label34", " 英文高级", "单击进入英文高级指法练习...", &TForm1::Label34Click},
@@ -70,6 +72,7 @@ void TForm1::createMenus()
         {3, "Label25", " 托福600", "单击进入托福600分单词练习...", &TForm1::Label25Click},
         {3, "Label12", " 语句练习", "单击进入语句练习...", &TForm1::Label12Click},
         {4, "Label6", " 系统设置", "单击此键可进行系统设置...", &TForm1::Label6Click},
+        {4, "historyEntry", " 成绩记录", "查看成绩记录和易错字...", &TForm1::showHistory},
         {4, "Label8", " 最小化", "最小化系统...", &TForm1::Label8Click},
         {4, "Label7", " 退出软件", "退出系统...", &TForm1::Label7Click},
         {5, "Label3", " 帮助", "调出帮助系统...", &TForm1::Label3Click},
@@ -146,6 +149,14 @@ void TForm1::Label6Click()
     helpme_->show(); // modeless: the main window stays usable
     helpme_->raise();
     helpme_->activateWindow();
+}
+
+void TForm1::showHistory()
+{
+    hidemune();
+    historyWindow_->show(); // modeless, like the settings
+    historyWindow_->raise();
+    historyWindow_->activateWindow();
 }
 
 void TForm1::Label7Click()

@@ -75,12 +75,13 @@ TForm1::TForm1(QString folder, QWidget *parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::setDialogs(Treport *report, Tabout *about, Thelpme *helpme, Tmessage *message)
+void TForm1::setDialogs(Treport *report, Tabout *about, Thelpme *helpme, Tmessage *message, Thistory *historyWindow)
 {
     report_ = report;
     about_ = about;
     helpme_ = helpme;
     message_ = message;
+    historyWindow_ = historyWindow;
 }
 
 void TForm1::FormCreate()
@@ -204,8 +205,8 @@ void TForm1::FormShow()
     min->setGeometry(576, 6, 19, 14);
     exit->setGeometry(605, 6, 19, 14);
 
-    constexpr std::array<QRect, 6> kPanels{QRect(7, 62, 125, 250),   QRect(71, 62, 125, 125),  QRect(142, 62, 125, 65),
-                                           QRect(183, 62, 145, 285), QRect(239, 62, 125, 100), QRect(310, 62, 125, 66)};
+    constexpr std::array<QRect, 6> kPanels{QRect(7, 62, 125, 281),   QRect(71, 62, 125, 125),  QRect(142, 62, 125, 65),
+                                           QRect(183, 62, 145, 285), QRect(239, 62, 125, 131), QRect(310, 62, 125, 66)};
     for (std::size_t i = 0; i < Panel.size(); ++i)
         Panel[i]->setGeometry(kPanels[i]);
 }

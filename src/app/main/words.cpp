@@ -60,7 +60,7 @@ void TForm1::startWords(const char *status, const char *fileName)
     const int start = drawBelow_(list->lineCount());
     auto drill = std::make_unique<WordDrill>(std::move(*list), start, monotonicMs_());
     WordDrill &shown = *drill;
-    begin(ExerciseKind::Words, words_, std::move(drill), status);
+    begin(ExerciseKind::Words, words_, std::move(drill), status, fileName);
     words_->start(shown);
 }
 

@@ -1,0 +1,62 @@
+// Draws the history window over a few weeks of made-up practice, for the README:
+//   history_picture <appdir> <out.png>
+// The history is generated here, in a temporary folder; nothing of it is shipped.
+
+#include "historyform.h"
+#include "historystore.h"
+#include "main/form1.h"
+#include "program.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <random>
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: history_picture <appdir> <out.png>\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    QApplication application(argc, argv);
+
+    using namespace tavi;
+    QDir().mkpath(home.path() + "/TaviType");
+    HistoryStore::Opening opening = HistoryStore::open((home.path() + "/TaviType/history.db").toStdString());
+    std::mt19937 random(7);
+    const std::vector<std::string> hard{"的", "是", "在", "了", "我", "们", "这", "中", "国", "人", "年", "为"};
+    const std::int64_t day = 24 * 3600;
+    const std::int64_t start = QDateTime(QDate(2026, 11, 16), QTime(19, 30)).toSecsSinceEpoch();
+    for (int d = 0; d < 28; ++d) {
+        if (random() % 5 == 0)
+            continue; // a day off
+        for (int session = 0; session < 2; ++session) {
+            ExerciseRecord record;
+            record.started = start + d * day + session * 1800;
+            record.kind = "chinese";
+            record.lesson = "Gpz.tav";
+            record.seconds = 600;
+            record.speed = 12 + d + static_cast<int>(random() % 6);
+            record.total = record.speed * 10;
+            record.wrong = std::max(1, 30 - d + static_cast<int>(random() % 5));
+            record.right = record.total - record.wrong;
+            for (std::size_t i = 0; i < hard.size(); ++i) {
+                const int errors = static_cast<int>(random() % (hard.size() - i + 1));
+                record.characters.push_back({utf8ToGbk(hard[i]), 20, errors});
+            }
+            opening.store->add(record);
+        }
+    }
+    opening.store.reset();
+
+    ProgramWindows windows = createWindows(QString::fromLocal8Bit(argv[1]));
+    windows.Form1->show();
+    windows.history->show();
+    QTest::qWait(200);
+    return windows.history->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+}
