@@ -456,7 +456,7 @@ TEST_F(Report, ClosesByKeyByItsCloseButtonAndByAClick)
             report.show();
             moveMouseOver(report.Image1);
             EXPECT_EQ(hint(), gbk("按任意键返回..."));
-            EXPECT_EQ(report.size(), QSize(536, 180));
+            EXPECT_EQ(report.size(), QSize(536, 208));
             way(report);
             closed = !report.isVisible();
             return report.result();

@@ -59,13 +59,16 @@ class ProgramTest : public ::testing::Test {
         ASSERT_TRUE(appdir_.isValid());
         qputenv("TAVI_SEED", "20261215"); // the same random starts in every test
         // A history of its own for each test.
-        qputenv("XDG_DATA_HOME", QFile::encodeName(appdir_.filePath(QStringLiteral("data-home"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
         prepareAppdir();
         windows_ = createWindows(appdir_.path());
         form().show();
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     }
+
+    // The test's XDG_DATA_HOME, where the history goes.
+    virtual QString dataHome() const { return appdir_.filePath(QStringLiteral("data-home")); }
 
     // Puts data files into the program folder before the windows are made.
     virtual void prepareAppdir() {}

@@ -69,11 +69,11 @@ TEST_F(ShellTest, ControlsSitWhereTheLayoutPutsThem)
         {nullptr, "exit", {605, 6}, {19, 14}},
         {nullptr, "ToolBar1", {0, 33}, {640, 31}},
         {nullptr, "Image8", {0, 64}, {640, 363}},
-        {nullptr, "Panel1", {7, 62}, {125, 250}},
+        {nullptr, "Panel1", {7, 62}, {125, 281}},
         {nullptr, "Panel2", {71, 62}, {125, 125}},
         {nullptr, "Panel3", {142, 62}, {125, 65}},
         {nullptr, "Panel4", {183, 62}, {145, 285}},
-        {nullptr, "Panel5", {239, 62}, {125, 100}},
+        {nullptr, "Panel5", {239, 62}, {125, 131}},
         {nullptr, "Panel6", {310, 62}, {125, 66}},
     };
     for (const Place &place : places) {
@@ -233,6 +233,8 @@ TEST_F(ShellTest, EveryControlWritesItsHint)
         {entry("Label12"), "单击进入语句练习..."},
         {entry("Label6"), "单击此键可进行系统设置..."},
         {entry("Label7"), "退出系统..."},
+        {entry("historyEntry"), "查看成绩记录和易错字..."},
+        {entry("weakDrillEntry"), "单击此键进入易错字练习状态..."},
         {entry("Label2"), "关于本软件..."},
         {find("nextPage", "chinesePage"), "选择下一页练习内容..."},
         {find("nextPage", "englishPage"), "选择下一页练习内容..."},

@@ -18,7 +18,6 @@ class Shortcuts : public ProgramTest {
             saved_.emplace_back(name, qgetenv(name));
         qputenv("HOME", home_.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toUtf8());
-        qputenv("XDG_DATA_HOME", (home_.path() + "/.local/share").toUtf8());
         QDir(home_.path()).mkpath("Desktop");
         ProgramTest::SetUp();
     }
@@ -33,6 +32,7 @@ class Shortcuts : public ProgramTest {
             writeDataFile("sysctr.tav",
                           "10\r\n5\r\n30\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\nfalse\r\n" + switches);
     }
+    QString dataHome() const override { return home_.path() + "/.local/share"; }
     QString desktop() const { return home_.path() + "/Desktop"; }
     QString applications() const { return home_.path() + "/.local/share/applications"; }
     static QString read(const QString &path)
