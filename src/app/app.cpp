@@ -1,5 +1,7 @@
-// The program file `tavi`: its data files lie beside it.
+// The program file `tavi`: its data lies beside it in a build folder, or in
+// ../share/tavitype once installed.
 
+#include "platform/folders.h"
 #include "program.h"
 
 #include <QApplication>
@@ -7,5 +9,7 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    return tavi::WinMain(application, QCoreApplication::applicationDirPath());
+    QApplication::setApplicationVersion(QStringLiteral(TAVI_VERSION));
+    return tavi::WinMain(application, tavi::dataFolder(QCoreApplication::applicationDirPath()),
+                         QCoreApplication::applicationFilePath());
 }

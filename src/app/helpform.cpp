@@ -8,7 +8,9 @@
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 
 namespace tavi {
@@ -136,7 +138,9 @@ void Thelpme::ToolButton1Click()
 
     TextStore file;
     file.setText(settingsFileText(settings));
-    if (const auto error = file.saveToFile(form1_.dataFile("sysctr.tav"))) {
+    const QString path = form1_.settingsPath();
+    QDir().mkpath(QFileInfo(path).path());
+    if (const auto error = file.saveToFile(QFile::encodeName(path).toStdString())) {
         modal::warn(this, QStringLiteral("无法保存设置文件“%1”：%2")
                               .arg(QFile::decodeName(error->path.c_str()), QString::fromLocal8Bit(error->reason)));
         return;

@@ -21,10 +21,10 @@ ProgramWindows::ProgramWindows(ProgramWindows &&) noexcept = default;
 ProgramWindows &ProgramWindows::operator=(ProgramWindows &&) noexcept = default;
 ProgramWindows::~ProgramWindows() = default;
 
-ProgramWindows createWindows(const QString &appdir)
+ProgramWindows createWindows(const QString &appdir, const QString &programFile)
 {
     ProgramWindows windows;
-    windows.Form1 = std::make_unique<TForm1>(appdir);
+    windows.Form1 = std::make_unique<TForm1>(appdir, programFile);
     windows.report = new Treport(*windows.Form1);
     windows.about = new Tabout(*windows.Form1);
     windows.helpme = new Thelpme(*windows.Form1);
@@ -34,7 +34,7 @@ ProgramWindows createWindows(const QString &appdir)
     return windows;
 }
 
-int WinMain(QApplication &application, const QString &appdir, const QString &lockPath)
+int WinMain(QApplication &application, const QString &appdir, const QString &programFile, const QString &lockPath)
 {
     SingleInstance instance(lockPath);
     if (!instance.acquire()) {
@@ -53,7 +53,7 @@ int WinMain(QApplication &application, const QString &appdir, const QString &loc
             std::fprintf(stderr, "tavi: the face \"%s\" is missing or not double-width; red marks may not line up\n",
                          fonts::kCjkFamily);
 
-        ProgramWindows windows = createWindows(appdir);
+        ProgramWindows windows = createWindows(appdir, programFile);
         loge.reset();
         windows.Form1->show();
         if (!windows.Form1->settingsProblem().isEmpty())

@@ -34,11 +34,11 @@ struct ProgramWindows {
 };
 
 // Makes the windows in the program's order; the main window runs its start-up.
-ProgramWindows createWindows(const QString &appdir);
+ProgramWindows createWindows(const QString &appdir, const QString &programFile = {});
 
-// Runs the program with its data in `appdir`. Returns the process's exit code, 0 also
+// Runs the program `programFile` with its data in `appdir`. Returns the process's exit code, 0 also
 // when a copy already runs.
-int WinMain(QApplication &application, const QString &appdir,
+int WinMain(QApplication &application, const QString &appdir, const QString &programFile,
             const QString &lockPath = SingleInstance::defaultLockPath());
 
 } // namespace tavi

@@ -44,4 +44,60 @@ std::string desktopEntryText(std::string_view name, std::string_view programPath
     return text;
 }
 
+namespace {
+
+// A string value with its escapes undone: \s, \n, \t, \r and \\.
+std::string unescapedValue(std::string_view value)
+{
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            out += value[i];
+            continue;
+        }
+        const char next = value[++i];
+        out += next == 's' ? ' ' : next == 'n' ? '\n' : next == 't' ? '\t' : next == 'r' ? '\r' : next;
+    }
+    return out;
+}
+
+// The first argument of a command line of the Exec key: quoted ("..." with \", \`, \$ and
+// \\ inside) or up to the first blank; %% is a percent sign.
+std::string firstArgument(std::string_view command)
+{
+    std::string argument;
+    const bool quoted = command.starts_with('"');
+    for (std::size_t i = quoted ? 1 : 0; i < command.size(); ++i) {
+        if (quoted ? command[i] == '"' : command[i] == ' ')
+            break;
+        if ((quoted && command[i] == '\\' && i + 1 < command.size()) ||
+            (command[i] == '%' && i + 1 < command.size() && command[i + 1] == '%'))
+            ++i; // an escaped character, or %% for a percent sign
+        argument += command[i];
+    }
+    return argument;
+}
+
+} // namespace
+
+std::string execProgram(std::string_view entryText)
+{
+    bool inMainGroup = false;
+    std::size_t start = 0;
+    while (start < entryText.size()) {
+        std::size_t end = entryText.find('\n', start);
+        if (end == std::string_view::npos)
+            end = entryText.size();
+        std::string_view line = entryText.substr(start, end - start);
+        start = end + 1;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.starts_with('['))
+            inMainGroup = line == "[Desktop Entry]";
+        else if (inMainGroup && line.starts_with("Exec="))
+            return firstArgument(unescapedValue(line.substr(5)));
+    }
+    return {};
+}
+
 } // namespace tavi

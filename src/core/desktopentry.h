@@ -13,4 +13,8 @@ std::string execArgument(std::string_view path);
 
 std::string desktopEntryText(std::string_view name, std::string_view programPath);
 
+// The program an entry's Exec key starts, as written there (a bare name is looked up on
+// the PATH by the desktop): the first argument, both escapings undone. "" without one.
+std::string execProgram(std::string_view entryText);
+
 } // namespace tavi

@@ -89,6 +89,42 @@ TEST_F(Shortcuts, AProgramFolderWithSpacesQuotesAndDollarsIsWrittenSoTheDesktopR
         << entry.toStdString();
 }
 
+// An installed package's menu entry that starts this very program, by its path or by its
+// name on the PATH.
+class InstalledEntry : public Shortcuts, public ::testing::WithParamInterface<const char *> {
+  protected:
+    void SetUp() override
+    {
+        saved_.emplace_back("XDG_DATA_DIRS", qgetenv("XDG_DATA_DIRS"));
+        saved_.emplace_back("PATH", qgetenv("PATH"));
+        QDir(system_.path()).mkpath("applications");
+        qputenv("XDG_DATA_DIRS", system_.path().toUtf8());
+        Shortcuts::SetUp();
+    }
+    void prepareAppdir() override
+    {
+        writeDataFile("tavi", "#!/bin/sh\n");
+        QFile::setPermissions(appdir() + "/tavi", QFile::ReadOwner | QFile::ExeOwner);
+        qputenv("PATH", (appdir() + ":/usr/bin:/bin").toUtf8());
+        QFile entry(system_.path() + "/applications/tavitype.desktop");
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=TaviType\nExec=%1\n")
+                        .arg(QString::fromUtf8(GetParam()).replace("APPDIR", appdir()))
+                        .toUtf8());
+    }
+    QTemporaryDir system_;
+};
+
+TEST_P(InstalledEntry, KeepsTheMenuFromASecondEntryButNotTheDesktop)
+{
+    EXPECT_FALSE(QFile::exists(applications() + "/Tavi Xp.desktop"));
+    EXPECT_TRUE(QFile::exists(desktop() + "/Tavi Xp.desktop"));
+    EXPECT_TRUE(menuEntryLaunches(appdir() + "/tavi", "Tavi Xp"));
+    EXPECT_FALSE(menuEntryLaunches(appdir() + "/other", "Tavi Xp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByPathOrName, InstalledEntry, ::testing::Values("APPDIR/tavi", "tavi %U"));
+
 class ShortcutsOff : public Shortcuts {
   protected:
     void SetUp() override

@@ -21,7 +21,7 @@ TEST(SingleInstance, RefusesASecondCopyWithItsMessageAndNoWindow)
             shown = box->text();
         return int(QMessageBox::Ok);
     });
-    EXPECT_EQ(WinMain(*qApp, folder.path(), lockPath), 0);
+    EXPECT_EQ(WinMain(*qApp, folder.path(), folder.filePath("tavi"), lockPath), 0);
     EXPECT_EQ(shown, QString::fromUtf8(kSecondCopyRefusal));
     for (QWidget *top : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<TForm1 *>(top), nullptr);

@@ -36,5 +36,20 @@ TEST(DesktopEntry, NamesTheLauncherAndItsProgram)
                                                              "Categories=Education;\n");
 }
 
+TEST(DesktopEntry, TheProgramOfAnExecKeyIsReadBack)
+{
+    for (const char *path : {"/usr/bin/tavi", "/home/a b/my \"tavi\" $5/100%/tavi", "/x/back\\slash/tavi"})
+        EXPECT_EQ(execProgram(desktopEntryText("Tavi Xp", path)), path) << path;
+    struct Case {
+        const char *entry;
+        const char *program;
+    };
+    for (const Case &c : {Case{"[Desktop Entry]\nExec=tavi %U\n", "tavi"},
+                          Case{"[Desktop Entry]\r\nName=x\r\nExec=/opt/t/tavi\r\n", "/opt/t/tavi"},
+                          Case{"[Desktop Action new]\nExec=other\n[Desktop Entry]\nExec=tavi\n", "tavi"},
+                          Case{"[Desktop Entry]\nName=no program\n", ""}})
+        EXPECT_EQ(execProgram(c.entry), c.program) << c.entry;
+}
+
 } // namespace
 } // namespace tavi

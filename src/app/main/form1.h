@@ -46,8 +46,9 @@ class RadicalScreen;
 class TForm1 : public QWidget, public KeyPreview {
     Q_OBJECT
   public:
-    // `appdir`: the folder of the program file, where every data file lies.
-    explicit TForm1(QString appdir, QWidget *parent = nullptr);
+    // `appdir`: the folder of the data files; `programFile`: the program the shortcuts start
+    // (by default `tavi` in the data folder, as in a build folder).
+    explicit TForm1(QString appdir, QString programFile = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // The other windows, made by the program's start.
@@ -59,6 +60,9 @@ class TForm1 : public QWidget, public KeyPreview {
     // Reads the settings file. False when the file was there but could not be used: then
     // the shipped values hold and settingsProblem says why.
     bool systemcreat();
+    // The settings file the dialog writes: beside the data where that folder is writable,
+    // else under the user's config folder.
+    QString settingsPath() const;
     const Settings &settings() const { return settings_; }
     const QString &settingsProblem() const { return settingsProblem_; }
 
@@ -182,6 +186,7 @@ class TForm1 : public QWidget, public KeyPreview {
     void startTune(int number);
 
     QString appdir_;
+    QString programFile_;
     std::function<qint64()> monotonicMs_;
     Settings settings_;
     QString settingsProblem_;

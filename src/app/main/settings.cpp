@@ -5,16 +5,26 @@
 #include "lessoncheck.h"
 #include "settings.h"
 
+#include "platform/folders.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 namespace tavi {
+
+QString TForm1::settingsPath() const
+{
+    return settingsFile(appdir_);
+}
 
 bool TForm1::systemcreat()
 {
     // The settings have a buffer of their own: reading them never disturbs a lesson's text.
     TextStore file;
-    const std::string path = dataFile("sysctr.tav");
-    const QString shownPath = QFile::decodeName(path.c_str());
+    // The user's own file once the dialog has saved one; until then the shipped one.
+    const QString own = settingsPath();
+    const QString shownPath = QFileInfo::exists(own) ? own : appdir_ + QStringLiteral("/sysctr.tav");
+    const std::string path = QFile::encodeName(shownPath).toStdString();
     Settings settings = defaultSettings();
     settingsProblem_.clear();
     if (!QFile::exists(shownPath)) {

@@ -48,9 +48,11 @@ qint64 monotonicClockMs()
 
 } // namespace
 
-TForm1::TForm1(QString folder, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), appdir_(std::move(folder)), monotonicMs_(monotonicClockMs),
-      random_(programSeed()), drawBelow_([this](int n) { return random_.below(n); }), zgtable_(radicalTable())
+TForm1::TForm1(QString folder, QString programFile, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), appdir_(std::move(folder)),
+      programFile_(programFile.isEmpty() ? appdir_ + QStringLiteral("/tavi") : std::move(programFile)),
+      monotonicMs_(monotonicClockMs), random_(programSeed()), drawBelow_([this](int n) { return random_.below(n); }),
+      zgtable_(radicalTable())
 {
     setWindowTitle(QStringLiteral("TaviType"));
     setAutoFillBackground(true);
@@ -88,11 +90,12 @@ void TForm1::FormCreate()
 {
     loadCodeTables();
     systemcreat(); // what went wrong, if anything, is told once the window is up
-    const QString program = appdir_ + QStringLiteral("/tavi");
+    const QString link = QStringLiteral("Tavi Xp");
     if (settings_.desktopShortcut)
-        createlink(QStringLiteral("DESKTOP"), program, QStringLiteral("Tavi Xp"));
-    if (settings_.menuShortcut)
-        createlink(QStringLiteral("PROGRAMS"), program, QStringLiteral("Tavi Xp"));
+        createlink(QStringLiteral("DESKTOP"), programFile_, link);
+    // An installed package has its own menu entry: a second one would only repeat it.
+    if (settings_.menuShortcut && !menuEntryLaunches(programFile_, link))
+        createlink(QStringLiteral("PROGRAMS"), programFile_, link);
     soundOk_ = countWaveOutputs() != 0 || countMidiOutputs() != 0;
     for (int k = 1; k <= 5; ++k)
         musicfile_[static_cast<std::size_t>(k)] = appdir_ + QStringLiteral("/music%1.mid").arg(k);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace tavi {
@@ -37,6 +38,32 @@ bool savelink(const QString &folder, const QString &target, const QString &linkN
         return false;
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+bool menuEntryLaunches(const QString &program, const QString &linkName)
+{
+    const QString wanted = QFileInfo(program).canonicalFilePath();
+    if (wanted.isEmpty())
+        return false;
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + u'/' + linkName +
+                        QStringLiteral(".desktop");
+    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
+        for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.desktop")}, QDir::Files)) {
+            if (file.absoluteFilePath() == own)
+                continue;
+            // Regular files only (QDir::Files leaves pipes out): reading never waits.
+            QFile raw(file.absoluteFilePath());
+            if (!raw.open(QIODevice::ReadOnly))
+                continue;
+            const QString started = QString::fromStdString(execProgram(raw.read(64 * 1024).toStdString()));
+            if (started.isEmpty())
+                continue;
+            const QString path = started.contains(u'/') ? started : QStandardPaths::findExecutable(started);
+            if (!path.isEmpty() && QFileInfo(path).canonicalFilePath() == wanted)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool createlink(const QString &folderName, const QString &target, const QString &linkName)

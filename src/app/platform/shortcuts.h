@@ -16,4 +16,8 @@ bool savelink(const QString &folder, const QString &target, const QString &linkN
 
 bool createlink(const QString &folderName, const QString &target, const QString &linkName);
 
+// Whether a desktop entry of the applications menus, other than the program's own shortcut
+// `linkName`, already starts `program` (an installed package's menu entry).
+bool menuEntryLaunches(const QString &program, const QString &linkName);
+
 } // namespace tavi
