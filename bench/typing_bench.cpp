@@ -6,8 +6,10 @@
 #include "linefeed.h"
 #include "textstore.h"
 #include "typing.h"
+#include "typingpage.h"
 
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -39,13 +41,18 @@ const Tables &tables()
     return loaded;
 }
 
+GbkString article()
+{
+    TextStore lesson;
+    if (lesson.loadFromFile(dataFile("Clesson.txt")))
+        throw std::runtime_error("run the build first: the article is missing");
+    return lesson.text();
+}
+
 GbkString articleLine()
 {
-    TextStore article;
-    if (article.loadFromFile(dataFile("Clesson.txt")))
-        throw std::runtime_error("run the build first: the article is missing");
     int position = 1;
-    return cutLine(article.text(), position, 66);
+    return cutLine(article(), position, 66);
 }
 
 void BM_LoadTablesWithIndex(benchmark::State &state)
@@ -57,26 +64,30 @@ void BM_LoadTablesWithIndex(benchmark::State &state)
 }
 BENCHMARK(BM_LoadTablesWithIndex)->Unit(benchmark::kMillisecond);
 
-// One key released after one character arrived: the hint for the next character, the
-// judgement of the new character and the overlay, as a row types through a whole line.
+// One key released after one character arrived, as the Chinese page does it: the page
+// judges and logs the new character and extends the overlay, then the hint is looked up
+// for the next character. The rows are typed through page after page of the article.
 void BM_KeystrokePath(benchmark::State &state)
 {
     const auto lookup = tables().pointers();
-    const GbkString model = articleLine();
-    int column = 0;
-    GbkString typed, overlay;
+    TypingPage page(article(), PageShape{6, 2, 66, true}, 1, 0);
+    int row = 1;
+    GbkString typed;
+    std::int64_t now = 0;
     for (auto _ : state) {
-        if (column >= byteLength(model)) {
-            column = 0;
+        if (byteLength(typed) >= byteLength(page.line(row))) {
             typed.clear();
-            overlay.clear();
+            if (++row > page.shape().rows) {
+                row = 1;
+                page.nextPage();
+            }
         }
-        typed += substring(model, column + 1, 2);
-        overlay = judgedOverlay(overlay, typed, model); // the key-up step
-        column += 2;
-        const CodeHint hint = lookUpHint(lookup, textFromCaret(model, model, column)); // the caret moved
+        typed += substring(page.line(row), byteLength(typed) + 1, 2);
+        page.judge(row, typed, ++now); // the key-up step
+        const CodeHint hint = lookUpHint(
+            lookup, textFromCaret(page.line(row), page.lineAfter(row), byteLength(typed))); // the caret moved
         benchmark::DoNotOptimize(hint);
-        benchmark::DoNotOptimize(overlay);
+        benchmark::DoNotOptimize(page.overlay(row));
     }
 }
 BENCHMARK(BM_KeystrokePath)->Unit(benchmark::kMicrosecond);

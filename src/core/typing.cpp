@@ -20,14 +20,6 @@ GbkString overlayOf(const JudgedUnit &unit, int unitBytes)
     return GbkString(unitBytes == 2 ? kRightMark : std::string_view(" "));
 }
 
-GbkString judgedOverlay(const GbkString &overlay, std::string_view typed, std::string_view model, int unitBytes)
-{
-    GbkString result = overlay;
-    for (const JudgedUnit &unit : judgeUnits(typed, model, byteLength(overlay), unitBytes))
-        result += overlayOf(unit, unitBytes);
-    return substring(result, 1, byteLength(typed));
-}
-
 Counts countRow(std::string_view typed, std::string_view model, int unitBytes)
 {
     Counts counts;

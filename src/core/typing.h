@@ -28,11 +28,6 @@ std::vector<JudgedUnit> judgeUnits(std::string_view typed, std::string_view mode
 // where it is wrong, nothing past the model's end.
 GbkString overlayOf(const JudgedUnit &unit, int unitBytes);
 
-// The red overlay after a key is released: every typed byte the overlay does not cover
-// yet is judged at its own place (a right unit adds the blank, a wrong one the model's
-// bytes, nothing past the model's end), then the overlay is cut to the typed length.
-GbkString judgedOverlay(const GbkString &overlay, std::string_view typed, std::string_view model, int unitBytes = 2);
-
 struct Counts {
     int right = 0;
     int wrong = 0;

@@ -43,6 +43,7 @@ void TypingPage::judge(int row, std::string_view typed, std::int64_t nowMs)
         r.overlay += overlayOf(unit, shape_.unitBytes);
         record(nowMs, std::move(unit.expected), std::move(unit.typed), unit.right);
     }
+    r.overlay = substring(r.overlay, 1, length); // half a unit typed: half a mark
     r.judgedBytes = length;
 }
 

@@ -40,7 +40,8 @@ class TypingPage : public Exercise {
     void nextPage();
     void enterRow(int row) { activeRow_ = row; }
     // The row holds `typed` now: each unit past those judged before is judged at its
-    // place and logged; a shorter text takes the overlay back with it.
+    // place and logged (a right one adds the blank to the overlay, a wrong one the line's
+    // unit, one past the line's end nothing); the overlay never runs past the typed text.
     void judge(int row, std::string_view typed, std::int64_t nowMs);
     bool isFull(int row, std::string_view typed) const { return byteLength(typed) >= byteLength(line(row)); }
     // The row is left (or the exercise ends in it): it counts by `typed`, in place of what

@@ -119,8 +119,8 @@ TEST_P(InstalledEntry, KeepsTheMenuFromASecondEntryButNotTheDesktop)
 {
     EXPECT_FALSE(QFile::exists(applications() + "/Tavi Xp.desktop"));
     EXPECT_TRUE(QFile::exists(desktop() + "/Tavi Xp.desktop"));
-    EXPECT_TRUE(menuEntryLaunches(appdir() + "/tavi", "Tavi Xp"));
-    EXPECT_FALSE(menuEntryLaunches(appdir() + "/other", "Tavi Xp"));
+    EXPECT_TRUE(menuEntryLaunches(appdir() + "/tavi"));
+    EXPECT_FALSE(menuEntryLaunches(appdir() + "/other"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByPathOrName, InstalledEntry, ::testing::Values("APPDIR/tavi", "tavi %U"));

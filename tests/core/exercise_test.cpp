@@ -62,6 +62,43 @@ TEST(TypingPage, JudgesEachCharacterOnceAtItsPlaceAndLogsIt)
     }
 }
 
+// The overlay of a one-line page of 中国人 after the row held each text in turn, as the
+// key releases find it.
+struct OverlayCase {
+    const char *what;
+    std::vector<GbkString> texts;
+    GbkString overlay;
+};
+
+TEST(TypingPage, TheOverlayMarksEachUnitOnceAtItsPlace)
+{
+    const GbkString model = kZhong + kGuo + kRen;
+    const std::vector<OverlayCase> cases{
+        {"one right character", {kZhong}, kBlank},
+        {"one wrong character", {kWang}, kZhong},
+        {"a phrase committed at once", {kZhong + kWang}, kBlank + kGuo},
+        {"a phrase after one right", {kZhong, model}, kBlank + kBlank + kBlank},
+        {"a phrase past the model's end", {kZhong + kGuo, model + kWang + kWang}, kBlank + kBlank + kBlank},
+        {"backspace", {kZhong + kWang, kZhong}, kBlank},
+        {"backspace to nothing", {kZhong, ""}, ""},
+        {"a stray release", {kZhong, kZhong}, kBlank},
+        {"rollover: two keys in before the first is up", {"ab"}, model.substr(0, 2)},
+        {"a half-width letter against a character", {"a"}, model.substr(0, 1)},
+        {"the second half-width letter", {"a", "ab"}, kZhong},
+    };
+    for (const OverlayCase &c : cases) {
+        TypingPage page(model, PageShape{1, 2, 6, true}, 0, kStart);
+        for (const GbkString &text : c.texts)
+            page.judge(1, text, kStart);
+        EXPECT_EQ(page.overlay(1), c.overlay) << c.what;
+    }
+    TypingPage english("abc", PageShape{1, 1, 3, false}, 0, kStart);
+    english.judge(1, "abd", kStart);
+    EXPECT_EQ(english.overlay(1), "  c");
+    english.judge(1, "ab", kStart);
+    EXPECT_EQ(english.overlay(1), "  ");
+}
+
 TEST(TypingPage, TheLogHoldsTimeExpectedTypedAndVerdict)
 {
     TypingPage page = chinesePage();

@@ -1,5 +1,6 @@
 #include "rowinput.h"
 #include "typing.h"
+#include "typingpage.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,9 @@ TEST(ChineseRowCharacter, AWrongKeyMarksOneCharacterOnly)
     for (const std::string typed : {"\xD6\xD0", " ", "x", "\xC8\xCB"}) // 中, space, x (IM off), 人
         row += chineseRowCharacter(typed);
     EXPECT_EQ(countRow(row, model), (Counts{2, 1}));
-    EXPECT_EQ(judgedOverlay("", row, model), "\xA1\xA1\xB9\xFA\xA1\xA1");
+    TypingPage page(model, PageShape{1, 2, 6, true}, 0, 0);
+    page.judge(1, row, 0);
+    EXPECT_EQ(page.overlay(1), "\xA1\xA1\xB9\xFA\xA1\xA1");
 }
 
 } // namespace

@@ -191,7 +191,7 @@ QString TForm1::codeOf(const GbkString &character, bool radical) const
         return {};
     if (const int found = findRadical(zgtable_, character); radical && found >= 0)
         return toQt(keyOf(zgtable_[static_cast<std::size_t>(found)]));
-    const CodeHint hint = lookUpHint({&wbjm_, {&wbbook1_, &wbbook2_, &wbbook3_, &wbbook4_}}, character);
+    const CodeHint hint = lookUpHint(hintTables(), character);
     const QString shown = toQt(hint.character);
     return shown.isEmpty() ? QString() : shown.section(u' ', -1).remove(u'重');
 }

@@ -5,6 +5,7 @@
 // report and drops it. Its methods are split by subsystem into the source files of this
 // folder.
 
+#include "codehint.h"
 #include "codetable.h"
 #include "exercise.h"
 #include "historystore.h"
@@ -54,8 +55,6 @@ class TForm1 : public QWidget, public KeyPreview {
     // The other windows, made by the program's start.
     void setDialogs(Treport *report, Tabout *about, Thelpme *helpme, Tmessage *message, Thistory *historyWindow);
 
-    // The path of a data file of the program folder, as the file system spells it.
-    std::string dataFile(const char *name) const;
 
     // Reads the settings file. False when the file was there but could not be used: then
     // the shipped values hold and settingsProblem says why.
@@ -102,6 +101,9 @@ class TForm1 : public QWidget, public KeyPreview {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // The path of a data file of the data folder, as the file system spells it.
+    std::string dataFile(const char *name) const;
+
     enum class ExerciseKind { ChineseDrill, ChineseTest, English, Words, Radicals, WeakCharacters };
 
     // ---- Start-up and layout.
@@ -195,6 +197,7 @@ class TForm1 : public QWidget, public KeyPreview {
     const RadicalDrill::Table zgtable_;
     CodeTable wbbook1_, wbbook2_, wbbook3_, wbbook4_;
     CodeTable wbjm_; // every character with its short codes and its full code
+    HintTables hintTables() const { return {&wbjm_, {&wbbook1_, &wbbook2_, &wbbook3_, &wbbook4_}}; }
 
     std::unique_ptr<Exercise> exercise_;
     ExerciseKind kind_ = ExerciseKind::ChineseDrill;

@@ -94,7 +94,7 @@ void TForm1::FormCreate()
     if (settings_.desktopShortcut)
         createlink(QStringLiteral("DESKTOP"), programFile_, link);
     // An installed package has its own menu entry: a second one would only repeat it.
-    if (settings_.menuShortcut && !menuEntryLaunches(programFile_, link))
+    if (settings_.menuShortcut && !menuEntryLaunches(programFile_))
         createlink(QStringLiteral("PROGRAMS"), programFile_, link);
     soundOk_ = countWaveOutputs() != 0 || countMidiOutputs() != 0;
     for (int k = 1; k <= 5; ++k)
@@ -175,7 +175,7 @@ void TForm1::createScreens()
     screens_->addWidget(startScreen_);
 
     const auto now = [this] { return monotonicMs_(); };
-    chinese_ = new ChineseScreen({&wbjm_, {&wbbook1_, &wbbook2_, &wbbook3_, &wbbook4_}}, now, screens_);
+    chinese_ = new ChineseScreen(hintTables(), now, screens_);
     english_ = new EnglishScreen(now, screens_);
     words_ = new WordScreen(now, screens_);
     radicals_ = new RadicalScreen(zgtable_, now, screens_);

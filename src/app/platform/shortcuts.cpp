@@ -40,28 +40,23 @@ bool savelink(const QString &folder, const QString &target, const QString &linkN
                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 }
 
-bool menuEntryLaunches(const QString &program, const QString &linkName)
+bool menuEntryLaunches(const QString &program)
 {
     const QString wanted = QFileInfo(program).canonicalFilePath();
     if (wanted.isEmpty())
         return false;
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + u'/' + linkName +
-                        QStringLiteral(".desktop");
+    // Only the package's own entry is read: the start never goes through a whole menu.
     for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
-        for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.desktop")}, QDir::Files)) {
-            if (file.absoluteFilePath() == own)
-                continue;
-            // Regular files only (QDir::Files leaves pipes out): reading never waits.
-            QFile raw(file.absoluteFilePath());
-            if (!raw.open(QIODevice::ReadOnly))
-                continue;
-            const QString started = QString::fromStdString(execProgram(raw.read(64 * 1024).toStdString()));
-            if (started.isEmpty())
-                continue;
-            const QString path = started.contains(u'/') ? started : QStandardPaths::findExecutable(started);
-            if (!path.isEmpty() && QFileInfo(path).canonicalFilePath() == wanted)
-                return true;
-        }
+        const QFileInfo file(folder + QStringLiteral("/tavitype.desktop"));
+        if (!file.isFile()) // a regular file only: reading it never waits
+            continue;
+        QFile raw(file.absoluteFilePath());
+        if (!raw.open(QIODevice::ReadOnly))
+            continue;
+        const QString started = QString::fromStdString(execProgram(raw.read(64 * 1024).toStdString()));
+        const QString path = started.contains(u'/') ? started : QStandardPaths::findExecutable(started);
+        if (!path.isEmpty() && QFileInfo(path).canonicalFilePath() == wanted)
+            return true;
     }
     return false;
 }

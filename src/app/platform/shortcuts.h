@@ -16,8 +16,8 @@ bool savelink(const QString &folder, const QString &target, const QString &linkN
 
 bool createlink(const QString &folderName, const QString &target, const QString &linkName);
 
-// Whether a desktop entry of the applications menus, other than the program's own shortcut
-// `linkName`, already starts `program` (an installed package's menu entry).
-bool menuEntryLaunches(const QString &program, const QString &linkName);
+// Whether the package's menu entry (tavitype.desktop, in any applications folder) starts
+// `program`.
+bool menuEntryLaunches(const QString &program);
 
 } // namespace tavi

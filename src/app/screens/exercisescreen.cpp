@@ -41,4 +41,24 @@ FlatToolBar *ExerciseScreen::addToolBar(const QRect &place)
     return bar;
 }
 
+GlyphButton *ExerciseScreen::addButton(FlatToolBar *bar, const char *name, const char *caption, const char *hint,
+                                       pictures::Glyph glyph)
+{
+    GlyphButton *button = bar->addButton(QString::fromUtf8(caption), glyph);
+    button->setObjectName(QLatin1String(name));
+    addHint(button, hint);
+    return button;
+}
+
+GlyphButton *ExerciseScreen::addNextPageButton(FlatToolBar *bar)
+{
+    return addButton(bar, "nextPage", "下一页", "选择下一页练习内容...", pictures::Glyph::Confirm);
+}
+
+void ExerciseScreen::addQuitButton(FlatToolBar *bar)
+{
+    GlyphButton *quit = addButton(bar, "quit", "退出练习", "退出练习...", pictures::Glyph::Cancel);
+    connect(quit, &QAbstractButton::clicked, this, &ExerciseScreen::quitAsked);
+}
+
 } // namespace tavi

@@ -40,6 +40,11 @@ class ExerciseScreen : public QWidget {
 
   protected:
     FlatToolBar *addToolBar(const QRect &place);
+    // A button at the end of `bar`, named `name`, with its status-bar hint.
+    GlyphButton *addButton(FlatToolBar *bar, const char *name, const char *caption, const char *hint,
+                           pictures::Glyph glyph = pictures::Glyph::None);
+    GlyphButton *addNextPageButton(FlatToolBar *bar);
+    void addQuitButton(FlatToolBar *bar); // asks to quit
     void addHint(QWidget *control, const char *text) { hints_.push_back({control, text}); }
     qint64 now() const { return now_(); }
 

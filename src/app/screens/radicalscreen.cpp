@@ -44,14 +44,8 @@ RadicalScreen::RadicalScreen(const RadicalDrill::Table &table, std::function<qin
     keyMap->setAccessibleName(QStringLiteral("字根键位图"));
 
     FlatToolBar *bar = addToolBar({450, 167, 250, 31});
-    GlyphButton *next = bar->addButton(QStringLiteral("下一页"), pictures::Glyph::Confirm);
-    GlyphButton *quit = bar->addButton(QStringLiteral("退出练习"), pictures::Glyph::Cancel);
-    next->setObjectName(QStringLiteral("nextPage"));
-    quit->setObjectName(QStringLiteral("quit"));
-    addHint(next, "选择下一页练习内容...");
-    addHint(quit, "退出练习...");
-    connect(next, &QAbstractButton::clicked, this, &RadicalScreen::ToolButton17Click);
-    connect(quit, &QAbstractButton::clicked, this, &RadicalScreen::quitAsked);
+    connect(addNextPageButton(bar), &QAbstractButton::clicked, this, &RadicalScreen::ToolButton17Click);
+    addQuitButton(bar);
 }
 
 void RadicalScreen::start(RadicalDrill &drill)

@@ -60,14 +60,8 @@ TypingScreen::TypingScreen(const Look &look, std::function<qint64()> now, QWidge
         rows_.push_back(box);
     }
     pageBar_ = addToolBar({450, look.rows == 6 ? 347 : 157, 250, 31});
-    GlyphButton *next = pageBar_->addButton(QStringLiteral("下一页"), pictures::Glyph::Confirm);
-    GlyphButton *quit = pageBar_->addButton(QStringLiteral("退出练习"), pictures::Glyph::Cancel);
-    next->setObjectName(QStringLiteral("nextPage"));
-    quit->setObjectName(QStringLiteral("quit"));
-    addHint(next, "选择下一页练习内容...");
-    addHint(quit, "退出练习...");
-    connect(next, &QAbstractButton::clicked, this, &TypingScreen::showNextPage);
-    connect(quit, &QAbstractButton::clicked, this, &TypingScreen::quitAsked);
+    connect(addNextPageButton(pageBar_), &QAbstractButton::clicked, this, &TypingScreen::showNextPage);
+    addQuitButton(pageBar_);
 }
 
 int TypingScreen::lineLength() const

@@ -38,18 +38,11 @@ WordScreen::WordScreen(std::function<qint64()> now, QWidget *parent) : ExerciseS
     bdcpd->move(585, 87);
 
     FlatToolBar *bar = addToolBar({370, 147, 300, 31});
-    GlyphButton *previous = bar->addButton(QStringLiteral("上一个"));
-    GlyphButton *next = bar->addButton(QStringLiteral("下一个"));
-    GlyphButton *quit = bar->addButton(QStringLiteral("退出练习"), pictures::Glyph::Cancel);
-    previous->setObjectName(QStringLiteral("previousWord"));
-    next->setObjectName(QStringLiteral("nextWord"));
-    quit->setObjectName(QStringLiteral("quit"));
-    addHint(previous, "上一个单词...");
-    addHint(next, "下一个单词...");
-    addHint(quit, "退出练习...");
-    connect(previous, &QAbstractButton::clicked, this, &WordScreen::ToolButton13Click);
-    connect(next, &QAbstractButton::clicked, this, &WordScreen::ToolButton14Click);
-    connect(quit, &QAbstractButton::clicked, this, &WordScreen::quitAsked);
+    connect(addButton(bar, "previousWord", "上一个", "上一个单词..."), &QAbstractButton::clicked, this,
+            &WordScreen::ToolButton13Click);
+    connect(addButton(bar, "nextWord", "下一个", "下一个单词..."), &QAbstractButton::clicked, this,
+            &WordScreen::ToolButton14Click);
+    addQuitButton(bar);
 
     auto *keyboard = new Picture([](QPainter &p, const QRect &r) { pictures::keyboard(p, r); }, this);
     keyboard->setGeometry(40, 187, 560, 190);
