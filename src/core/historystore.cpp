@@ -1,14 +1,18 @@
 #include "historystore.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavi {
 
 namespace {
+
+using Problem = HistoryStore::Problem;
 
 constexpr const char *kSchema = "CREATE TABLE IF NOT EXISTS exercise("
                                 "  id INTEGER PRIMARY KEY, started INTEGER NOT NULL, kind TEXT NOT NULL,"
@@ -22,10 +26,23 @@ constexpr const char *kSchema = "CREATE TABLE IF NOT EXISTS exercise("
                                 "  typed TEXT NOT NULL, times INTEGER NOT NULL);"
                                 "CREATE INDEX IF NOT EXISTS tally_exercise ON tally(exercise);";
 
-// A prepared statement, finalised when it goes.
+// The columns the store reads and writes, one statement a table: a file whose tables do
+// not answer them is no history of ours.
+constexpr std::array<const char *, 3> kFit{
+    "SELECT id, started, kind, lesson, seconds, total, right, wrong, speed FROM exercise LIMIT 0",
+    "SELECT exercise, character, attempts, errors FROM tally LIMIT 0",
+    "SELECT exercise, expected, typed, times FROM mistake LIMIT 0"};
+
+// A prepared statement, finalised when it goes. A statement that could not be prepared
+// steps to the error of its preparation, and its message is taken there and then.
 class Statement {
   public:
-    Statement(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr); }
+    Statement(sqlite3 *db, const char *sql) : db_(db)
+    {
+        result_ = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+        if (result_ != SQLITE_OK)
+            message_ = sqlite3_errmsg(db);
+    }
     ~Statement() { sqlite3_finalize(statement_); }
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
@@ -41,13 +58,25 @@ class Statement {
         sqlite3_bind_text(statement_, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
-    // SQLITE_ROW, SQLITE_DONE or an error.
-    int step() { return statement_ ? sqlite3_step(statement_) : SQLITE_ERROR; }
+    // SQLITE_ROW, SQLITE_DONE or an error, whose message `error()` then holds.
+    int step()
+    {
+        if (!statement_)
+            return result_;
+        result_ = sqlite3_step(statement_);
+        if (result_ != SQLITE_ROW && result_ != SQLITE_DONE)
+            message_ = sqlite3_errmsg(db_);
+        return result_;
+    }
     void reset()
     {
+        if (!statement_)
+            return;
         sqlite3_reset(statement_);
         sqlite3_clear_bindings(statement_);
     }
+    const std::string &error() const { return message_; }
+    int result() const { return result_; }
     std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
     std::string text(int column) const
     {
@@ -56,47 +85,131 @@ class Statement {
     }
 
   private:
+    sqlite3 *db_;
     sqlite3_stmt *statement_ = nullptr;
+    int result_ = SQLITE_OK;
+    std::string message_;
 };
 
-bool execute(sqlite3 *db, const char *sql, std::string *error = nullptr)
+// The result of `sql`, with SQLite's message taken at once when it failed.
+int execute(sqlite3 *db, const char *sql, std::string *error = nullptr)
 {
     char *message = nullptr;
-    const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK;
-    if (!ok && error)
+    const int result = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (result != SQLITE_OK && error)
         *error = message ? message : sqlite3_errmsg(db);
     sqlite3_free(message);
-    return ok;
+    return result;
 }
 
-// The schema version of a readable history, or nothing when the file is no history at all.
-std::optional<int> readableVersion(sqlite3 *db)
+bool isBusy(int result)
 {
+    const int primary = result & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+bool isDamage(int result)
+{
+    const int primary = result & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// What SQLite's check and the store's tables say of an open file.
+struct Verdict {
+    HistoryStore::Problem problem = HistoryStore::Problem::None;
+    std::string detail;
+    bool empty = false; // no tables at all: a new history
+};
+
+Verdict judgeFile(sqlite3 *db)
+{
+    const auto failed = [](int result, const Statement &statement) {
+        const Problem problem = isBusy(result) ? Problem::Busy : isDamage(result) ? Problem::Damaged : Problem::CannotOpen;
+        return Verdict{problem, statement.error()};
+    };
     Statement check(db, "PRAGMA quick_check");
-    if (check.step() != SQLITE_ROW || check.text(0) != "ok")
-        return std::nullopt;
+    if (const int result = check.step(); result != SQLITE_ROW)
+        return failed(result, check);
+    if (check.text(0) != "ok")
+        return {Problem::Damaged, check.text(0)};
     Statement version(db, "PRAGMA user_version");
-    if (version.step() != SQLITE_ROW)
-        return std::nullopt;
-    return static_cast<int>(version.integer(0));
+    if (const int result = version.step(); result != SQLITE_ROW)
+        return failed(result, version);
+    if (version.integer(0) > kHistorySchemaVersion)
+        return {Problem::Newer, {}};
+    Statement tables(db, "SELECT count(*) FROM sqlite_master");
+    if (const int result = tables.step(); result != SQLITE_ROW)
+        return failed(result, tables);
+    if (tables.integer(0) == 0)
+        return {Problem::None, {}, true};
+    for (const char *sql : kFit)
+        if (Statement fit(db, sql); !fit.ok())
+            return {Problem::NotOurs, fit.error()};
+    return {};
 }
 
-sqlite3 *openFile(const std::string &path)
+struct stat statOf(const std::string &path, bool *found)
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
-                        nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    return db;
+    struct stat info {};
+    *found = ::lstat(path.c_str(), &info) == 0;
+    return info;
 }
 
 bool exists(const std::string &path)
 {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+    bool found = false;
+    statOf(path, &found);
+    return found;
+}
+
+// Whether this process may write `path` (a file or a folder). For root access() allows
+// anything, so a file nobody may write counts as read-only too.
+bool writable(const std::string &path)
+{
+    bool found = false;
+    const struct stat info = statOf(path, &found);
+    return found && ::access(path.c_str(), W_OK) == 0 && (info.st_mode & 0222) != 0;
+}
+
+std::string folderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A file name as the path of an SQLite URI.
+std::string uriPath(const std::string &path)
+{
+    std::string out;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Opens the file to read and write, or, when it or its folder cannot be written, to read
+// only and as it is: no journal files are made beside it and nothing in it changes.
+sqlite3 *openFile(const std::string &path, bool readOnly, std::string *error)
+{
+    sqlite3 *db = nullptr;
+    const int result = readOnly ? sqlite3_open_v2(("file:" + uriPath(path) + "?immutable=1").c_str(), &db,
+                                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr)
+                                : sqlite3_open_v2(path.c_str(), &db,
+                                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (result != SQLITE_OK) {
+        *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    // Another copy writing at the same moment: wait a little before calling it busy.
+    sqlite3_busy_timeout(db, 2000);
+    return db;
 }
 
 // Moves the file and its journal files to a free name beside it; the new name.
@@ -118,37 +231,72 @@ std::string setAside(const std::string &path)
     return target;
 }
 
+// The tables of a new history, its version, and the journal mode of every history,
+// once the file is accepted.
+int prepareForWriting(sqlite3 *db, bool empty, std::string *error)
+{
+    if (const int result = execute(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", error))
+        return result;
+    if (!empty)
+        return SQLITE_OK;
+    int result = execute(db, "BEGIN IMMEDIATE", error);
+    if (result == SQLITE_OK)
+        result = execute(db, kSchema, error);
+    if (result == SQLITE_OK)
+        result = execute(db, ("PRAGMA user_version=" + std::to_string(kHistorySchemaVersion)).c_str(), error);
+    if (result == SQLITE_OK)
+        return execute(db, "COMMIT", error);
+    execute(db, "ROLLBACK");
+    return result;
+}
+
 } // namespace
 
 HistoryStore::Opening HistoryStore::open(const std::string &path)
 {
     Opening opening;
-    sqlite3 *db = openFile(path);
-    if (db) {
-        const std::optional<int> version = readableVersion(db);
-        if (!version || *version > kHistorySchemaVersion) {
-            sqlite3_close(db);
-            db = nullptr;
-            opening.problem = version ? "written by a newer version of the program" : "damaged";
-            opening.setAsideAs = setAside(path);
-            if (opening.setAsideAs.empty()) {
-                opening.problem += "; it could not be set aside";
-                return opening;
-            }
-            db = openFile(path);
-        }
-    }
-    std::string error;
-    if (!db || !execute(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", &error) ||
-        !execute(db, "BEGIN", &error) || !execute(db, kSchema, &error) ||
-        !execute(db, ("PRAGMA user_version=" + std::to_string(kHistorySchemaVersion)).c_str(), &error) ||
-        !execute(db, "COMMIT", &error)) {
-        if (opening.problem.empty())
-            opening.problem = error.empty() ? "the file cannot be opened" : error;
-        sqlite3_close(db);
+    const bool found = exists(path);
+    if (!found && !writable(folderOf(path))) {
+        opening.problem = Problem::CannotOpen;
+        opening.detail = "the folder cannot be written";
         return opening;
     }
-    opening.store.reset(new HistoryStore(db));
+    const bool readOnly = found && (!writable(path) || !writable(folderOf(path)));
+    sqlite3 *db = openFile(path, readOnly, &opening.detail);
+    if (!db) {
+        opening.problem = Problem::CannotOpen;
+        return opening;
+    }
+    Verdict verdict = judgeFile(db);
+    const bool notOurs = verdict.problem == Problem::Damaged || verdict.problem == Problem::NotOurs ||
+                         verdict.problem == Problem::Newer;
+    if (notOurs) {
+        sqlite3_close(db);
+        opening.problem = verdict.problem;
+        opening.detail = verdict.detail;
+        opening.setAsideAs = readOnly ? std::string() : setAside(path);
+        if (opening.setAsideAs.empty())
+            return opening; // it stays where it is: no history now
+        db = openFile(path, false, &opening.detail);
+        if (!db)
+            return opening;
+        verdict = judgeFile(db);
+    }
+    std::string error;
+    int result = verdict.problem == Problem::None ? SQLITE_OK : SQLITE_ERROR;
+    if (result == SQLITE_OK && !readOnly)
+        result = prepareForWriting(db, verdict.empty, &error);
+    if (result != SQLITE_OK) {
+        sqlite3_close(db);
+        if (opening.problem == Problem::None) {
+            opening.problem = verdict.problem != Problem::None ? verdict.problem
+                              : isBusy(result)                 ? Problem::Busy
+                                                               : Problem::CannotOpen;
+            opening.detail = verdict.problem != Problem::None ? verdict.detail : error;
+        }
+        return opening;
+    }
+    opening.store.reset(new HistoryStore(db, readOnly));
     return opening;
 }
 
@@ -157,36 +305,50 @@ HistoryStore::~HistoryStore()
     sqlite3_close(db_);
 }
 
-bool HistoryStore::add(const ExerciseRecord &record, std::string *error)
+HistoryStore::Saved HistoryStore::add(const ExerciseRecord &record, std::string *error)
 {
-    if (!execute(db_, "BEGIN IMMEDIATE", error))
-        return false;
+    if (readOnly_)
+        return Saved::ReadOnly;
+    std::string message;
+    const auto failed = [&](int result) {
+        if (error)
+            *error = message;
+        return isBusy(result) ? Saved::Busy : (result & 0xFF) == SQLITE_READONLY ? Saved::ReadOnly : Saved::Failed;
+    };
+    if (const int result = execute(db_, "BEGIN IMMEDIATE", &message))
+        return failed(result);
     Statement exercise(db_, "INSERT INTO exercise(started, kind, lesson, seconds, total, right, wrong, speed)"
                             " VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
     exercise.bind(1, record.started).bind(2, record.kind).bind(3, record.lesson).bind(4, record.seconds);
     exercise.bind(5, record.total).bind(6, record.right).bind(7, record.wrong).bind(8, record.speed);
-    bool ok = exercise.step() == SQLITE_DONE;
+    Statement *failing = exercise.step() == SQLITE_DONE ? nullptr : &exercise;
     const std::int64_t id = sqlite3_last_insert_rowid(db_);
     Statement tally(db_, "INSERT INTO tally(exercise, character, attempts, errors) VALUES(?, ?, ?, ?)");
-    for (const CharacterTally &t : record.characters) {
-        ok = ok && tally.bind(1, id).bind(2, gbkToUtf8(t.character)).bind(3, t.attempts).bind(4, t.errors).step() ==
-                       SQLITE_DONE;
+    for (std::size_t i = 0; !failing && i < record.characters.size(); ++i) {
+        const CharacterTally &t = record.characters[i];
+        if (tally.bind(1, id).bind(2, gbkToUtf8(t.character)).bind(3, t.attempts).bind(4, t.errors).step() !=
+            SQLITE_DONE)
+            failing = &tally;
         tally.reset();
     }
     Statement mistake(db_, "INSERT INTO mistake(exercise, expected, typed, times) VALUES(?, ?, ?, ?)");
-    for (const MistakeTally &m : record.mistakes) {
-        ok = ok &&
-             mistake.bind(1, id).bind(2, gbkToUtf8(m.expected)).bind(3, gbkToUtf8(m.typed)).bind(4, m.times).step() ==
-                 SQLITE_DONE;
+    for (std::size_t i = 0; !failing && i < record.mistakes.size(); ++i) {
+        const MistakeTally &m = record.mistakes[i];
+        if (mistake.bind(1, id).bind(2, gbkToUtf8(m.expected)).bind(3, gbkToUtf8(m.typed)).bind(4, m.times).step() !=
+            SQLITE_DONE)
+            failing = &mistake;
         mistake.reset();
     }
-    if (!ok) {
-        if (error)
-            *error = sqlite3_errmsg(db_);
+    if (failing) {
+        message = failing->error();
         execute(db_, "ROLLBACK");
-        return false;
+        return failed(failing->result());
     }
-    return execute(db_, "COMMIT", error);
+    if (const int committed = execute(db_, "COMMIT", &message)) {
+        execute(db_, "ROLLBACK");
+        return failed(committed);
+    }
+    return Saved::Yes;
 }
 
 std::vector<ExerciseRecord> HistoryStore::exercises() const

@@ -1,8 +1,12 @@
 #pragma once
 // The history of finished exercises in an SQLite file: one transaction per exercise, in
-// WAL mode, so a program killed at any moment loses at most the exercise in progress. A
-// file that is damaged, or written by a newer version of the program, is set aside under
-// another name (never deleted) and a new history begins.
+// WAL mode, so a program killed at any moment loses at most the exercise in progress.
+//
+// A file is set aside under another name (never deleted), and a new history begins, only
+// when it is no history of ours: SQLite finds it damaged or no database at all, its tables
+// lack what the store uses, or a newer version of the program wrote it. A file that is
+// busy (another program holds it) or cannot be written stays as it is: a busy one is
+// tried again the next time, one that cannot be written is read without a change to it.
 
 #include "history.h"
 
@@ -19,19 +23,33 @@ inline constexpr int kHistorySchemaVersion = 1;
 
 class HistoryStore {
   public:
+    enum class Problem {
+        None,
+        Damaged,    // set aside
+        NotOurs,    // set aside: a database whose tables do not fit
+        Newer,      // set aside
+        Busy,       // another program holds the file; it stays
+        CannotOpen, // no file could be opened or made (the folder, the disk); it stays
+    };
     struct Opening {
-        std::unique_ptr<HistoryStore> store; // null when not even a new file could be made
-        std::string problem;                 // what was wrong with the old file, or why none opens
+        std::unique_ptr<HistoryStore> store; // null when there is no history to use now
+        Problem problem = Problem::None;     // what was wrong with the file found
+        std::string detail;                  // SQLite's own words, when it had any
         std::string setAsideAs;              // where the old file went, if it was set aside
     };
     // Opens the history at `path`, making it when there is none. The folder must exist.
+    // A file (or folder) that cannot be written is opened to be read only, with no
+    // journal files made beside it.
     static Opening open(const std::string &path);
     ~HistoryStore();
     HistoryStore(const HistoryStore &) = delete;
     HistoryStore &operator=(const HistoryStore &) = delete;
 
-    // One exercise, whole or not at all; false (with the reason in `error`) when it failed.
-    bool add(const ExerciseRecord &record, std::string *error = nullptr);
+    bool readOnly() const { return readOnly_; }
+
+    enum class Saved { Yes, Busy, ReadOnly, Failed };
+    // One exercise, whole or not at all; when it fails, `error` says why in SQLite's words.
+    Saved add(const ExerciseRecord &record, std::string *error = nullptr);
 
     // Every exercise, oldest first, without its tallies.
     std::vector<ExerciseRecord> exercises() const;
@@ -39,8 +57,9 @@ class HistoryStore {
     std::vector<CharacterTally> characters(const std::vector<std::string> &kinds) const;
 
   private:
-    explicit HistoryStore(sqlite3 *db) : db_(db) {}
+    HistoryStore(sqlite3 *db, bool readOnly) : db_(db), readOnly_(readOnly) {}
     sqlite3 *db_;
+    bool readOnly_;
 };
 
 } // namespace tavi

@@ -37,13 +37,15 @@ template <typename Check> bool everyLine(std::string_view text, Check line)
 LessonProblem lessonProblem(LessonKind kind, std::string_view text)
 {
     if (kind == LessonKind::WordList) {
-        bool found = false;
-        everyLine(text, [&found](std::string_view line) {
-            const std::size_t star = line.find('*');
-            found = found || (star != std::string_view::npos && star > 0);
+        int lines = 0, entries = 0;
+        everyLine(text, [&](std::string_view line) {
+            lines += line.empty() ? 0 : 1;
+            entries += isWordEntry(line) ? 1 : 0;
             return true;
         });
-        return found ? LessonProblem::None : LessonProblem::NoEntries;
+        if (entries == 0)
+            return LessonProblem::NoEntries;
+        return 2 * entries >= lines ? LessonProblem::None : LessonProblem::MostlyNotEntries;
     }
     text = withoutFinalBreaks(text);
     if (text.empty())
@@ -52,6 +54,31 @@ LessonProblem lessonProblem(LessonKind kind, std::string_view text)
         return isAllDoubleByte(text) ? LessonProblem::None : LessonProblem::NotDoubleByte;
     const bool printable = std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
     return printable ? LessonProblem::None : LessonProblem::NotPrintableAscii;
+}
+
+bool isWordEntry(std::string_view line)
+{
+    const std::size_t star = line.find('*');
+    if (star == std::string_view::npos)
+        return false;
+    const std::string_view word = line.substr(0, star), meaning = line.substr(star + 1);
+    const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (!std::all_of(word.begin(), word.end(), printable) || !std::any_of(word.begin(), word.end(), letter))
+        return false;
+    if (meaning.empty())
+        return false;
+    for (std::size_t i = 0; i < meaning.size();) {
+        const auto b = static_cast<unsigned char>(meaning[i]);
+        if (b < 0x80 && printable(static_cast<char>(b))) {
+            ++i;
+        } else if (i + 1 < meaning.size() && isGbkLead(b) && isGbkTrail(static_cast<unsigned char>(meaning[i + 1]))) {
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool isUsableCodeTable(std::string_view text, int characters)

@@ -12,10 +12,16 @@ enum class LessonKind {
     WordList, // lines "word*meaning"
 };
 
-enum class LessonProblem { None, Empty, NotDoubleByte, NotPrintableAscii, NoEntries };
+enum class LessonProblem { None, Empty, NotDoubleByte, NotPrintableAscii, NoEntries, MostlyNotEntries };
 
-// Line breaks at the end of a lesson are allowed; anything else must be of its kind.
+// Line breaks at the end of a lesson are allowed; anything else must be of its kind. A
+// word list needs entries, and at least half of its lines (blank ones aside) must be.
 LessonProblem lessonProblem(LessonKind kind, std::string_view text);
+
+// A line of a word list that is an entry "word*meaning": the word printable English (at
+// least one letter, with spaces, digits and punctuation, such as "Good morning,
+// everyone."), the meaning GBK text with no control characters.
+bool isWordEntry(std::string_view line);
 
 // A code table as the hint reads it: at least one entry, and every line an entry of
 // `characters` double-byte characters (then five blanks in table 1) and a code of one to

@@ -1,5 +1,7 @@
 #include "typing.h"
 
+#include <algorithm>
+
 namespace tavi {
 
 std::vector<JudgedUnit> judgeUnits(std::string_view typed, std::string_view model, int from, int unitBytes)
@@ -18,6 +20,25 @@ GbkString overlayOf(const JudgedUnit &unit, int unitBytes)
     if (!unit.right)
         return unit.expected;
     return GbkString(unitBytes == 2 ? kRightMark : std::string_view(" "));
+}
+
+RowChange changedUnits(std::string_view before, std::string_view after, int unitBytes)
+{
+    // A last unit may be cut short (half a character typed): it is a unit of its own.
+    const auto units = [unitBytes](std::string_view text) {
+        return (byteLength(text) + unitBytes - 1) / unitBytes;
+    };
+    const auto unitOf = [unitBytes](std::string_view text, int k) {
+        return text.substr(static_cast<std::size_t>(k * unitBytes), static_cast<std::size_t>(unitBytes));
+    };
+    const int old = units(before), now = units(after);
+    int same = 0;
+    while (same < old && same < now && unitOf(before, same) == unitOf(after, same))
+        ++same;
+    int kept = 0; // units at the end that only moved
+    while (kept < std::min(old, now) - same && unitOf(before, old - 1 - kept) == unitOf(after, now - 1 - kept))
+        ++kept;
+    return {same, now - same - kept};
 }
 
 Counts countRow(std::string_view typed, std::string_view model, int unitBytes)

@@ -28,6 +28,17 @@ std::vector<JudgedUnit> judgeUnits(std::string_view typed, std::string_view mode
 // where it is wrong, nothing past the model's end.
 GbkString overlayOf(const JudgedUnit &unit, int unitBytes);
 
+// Where a row's text changed between two judgements, in units from its start: the units
+// before `from` are the same, and `putIn` units from there on were typed, pasted or
+// committed in place of what was there (the rest only moved, or stayed). A change that
+// could have been made in more than one place is taken as made as late as it could be.
+struct RowChange {
+    int from = 0;
+    int putIn = 0;
+    bool operator==(const RowChange &) const = default;
+};
+RowChange changedUnits(std::string_view before, std::string_view after, int unitBytes);
+
 struct Counts {
     int right = 0;
     int wrong = 0;

@@ -29,22 +29,25 @@ void TypingPage::nextPage()
 {
     tally_.newPage();
     for (Row &row : rows_)
-        row = {cutLine(text_, position_, shape_.lineLength, shape_.oddStarts), {}, 0};
+        row = {cutLine(text_, position_, shape_.lineLength, shape_.oddStarts), {}, {}};
     activeRow_ = 1;
 }
 
 void TypingPage::judge(int row, std::string_view typed, std::int64_t nowMs)
 {
     Row &r = rows_.at(index(row));
-    const int length = byteLength(typed);
-    r.judgedBytes = std::min(r.judgedBytes, length);
-    r.overlay = substring(r.overlay, 1, r.judgedBytes);
-    for (JudgedUnit &unit : judgeUnits(typed, r.line, r.judgedBytes, shape_.unitBytes)) {
-        r.overlay += overlayOf(unit, shape_.unitBytes);
-        record(nowMs, std::move(unit.expected), std::move(unit.typed), unit.right);
+    const RowChange change = changedUnits(r.judged, typed, shape_.unitBytes);
+    const int unit = shape_.unitBytes;
+    r.overlay = substring(r.overlay, 1, change.from * unit);
+    std::vector<JudgedUnit> units = judgeUnits(typed, r.line, change.from * unit, unit);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        JudgedUnit &judged = units[i];
+        r.overlay += overlayOf(judged, unit);
+        if (static_cast<int>(i) < change.putIn)
+            record(nowMs, std::move(judged.expected), std::move(judged.typed), judged.right);
     }
-    r.overlay = substring(r.overlay, 1, length); // half a unit typed: half a mark
-    r.judgedBytes = length;
+    r.overlay = substring(r.overlay, 1, byteLength(typed)); // half a unit typed: half a mark
+    r.judged = GbkString(typed);
 }
 
 GbkString TypingPage::count(int row, std::string_view typed)

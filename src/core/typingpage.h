@@ -39,9 +39,12 @@ class TypingPage : public Exercise {
     // The next lines of the text; what the rows held is not counted.
     void nextPage();
     void enterRow(int row) { activeRow_ = row; }
-    // The row holds `typed` now: each unit past those judged before is judged at its
-    // place and logged (a right one adds the blank to the overlay, a wrong one the line's
-    // unit, one past the line's end nothing); the overlay never runs past the typed text.
+    // The row holds `typed` now. From the first unit that differs from the row's text at
+    // its last judgement on, every unit is judged at its place for the overlay (a right
+    // one adds the blank, a wrong one the line's unit, one past the line's end nothing);
+    // only the units that were put in or replaced are logged, so a correction in the
+    // middle of a row is logged where it was made and the units it shifted are not logged
+    // again. The overlay never runs past the typed text.
     void judge(int row, std::string_view typed, std::int64_t nowMs);
     bool isFull(int row, std::string_view typed) const { return byteLength(typed) >= byteLength(line(row)); }
     // The row is left (or the exercise ends in it): it counts by `typed`, in place of what
@@ -52,7 +55,7 @@ class TypingPage : public Exercise {
     struct Row {
         GbkString line;
         GbkString overlay;
-        int judgedBytes = 0;
+        GbkString judged; // the row's text when it was last judged
     };
     std::size_t index(int row) const { return static_cast<std::size_t>(row - 1); }
 

@@ -1,5 +1,7 @@
 #include "worddrill.h"
 
+#include "lessoncheck.h"
+
 #include <algorithm>
 
 namespace tavi {
@@ -8,6 +10,9 @@ WordDrill::WordDrill(TextStore list, int start, std::int64_t startMs)
     : Exercise(startMs), list_(std::move(list)), position_(start)
 {
     showEntry();
+    // A start on a line that is no entry goes on to the next entry: there is always a word.
+    for (int tried = 1; word_.empty() && tried < entryCount(); ++tried)
+        next();
 }
 
 void WordDrill::answer(const GbkString &typed, std::int64_t nowMs)
@@ -36,9 +41,9 @@ void WordDrill::showEntry()
     if (position_ >= entryCount())
         position_ = 0;
     const GbkString line = list_.line(position_);
-    const std::size_t star = line.find('*');
-    if (star == GbkString::npos)
+    if (!isWordEntry(line))
         return;
+    const std::size_t star = line.find('*');
     word_ = line.substr(0, star);
     meaning_ = line.substr(star + 1);
 }

@@ -26,8 +26,8 @@ class WordDrill : public Exercise {
     void next();
 
   private:
-    // The entry at the position (past the end: the first). A line without '*' is no
-    // entry: the last one stays.
+    // The entry at the position (past the end: the first). A line that is no entry
+    // leaves the last one shown.
     void showEntry();
 
     TextStore list_;

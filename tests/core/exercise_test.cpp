@@ -85,6 +85,11 @@ TEST(TypingPage, TheOverlayMarksEachUnitOnceAtItsPlace)
         {"rollover: two keys in before the first is up", {"ab"}, model.substr(0, 2)},
         {"a half-width letter against a character", {"a"}, model.substr(0, 1)},
         {"the second half-width letter", {"a", "ab"}, kZhong},
+        {"a unit replaced in the middle", {kZhong + kWang + kRen, model}, kBlank + kBlank + kBlank},
+        {"a unit deleted in the middle: the rest moves left", {model, kZhong + kRen}, kBlank + kGuo},
+        {"a unit inserted in the middle", {kZhong + kRen, model}, kBlank + kBlank + kBlank},
+        {"a paste over a selection", {kZhong + kWang + kWang, model}, kBlank + kBlank + kBlank},
+        {"the first unit deleted", {model, kGuo + kRen}, kZhong + kGuo},
     };
     for (const OverlayCase &c : cases) {
         TypingPage page(model, PageShape{1, 2, 6, true}, 0, kStart);
@@ -105,6 +110,46 @@ TEST(TypingPage, TheLogHoldsTimeExpectedTypedAndVerdict)
     page.judge(1, kZhong, kStart + 1200);
     page.judge(1, kZhong + kWang, kStart + 2500);
     EXPECT_EQ(page.log(), (std::vector<Keystroke>{{1200, kZhong, kZhong, true}, {2500, kGuo, kWang, false}}));
+}
+
+TEST(TypingPage, ACorrectionInTheMiddleIsLoggedWhereItIsMadeAndNothingElseTwice)
+{
+    // 中王人王 against 中国人王; two steps left, Backspace, then 国 typed in its place.
+    const GbkString model = kZhong + kGuo + kRen + kWang;
+    TypingPage page(model, PageShape{1, 2, 8, true}, 0, kStart);
+    page.judge(1, kZhong + kWang + kRen + kWang, kStart + 100);
+    page.judge(1, kZhong + kRen + kWang, kStart + 200);
+    EXPECT_EQ(page.overlay(1), kBlank + kGuo + kRen); // the moved units are judged where they are now
+    page.judge(1, model, kStart + 300);
+    EXPECT_EQ(page.overlay(1), kBlank + kBlank + kBlank + kBlank);
+    EXPECT_EQ(page.log(), (std::vector<Keystroke>{{100, kZhong, kZhong, true},
+                                                  {100, kGuo, kWang, false},
+                                                  {100, kRen, kRen, true},
+                                                  {100, kWang, kWang, true},
+                                                  {300, kGuo, kGuo, true}}));
+}
+
+TEST(RowChange, FindsTheUnitsPutInBetweenTwoJudgements)
+{
+    struct Case {
+        const char *what;
+        GbkString before, after;
+        RowChange change;
+    };
+    const std::vector<Case> cases{
+        {"typed at the end", "ab", "abc", {2, 1}},
+        {"nothing changed", "abc", "abc", {3, 0}},
+        {"deleted at the end", "abc", "ab", {2, 0}},
+        {"deleted in the middle", "abc", "ac", {1, 0}},
+        {"inserted in the middle", "ac", "abc", {1, 1}},
+        {"replaced in the middle", "abc", "axc", {1, 1}},
+        {"two over one", "abc", "axyc", {1, 2}},
+        {"the same again: taken as typed at the end", "aa", "aaa", {2, 1}},
+        {"everything new", "abc", "xyz", {0, 3}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(changedUnits(c.before, c.after, 1), c.change) << c.what;
+    EXPECT_EQ(changedUnits(kZhong + "a", kZhong + "ab", 2), (RowChange{1, 1})) << "half a unit completed";
 }
 
 TEST(TypingPage, ARowLeftAgainCountsByItsLatestTextOnly)
@@ -221,6 +266,13 @@ TEST(WordDrill, PreviousGoesRoundAndALineWithoutAStarIsSkippedInPlace)
     EXPECT_EQ(drill.position(), 1);
     EXPECT_EQ(drill.word(), "apple");
     EXPECT_EQ(drill.meaning(), "a fruit");
+}
+
+TEST(WordDrill, AStartOnALineThatIsNoEntryGoesOnToTheNextEntry)
+{
+    WordDrill drill(wordList({"apple*a fruit", "\x01\xFF*\x02", "", "cat*an animal"}), 1, kStart);
+    EXPECT_EQ(drill.word(), "cat");
+    EXPECT_EQ(drill.position(), 3);
 }
 
 TEST(WordDrill, AMeaningMayHoldStars)

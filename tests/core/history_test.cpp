@@ -1,6 +1,8 @@
 #include "history.h"
 #include "historystore.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -9,6 +11,9 @@
 
 namespace tavi {
 namespace {
+
+namespace fs = std::filesystem;
+constexpr HistoryStore::Saved kSaved = HistoryStore::Saved::Yes;
 
 const GbkString kDe = utf8ToGbk("的"), kShi = utf8ToGbk("是"), kZai = utf8ToGbk("在"), kYi = utf8ToGbk("一");
 
@@ -114,12 +119,12 @@ TEST_F(HistoryStoreTest, WhatIsAddedIsReadBackAndSummed)
 {
     {
         HistoryStore::Opening opened = HistoryStore::open(path);
-        ASSERT_TRUE(opened.store) << opened.problem;
-        EXPECT_EQ(opened.problem, "");
-        EXPECT_TRUE(opened.store->add(drill(1000, 2)));
+        ASSERT_TRUE(opened.store) << opened.detail;
+        EXPECT_EQ(opened.problem, HistoryStore::Problem::None);
+        EXPECT_EQ(opened.store->add(drill(1000, 2)), kSaved);
         ExerciseRecord english{2000, "english", "ywcj.tav", 60, 5, 4, 1, 5, {{"f", 5, 1}}, {{"f", "g", 1}}};
-        EXPECT_TRUE(opened.store->add(english));
-        EXPECT_TRUE(opened.store->add(drill(3000, 1)));
+        EXPECT_EQ(opened.store->add(english), kSaved);
+        EXPECT_EQ(opened.store->add(drill(3000, 1)), kSaved);
     }
     HistoryStore::Opening again = HistoryStore::open(path);
     ASSERT_TRUE(again.store);
@@ -150,7 +155,7 @@ void inChildKilled(const std::function<void()> &work)
 
 TEST_F(HistoryStoreTest, AKilledProgramLosesOnlyTheExerciseInProgress)
 {
-    ASSERT_TRUE(HistoryStore::open(path).store->add(drill(1000, 1)));
+    ASSERT_EQ(HistoryStore::open(path).store->add(drill(1000, 1)), kSaved);
     inChildKilled([this] {
         // A finished exercise, then one killed half-way through its transaction.
         HistoryStore::Opening opened = HistoryStore::open(path);
@@ -163,51 +168,154 @@ TEST_F(HistoryStoreTest, AKilledProgramLosesOnlyTheExerciseInProgress)
                      nullptr, nullptr, nullptr);
     });
     HistoryStore::Opening opened = HistoryStore::open(path);
-    ASSERT_TRUE(opened.store) << opened.problem;
-    EXPECT_EQ(opened.problem, "");
+    ASSERT_TRUE(opened.store) << opened.detail;
+    EXPECT_EQ(opened.problem, HistoryStore::Problem::None);
     const std::vector<ExerciseRecord> all = opened.store->exercises();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[1].started, 2000);
-    EXPECT_TRUE(opened.store->add(drill(4000, 0)));
+    EXPECT_EQ(opened.store->add(drill(4000, 0)), kSaved);
 }
 
-TEST_F(HistoryStoreTest, ADamagedOrNewerFileIsSetAsideAndANewHistoryBegins)
+// Runs `sql` on the file at `path` with a connection of its own.
+void onFile(const std::string &path, const char *sql)
 {
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+TEST_F(HistoryStoreTest, AFileThatIsNoHistoryOfOursIsSetAsideAndANewHistoryBegins)
+{
+    using Problem = HistoryStore::Problem;
     struct Case {
         const char *what;
         std::function<void()> make;
-        std::string problem;
+        Problem problem;
+    };
+    const auto renamed = [this](const char *sql) {
+        return [this, sql] {
+            ASSERT_EQ(HistoryStore::open(path).store->add(drill(1000, 1)), kSaved);
+            onFile(path, sql);
+        };
     };
     const std::vector<Case> cases{
-        {"not a database", [this] { std::ofstream(path) << std::string(5000, 'x'); }, "damaged"},
+        {"not a database", [this] { std::ofstream(path) << std::string(5000, 'x'); }, Problem::Damaged},
         {"cut short",
          [this] {
              HistoryStore::open(path).store->add(drill(1000, 1));
              const std::string whole = contents(path);
              std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, 1500);
          },
-         "damaged"},
-        {"a newer version",
-         [this] {
-             sqlite3 *db = nullptr;
-             sqlite3_open(path.c_str(), &db);
-             sqlite3_exec(db, "CREATE TABLE future(x); PRAGMA user_version=99;", nullptr, nullptr, nullptr);
-             sqlite3_close(db);
-         },
-         "written by a newer version of the program"},
+         Problem::Damaged},
+        {"a newer version", [this] { onFile(path, "CREATE TABLE future(x); PRAGMA user_version=99;"); },
+         Problem::Newer},
+        {"another program's database", [this] { onFile(path, "CREATE TABLE notes(title, body);"); },
+         Problem::NotOurs},
+        {"no total column", renamed("ALTER TABLE exercise DROP COLUMN total"), Problem::NotOurs},
+        {"a tally column renamed", renamed("ALTER TABLE tally RENAME COLUMN errors TO misses"), Problem::NotOurs},
+        {"no mistake table", renamed("DROP TABLE mistake"), Problem::NotOurs},
     };
     for (const Case &c : cases) {
         std::system(("rm -f '" + folder + "'/*").c_str());
         c.make();
+        onFile(path, "PRAGMA journal_mode=DELETE"); // the file whole, with no journal beside it
         const std::string before = contents(path);
         HistoryStore::Opening opened = HistoryStore::open(path);
         EXPECT_EQ(opened.problem, c.problem) << c.what;
         ASSERT_FALSE(opened.setAsideAs.empty()) << c.what;
-        EXPECT_EQ(contents(opened.setAsideAs), before) << c.what; // kept as it was
+        EXPECT_EQ(contents(opened.setAsideAs), before) << c.what; // kept as it was, in its journal mode too
         ASSERT_TRUE(opened.store) << c.what;
         EXPECT_TRUE(opened.store->exercises().empty()) << c.what;
-        EXPECT_TRUE(opened.store->add(drill(5000, 0))) << c.what;
+        EXPECT_TRUE(opened.store->characters({"chinese"}).empty()) << c.what;
+        EXPECT_EQ(opened.store->add(drill(5000, 0)), kSaved) << c.what;
     }
+}
+
+TEST_F(HistoryStoreTest, AHistoryHeldByAnotherProgramStaysAndIsUsedOnceItIsFree)
+{
+    ASSERT_EQ(HistoryStore::open(path).store->add(drill(1000, 1)), kSaved);
+    sqlite3 *holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    const auto hold = [holder](const char *sql) { ASSERT_EQ(sqlite3_exec(holder, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; };
+
+    // Held while the history is open: this exercise is not kept, and says why.
+    {
+        HistoryStore::Opening open = HistoryStore::open(path);
+        ASSERT_TRUE(open.store);
+        hold("BEGIN IMMEDIATE");
+        std::string error;
+        EXPECT_EQ(open.store->add(drill(2000, 0), &error), HistoryStore::Saved::Busy);
+        EXPECT_FALSE(error.empty());
+        hold("COMMIT");
+    }
+    // Held when the history is opened: no history now, and the file stays where it is.
+    hold("PRAGMA locking_mode=EXCLUSIVE");
+    hold("BEGIN EXCLUSIVE");
+    const HistoryStore::Opening busy = HistoryStore::open(path);
+    EXPECT_EQ(busy.problem, HistoryStore::Problem::Busy);
+    EXPECT_FALSE(busy.store);
+    EXPECT_TRUE(busy.setAsideAs.empty());
+    hold("COMMIT");
+    sqlite3_close(holder);
+
+    for (const fs::directory_entry &file : fs::directory_iterator(folder))
+        EXPECT_EQ(file.path().filename().string().find("set-aside"), std::string::npos) << file.path();
+    const HistoryStore::Opening after = HistoryStore::open(path);
+    ASSERT_TRUE(after.store) << after.detail;
+    EXPECT_EQ(after.store->exercises().size(), 1u); // the learner's history, whole
+    EXPECT_EQ(after.store->add(drill(3000, 0)), kSaved);
+}
+
+TEST_F(HistoryStoreTest, AFileThatCannotBeWrittenIsReadAsItIsAndLeavesNoJournalBehind)
+{
+    {
+        HistoryStore::Opening made = HistoryStore::open(path);
+        ASSERT_EQ(made.store->add(drill(1000, 1)), kSaved);
+    }
+    ASSERT_FALSE(fs::exists(path + "-wal"));
+    const std::string before = contents(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    {
+        HistoryStore::Opening opened = HistoryStore::open(path);
+        ASSERT_TRUE(opened.store) << opened.detail;
+        EXPECT_TRUE(opened.store->readOnly());
+        EXPECT_EQ(opened.store->exercises().size(), 1u);
+        EXPECT_EQ(opened.store->characters({"chinese"}).size(), 2u);
+        EXPECT_EQ(opened.store->add(drill(2000, 0)), HistoryStore::Saved::ReadOnly);
+    }
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+    EXPECT_FALSE(fs::exists(path + "-shm"));
+    EXPECT_EQ(contents(path), before);
+
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    HistoryStore::Opening again = HistoryStore::open(path);
+    ASSERT_TRUE(again.store) << again.detail;
+    EXPECT_FALSE(again.store->readOnly());
+    EXPECT_EQ(again.store->add(drill(3000, 0)), kSaved);
+    EXPECT_EQ(again.store->exercises().size(), 2u);
+}
+
+TEST_F(HistoryStoreTest, AFolderThatCannotBeWrittenIsNoDamage)
+{
+    {
+        HistoryStore::Opening made = HistoryStore::open(path);
+        ASSERT_EQ(made.store->add(drill(1000, 1)), kSaved);
+    }
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    HistoryStore::Opening opened = HistoryStore::open(path);
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(opened.problem, HistoryStore::Problem::None);
+    EXPECT_TRUE(opened.setAsideAs.empty());
+    ASSERT_TRUE(opened.store);
+    EXPECT_TRUE(opened.store->readOnly());
+    EXPECT_EQ(opened.store->exercises().size(), 1u);
+
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    const HistoryStore::Opening none = HistoryStore::open(folder + "/new.db");
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(none.problem, HistoryStore::Problem::CannotOpen);
+    EXPECT_FALSE(none.store);
 }
 
 } // namespace

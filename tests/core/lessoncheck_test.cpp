@@ -27,9 +27,35 @@ TEST(LessonProblem, EachKindTakesOnlyWhatItCanShow)
         {LessonKind::WordList, "no star here\r\nnor here\r\n", LessonProblem::NoEntries},
         {LessonKind::WordList, "*a meaning without its word\r\n", LessonProblem::NoEntries},
         {LessonKind::WordList, "", LessonProblem::NoEntries},
+        {LessonKind::WordList, "\x8F\x01*\xFF\x80\r\n\xE3*\x7F\r\n", LessonProblem::NoEntries}, // random bytes
+        {LessonKind::WordList, "apple*\xC6\xBB\r\n\x01*\x02\r\n\xE3*x\r\n", LessonProblem::MostlyNotEntries},
+        {LessonKind::WordList, "apple*\xC6\xBB\r\n\r\n\r\nbook*\xCA\xE9\r\n\x01*\x02", LessonProblem::None},
     };
     for (const auto &c : cases)
         EXPECT_EQ(lessonProblem(c.kind, c.text), c.problem) << c.text;
+}
+
+TEST(WordEntry, AWordIsPrintableEnglishAndItsMeaningGbkText)
+{
+    const struct {
+        std::string line;
+        bool entry;
+    } cases[]{
+        {"apple*n. \xC6\xBB\xB9\xFB", true},
+        {"Good morning, everyone.*\xD4\xE7\xC9\xCF\xBA\xC3", true},
+        {"Don't worry!*\xB1\xF0\xB5\xA3\xD0\xC4\xA3\xA1", true},
+        {"a*b*c", true},              // the meaning may hold stars
+        {"apple", false},             // no star
+        {"*\xC6\xBB\xB9\xFB", false}, // no word
+        {"apple*", false},            // no meaning
+        {"1-4*\xC6\xBB", false},        // no letter
+        {"caf\xE9*\xC6\xBB", false},   // not ASCII
+        {"ap\tple*\xC6\xBB", false},   // a control character
+        {"apple*\xC6", false},        // half a character
+        {"apple*\xC6\xBB\x01", false},  // a control character in the meaning
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isWordEntry(c.line), c.entry) << c.line;
 }
 
 TEST(CodeTableUse, OnlyTablesInTheirFormAreUsed)

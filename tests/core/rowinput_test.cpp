@@ -20,7 +20,8 @@ TEST(ChineseRowCharacter, KeepsTheRowDoubleByte)
         {"\xD6\xD0", "\xD6\xD0"},                 // 中 as committed
         {"\b", "\b"},                             // Backspace still deletes
         {"\x7F", "\x7F"},                         // Delete is no character to widen
-        {"\x81\x30\x81\x30", "\x81\x30\x81\x30"}, // four-byte GB18030 stays whole
+        {"\x81\x30\x81\x30", ""},                 // outside GBK (four-byte GB18030): refused
+        {"\x95\x32\x82\x36", ""},                 // an emoji too
     };
     for (const auto &c : cases)
         EXPECT_EQ(chineseRowCharacter(c.typed), c.taken) << c.typed;
