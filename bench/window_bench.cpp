@@ -4,9 +4,8 @@
 // Each iteration is timed on its own, so the median and the 99th percentile come out
 // beside Google Benchmark's mean.
 
-#include "main/form1.h"
+#include "main/mainwindow.h"
 #include "modal.h"
-#include "program.h"
 #include "widgets/qtgbk.h"
 
 #include <QApplication>
@@ -22,14 +21,14 @@ namespace {
 using namespace tavi;
 using Clock = std::chrono::steady_clock;
 
-template <class T> T *onPage(TForm1 &form, const char *name)
+template <class T> T *onPage(MainWindow &form, const char *name)
 {
     return form.findChild<QWidget *>(QStringLiteral("chinesePage"))->findChild<T *>(QLatin1String(name));
 }
 
-void chooseMenu(TForm1 &form, int menu, const char *entry)
+void chooseMenu(MainWindow &form, int menu, const char *entry)
 {
-    QTest::mouseClick(form.findChild<QWidget *>(QStringLiteral("ToolButton%1").arg(menu)), Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QWidget *>(QStringLiteral("menuButton%1").arg(menu)), Qt::LeftButton);
     QTest::mouseClick(form.findChild<QWidget *>(QLatin1String(entry)), Qt::LeftButton);
 }
 
@@ -45,8 +44,7 @@ void reportPercentiles(benchmark::State &state, std::vector<double> &micros)
 }
 
 struct Program {
-    ProgramWindows windows = createWindows(QStringLiteral(TAVI_APPDIR));
-    TForm1 &form = *windows.Form1;
+    MainWindow form{QStringLiteral(TAVI_APPDIR)};
     Program()
     {
         form.show();
@@ -58,14 +56,14 @@ struct Program {
 void KeystrokeThroughTheWindow(benchmark::State &state)
 {
     Program program;
-    chooseMenu(program.form, 1, "Label44");
+    chooseMenu(program.form, 1, "highFrequencyEntry");
     std::vector<double> micros;
     for (auto _ : state) {
         auto *row = qobject_cast<RowEdit *>(program.form.focusWidget());
         const int column = row->caretByteColumn();
         const int rowNumber = row->objectName().mid(4).toInt();
-        auto *model = onPage<GbkLabel>(program.form, qPrintable(QStringLiteral("put%1").arg(rowNumber)));
-        auto *overlay = onPage<GbkLabel>(program.form, qPrintable(QStringLiteral("pd%1").arg(rowNumber)));
+        auto *model = onPage<GbkLabel>(program.form, qPrintable(QStringLiteral("modelLine%1").arg(rowNumber)));
+        auto *overlay = onPage<GbkLabel>(program.form, qPrintable(QStringLiteral("marks%1").arg(rowNumber)));
         QInputMethodEvent commit;
         commit.setCommitString(toQt(substring(model->caption(), column + 1, 2)));
         const std::size_t before = overlay->caption().size();
@@ -90,11 +88,11 @@ void DrillStart(benchmark::State &state)
     std::vector<double> micros;
     for (auto _ : state) {
         const auto start = Clock::now();
-        chooseMenu(program.form, 1, "Label52"); // the article: the longest lesson
+        chooseMenu(program.form, 1, "chineseArticleEntry"); // the article: the longest lesson
         const auto end = Clock::now();
         state.PauseTiming();
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-        if (program.form.focusWidget() != onPage<QWidget>(program.form, "text1")) {
+        if (program.form.focusWidget() != onPage<QWidget>(program.form, "row1")) {
             state.SkipWithError("the drill did not start");
             break;
         }

@@ -10,6 +10,6 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(TAVI_VERSION));
-    return tavi::WinMain(application, tavi::dataFolder(QCoreApplication::applicationDirPath()),
-                         QCoreApplication::applicationFilePath());
+    return tavi::runProgram(application, tavi::dataFolder(QCoreApplication::applicationDirPath()),
+                            QCoreApplication::applicationFilePath());
 }

@@ -1,16 +1,15 @@
 #include "taividialog.h"
 
-#include "main/form1.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "widgets/colours.h"
+#include "widgets/placing.h"
 
 #include <QShowEvent>
 
 namespace tavi {
 
-TaviDialog::TaviDialog(TForm1 &form1, const QString &title)
-    : QDialog(&form1, Qt::Dialog | Qt::FramelessWindowHint), form1_(form1)
+TaviDialog::TaviDialog(QWidget &owner, const QString &title) : QDialog(&owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setWindowTitle(title);
     setFont(fonts::cjk(15));
@@ -19,16 +18,18 @@ TaviDialog::TaviDialog(TForm1 &form1, const QString &title)
     face.setColor(QPalette::Window, colours::face3DLight());
     setPalette(face);
 
-    Image1 = new Picture([title](QPainter &p, const QRect &r) { pictures::titleStrip(p, r, title); }, this);
-    Image1->setAccessibleName(title);
-    connect(Image1, &Picture::pressed, this, [this] { desktop::startWindowMove(this); });
-    clo = new GlyphButton(pictures::Glyph::Close, QStringLiteral("关闭"), false, this);
-    connect(clo, &QAbstractButton::clicked, this, &TaviDialog::cloClick);
+    titleStrip_ = new Picture([title](QPainter &p, const QRect &r) { pictures::titleStrip(p, r, title); }, this);
+    titleStrip_->setObjectName(QStringLiteral("titleStrip"));
+    titleStrip_->setAccessibleName(title);
+    connect(titleStrip_, &Picture::pressed, this, [this] { desktop::startWindowMove(this); });
+    closeButton_ = new GlyphButton(pictures::Glyph::Close, QStringLiteral("关闭"), false, this);
+    closeButton_->setObjectName(QStringLiteral("close"));
+    connect(closeButton_, &QAbstractButton::clicked, this, &QDialog::close);
 }
 
-void TaviDialog::cloClick()
+QPoint TaviDialog::centredOverOwner(QSize size, int extraDown) const
 {
-    close();
+    return centredOverWindow(*parentWidget(), size, extraDown);
 }
 
 void TaviDialog::showEvent(QShowEvent *event)
@@ -36,8 +37,8 @@ void TaviDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // Shown by the program, not brought back by the window manager.
     if (!event->spontaneous()) {
-        FormShow();
-        clo->raise();
+        layOut();
+        closeButton_->raise();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A window of the program beside the main one: no system frame, a title strip that moves
-// it, a small flat close button, laid out by FormShow each time the program shows it.
+// it, a small flat close button. It is laid out over the window that owns it each time
+// the program shows it. It knows nothing of its owner but where it is on the screen.
 
 #include "widgets/glyphbutton.h"
 #include "widgets/picture.h"
@@ -9,22 +10,23 @@
 
 namespace tavi {
 
-class TForm1;
-
 class TaviDialog : public QDialog {
     Q_OBJECT
-  public:
-    Picture *Image1;  // the title strip
-    GlyphButton *clo; // the close button
-
-    virtual void FormShow() = 0;
-    virtual void cloClick();
-
   protected:
-    TaviDialog(TForm1 &form1, const QString &title);
+    TaviDialog(QWidget &owner, const QString &title);
+
+    // Places and sizes the dialog's parts; called each time the program shows it.
+    virtual void layOut() = 0;
     void showEvent(QShowEvent *event) override;
 
-    TForm1 &form1_;
+    Picture *titleStrip() const { return titleStrip_; }
+    GlyphButton *closeButton() const { return closeButton_; }
+    // The point that centres a dialog of `size` over the owner, `extraDown` pixels lower.
+    QPoint centredOverOwner(QSize size, int extraDown = 0) const;
+
+  private:
+    Picture *titleStrip_;
+    GlyphButton *closeButton_;
 };
 
 } // namespace tavi

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <random>
+
 namespace tavi::testing {
 namespace {
 
@@ -41,15 +43,29 @@ TEST_P(EachBadFile, SaysWhatIsWrongAndGoesBackToTheStartScreen)
 
 const QByteArray kNoise("\x01\x9F\xFF\x00\x7F gz\x80\x81", 10);
 
+// Bytes as random as a damaged file's, the same in every run; many lines hold a '*'.
+QByteArray randomBytes(int count)
+{
+    std::mt19937 random(7);
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(static_cast<char>(i % 97 == 0 ? '\n' : i % 89 == 0 ? '*' : random() % 256));
+    return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, EachBadFile,
-    ::testing::Values(BadFile{"an empty Chinese lesson", "Gpz.tav", "", 1, "Label44", "空的"},
-                      BadFile{"a Chinese lesson of random bytes", "Gpz.tav", kNoise, 1, "Label44", "不是汉字"},
-                      BadFile{"an empty test text", "ctest.txt", "\r\n", 3, "Label27", "空的"},
-                      BadFile{"an English lesson of random bytes", "ywcj.tav", kNoise, 2, "Label31", "不是英文"},
-                      BadFile{"an empty word list", "xxyy.eng", "", 4, "Label22", "单词*释义"},
-                      BadFile{"a word list with no entries", "xxyy.eng", "apple\r\nbanana\r\n", 4, "Label22",
-                              "单词*释义"}));
+    ::testing::Values(
+        BadFile{"an empty Chinese lesson", "Gpz.tav", "", 1, "highFrequencyEntry", "空的"},
+        BadFile{"a Chinese lesson of random bytes", "Gpz.tav", kNoise, 1, "highFrequencyEntry", "不是汉字"},
+        BadFile{"an empty test text", "ctest.txt", "\r\n", 3, "orderedTestEntry", "空的"},
+        BadFile{"an English lesson of random bytes", "ywcj.tav", kNoise, 2, "englishBasicEntry", "不是英文"},
+        BadFile{"an empty word list", "xxyy.eng", "", 4, "primaryWordsEntry", "单词*释义"},
+        BadFile{"a word list with no entries", "xxyy.eng", "apple\r\nbanana\r\n", 4, "primaryWordsEntry", "单词*释义"},
+        BadFile{"a word list of random bytes", "gre.eng", randomBytes(4000), 4, "greWordsEntry", "单词*释义"},
+        BadFile{"a word list mostly not entries", "gre.eng",
+                QByteArray("apple*\xC6\xBB\xB9\xFB\r\n") + kNoise + "*x\r\n" + kNoise + "*y\r\n", 4, "greWordsEntry",
+                "大多数行"}));
 
 // Code tables that cannot be used leave the hint empty and are named once, at the start.
 class UnusableTable : public ProgramTest {
@@ -69,13 +85,13 @@ TEST_F(UnusableTable, LeavesItsPartOfTheHintEmptyAndIsNamed)
 {
     EXPECT_EQ(hint(), gbk("无法使用码表文件 tavi.sy2，五笔提示不全。"));
     startAtTheBeginning(); // 国 first
-    chooseMenu(1, "Label44");
-    RowEdit *row = find<RowEdit>("text1", "chinesePage");
+    chooseMenu(1, "highFrequencyEntry");
+    RowEdit *row = find<RowEdit>("row1", "chinesePage");
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("国"));
     QApplication::sendEvent(row, &commit);
-    EXPECT_EQ(find<GbkLabel>("wb1", "chinesePage")->caption(), gbk("中 k · khk"));
-    EXPECT_EQ(find<GbkLabel>("wb2", "chinesePage")->caption(), ""); // 中国 would be in table 2, which is not used
+    EXPECT_EQ(find<GbkLabel>("codeHint1", "chinesePage")->caption(), gbk("中 k · khk"));
+    EXPECT_EQ(find<GbkLabel>("codeHint2", "chinesePage")->caption(), ""); // 中国 would be in table 2, which is not used
     reportAfter([&] { QTest::keyClick(row, Qt::Key_Escape); });
 }
 

@@ -2,8 +2,9 @@
 
 #include "linefeed.h"
 #include "report.h"
-#include "reportform.h"
+#include "reportdialog.h"
 
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <map>
 
@@ -47,14 +48,14 @@ class ChineseDrill : public ProgramTest {
         form().setTimeSource([this] { return nowMs; });
     }
 
-    void startDrill() { chooseMenu(1, "Label44"); }
+    void startDrill() { chooseMenu(1, "highFrequencyEntry"); }
     void startOnFirstPage() { startDrill(); }
 
-    RowEdit *text(int row) { return find<RowEdit>(qPrintable(QStringLiteral("text%1").arg(row)), "chinesePage"); }
-    GbkLabel *put(int row) { return find<GbkLabel>(qPrintable(QStringLiteral("put%1").arg(row)), "chinesePage"); }
-    GbkLabel *pd(int row) { return find<GbkLabel>(qPrintable(QStringLiteral("pd%1").arg(row)), "chinesePage"); }
-    GbkLabel *wb(int line) { return find<GbkLabel>(qPrintable(QStringLiteral("wb%1").arg(line)), "chinesePage"); }
-    GbkLabel *shownClock() { return find<GbkLabel>("time2", "chinesePage"); }
+    RowEdit *text(int row) { return find<RowEdit>(qPrintable(QStringLiteral("row%1").arg(row)), "chinesePage"); }
+    GbkLabel *put(int row) { return find<GbkLabel>(qPrintable(QStringLiteral("modelLine%1").arg(row)), "chinesePage"); }
+    GbkLabel *pd(int row) { return find<GbkLabel>(qPrintable(QStringLiteral("marks%1").arg(row)), "chinesePage"); }
+    GbkLabel *wb(int line) { return find<GbkLabel>(qPrintable(QStringLiteral("codeHint%1").arg(line)), "chinesePage"); }
+    GbkLabel *shownClock() { return find<GbkLabel>("clock", "chinesePage"); }
     QAbstractButton *button(const char *name) { return find<QAbstractButton>(name, "chinesePage"); }
     // The first line of the page after the first one.
     GbkString seventhLine() const
@@ -89,13 +90,13 @@ class ChineseDrillAtRandom : public ChineseDrill {
 TEST_F(ChineseDrillAtRandom, StartsOnARandomOddPositionWithSixConsecutiveLines)
 {
     startDrill();
-    EXPECT_EQ(find<GbkLabel>("dqzt2", "chinesePage")->caption(), gbk("当前状态：中文练习之高频字练习！"));
+    EXPECT_EQ(find<GbkLabel>("status", "chinesePage")->caption(), gbk("当前状态：中文练习之高频字练习！"));
     EXPECT_TRUE(text(1)->hasFocus());
     EXPECT_TRUE(clock()->isActive());
     EXPECT_FALSE(onStartScreen());
-    for (const char *shown : {"Panel14", "nextPage", "dqzt2", "time2"})
+    for (const char *shown : {"codeHintBox", "nextPage", "status", "clock"})
         EXPECT_TRUE(find(shown, "chinesePage")->isVisible()) << shown;
-    EXPECT_FALSE(find("SpeedButton4", "chinesePage")->isVisible());
+    EXPECT_FALSE(find("giveUpButton", "chinesePage")->isVisible());
     EXPECT_TRUE(text(1)->isEnabled());
     for (int row = 2; row <= 6; ++row)
         EXPECT_FALSE(text(row)->isEnabled());
@@ -130,6 +131,43 @@ TEST_F(ChineseDrill, MarksRightAndWrongCharactersOnTheirPlaces)
     EXPECT_EQ(text(1)->text(), QStringLiteral("中王人ａ"));
     EXPECT_EQ(overlay(1), kBlank + gbk("国") + kBlank + gbk("民"));
     EXPECT_EQ(counts(), (Counts{0, 0})); // nothing counted while the row is typed
+}
+
+TEST_F(ChineseDrill, ACorrectionInTheMiddleOfARowIsJudgedWhereItIsMade)
+{
+    startOnFirstPage();
+    ASSERT_EQ(line(1).left(4), QStringLiteral("中国人民"));
+    type(1, QStringLiteral("中王人民")); // 王 where 国 belongs
+    QTest::keyClick(text(1), Qt::Key_Left);
+    QTest::keyClick(text(1), Qt::Key_Left);
+    QTest::keyClick(text(1), Qt::Key_Backspace);
+    EXPECT_EQ(text(1)->text(), QStringLiteral("中人民"));
+    EXPECT_EQ(overlay(1), kBlank + gbk("国人")); // the characters moved left are wrong where they are now
+    type(1, QStringLiteral("国"));
+    EXPECT_EQ(text(1)->text(), QStringLiteral("中国人民"));
+    EXPECT_EQ(overlay(1), kBlank + kBlank + kBlank + kBlank);
+    std::vector<GbkString> logged;
+    for (const Keystroke &key : form().exercise()->log())
+        logged.push_back(key.typed);
+    EXPECT_EQ(logged, (std::vector<GbkString>{gbk("中"), gbk("王"), gbk("人"), gbk("民"), gbk("国")}));
+    const ReportFigures figures = reportAfter([this] { QTest::keyClick(text(1), Qt::Key_Escape); });
+    EXPECT_EQ(figures.right, 4);
+    EXPECT_EQ(figures.wrong, 0);
+}
+
+TEST_F(ChineseDrill, ARowTakesNoPasteAndNothingGbkCannotHold)
+{
+    startOnFirstPage();
+    QApplication::clipboard()->setText(QStringLiteral("中国😀,ab"));
+    QTest::keyClick(text(1), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(text(1), Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::mouseClick(text(1), Qt::MiddleButton);
+    EXPECT_EQ(text(1)->text(), QString());
+    EXPECT_EQ(text(1)->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(text(1)->acceptDrops());
+    type(1, QStringLiteral("中😀国"));
+    EXPECT_EQ(text(1)->text(), QStringLiteral("中国"));
+    EXPECT_EQ(overlay(1), kBlank + kBlank);
 }
 
 TEST_F(ChineseDrill, ARollOverIsJudgedWhereItWasTyped)
@@ -442,19 +480,21 @@ using Report = ChineseDrill;
 
 TEST_F(Report, ClosesByKeyByItsCloseButtonAndByAClick)
 {
-    const std::vector<std::function<void(Treport &)>> ways{
-        [](Treport &r) { QTest::keyClick(&r, Qt::Key_A); },
-        [](Treport &r) { QTest::keyClick(&r, Qt::Key_Return); },
-        [](Treport &r) { QTest::mouseClick(r.clo, Qt::LeftButton); },
-        [](Treport &r) { QTest::mouseClick(r.Image2, Qt::LeftButton, Qt::NoModifier, QPoint(40, 20)); },
+    const std::vector<std::function<void(ReportDialog &)>> ways{
+        [](ReportDialog &r) { QTest::keyClick(&r, Qt::Key_A); },
+        [](ReportDialog &r) { QTest::keyClick(&r, Qt::Key_Return); },
+        [](ReportDialog &r) { QTest::mouseClick(r.findChild<QWidget *>("close"), Qt::LeftButton); },
+        [](ReportDialog &r) {
+            QTest::mouseClick(r.findChild<QWidget *>("body"), Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
+        },
     };
     for (const auto &way : ways) {
         startOnFirstPage();
-        Treport &report = *windows().report;
+        ReportDialog &report = dialog<ReportDialog>();
         bool closed = false;
         ModalAnswers answers([&](QDialog &) {
             report.show();
-            moveMouseOver(report.Image1);
+            moveMouseOver(report.findChild<QWidget *>("titleStrip"));
             EXPECT_EQ(hint(), gbk("按任意键返回..."));
             EXPECT_EQ(report.size(), QSize(536, 208));
             way(report);
@@ -469,13 +509,13 @@ TEST_F(Report, ClosesByKeyByItsCloseButtonAndByAClick)
 TEST_F(Report, AShiftKeyAloneDoesNotCloseIt)
 {
     startOnFirstPage();
-    Treport &report = *windows().report;
+    ReportDialog &report = dialog<ReportDialog>();
     bool stillOpen = false;
     ModalAnswers answers([&](QDialog &) {
         report.show();
         QTest::keyClick(&report, Qt::Key_Shift);
         stillOpen = report.isVisible();
-        report.cloClick();
+        report.close();
         return report.result();
     });
     QTest::keyClick(text(1), Qt::Key_Escape);

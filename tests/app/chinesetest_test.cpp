@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "messageform.h"
-#include "reportform.h"
+#include "questiondialog.h"
+#include "reportdialog.h"
 
 #include <QInputMethodEvent>
 
@@ -26,10 +26,10 @@ class ChineseTest : public ProgramTest {
         ProgramTest::SetUp();
         form().setTimeSource([this] { return nowMs; });
     }
-    void startSequential() { chooseMenu(3, "Label27"); }
+    void startSequential() { chooseMenu(3, "orderedTestEntry"); }
     template <class T = QWidget> T *onPage(const char *name) { return find<T>(name, "chinesePage"); }
-    RowEdit *firstRow() { return onPage<RowEdit>("text1"); }
-    void giveUp() { QTest::mouseClick(onPage("SpeedButton4"), Qt::LeftButton); }
+    RowEdit *firstRow() { return onPage<RowEdit>("row1"); }
+    void giveUp() { QTest::mouseClick(onPage("giveUpButton"), Qt::LeftButton); }
     void commit(const QString &text)
     {
         QInputMethodEvent event;
@@ -42,7 +42,7 @@ class ChineseTest : public ProgramTest {
     {
         bool shown = false;
         ModalAnswers answers([this, &shown](QDialog &dialog) {
-            shown = &dialog == windows().report;
+            shown = qobject_cast<ReportDialog *>(&dialog) != nullptr;
             return int(QDialog::Accepted);
         });
         act();
@@ -53,7 +53,7 @@ class ChineseTest : public ProgramTest {
     {
         GbkString asked;
         ModalAnswers answers([this, confirm, &asked](QDialog &dialog) {
-            EXPECT_EQ(&dialog, windows().message);
+            EXPECT_NE(qobject_cast<QuestionDialog *>(&dialog), nullptr);
             dialog.show();
             asked = dialog.findChild<GbkLabel *>()->caption();
             QTest::mouseClick(dialog.findChild<QWidget *>(confirm ? "yes" : "no"), Qt::LeftButton);
@@ -67,15 +67,15 @@ class ChineseTest : public ProgramTest {
 
 TEST_F(ChineseTest, ARandomTestRunsOnTheRowsWithoutHintOrPageButtons)
 {
-    chooseMenu(3, "Label28");
-    EXPECT_EQ(onPage<GbkLabel>("dqzt2")->caption(), gbk("当前状态：中文随机测试！"));
-    EXPECT_TRUE(onPage("SpeedButton4")->isVisible());
+    chooseMenu(3, "randomTestEntry");
+    EXPECT_EQ(onPage<GbkLabel>("status")->caption(), gbk("当前状态：中文随机测试！"));
+    EXPECT_TRUE(onPage("giveUpButton")->isVisible());
     EXPECT_FALSE(onPage("nextPage")->isVisible());
-    EXPECT_FALSE(onPage("Panel14")->isVisible());
-    EXPECT_FALSE(onPage<GbkLabel>("wb1")->caption().empty()); // looked up all the same
+    EXPECT_FALSE(onPage("codeHintBox")->isVisible());
+    EXPECT_FALSE(onPage<GbkLabel>("codeHint1")->caption().empty()); // looked up all the same
     EXPECT_TRUE(firstRow()->hasFocus());
     // The first line starts on the first byte of a character, within the first half.
-    const std::size_t start = toGbk(kTestText).find(onPage<GbkLabel>("put1")->caption());
+    const std::size_t start = toGbk(kTestText).find(onPage<GbkLabel>("modelLine1")->caption());
     EXPECT_EQ(start % 2, 0u);
     EXPECT_LT(static_cast<int>(start), byteLength(toGbk(kTestText)) / 2);
 }
@@ -83,9 +83,9 @@ TEST_F(ChineseTest, ARandomTestRunsOnTheRowsWithoutHintOrPageButtons)
 TEST_F(ChineseTest, ASequentialTestStartsAtTheBeginning)
 {
     startSequential();
-    EXPECT_EQ(onPage<GbkLabel>("dqzt2")->caption(), gbk("当前状态：中文顺序测试！"));
-    EXPECT_EQ(onPage<GbkLabel>("put1")->caption(), toGbk(kTestText.left(33)));
-    EXPECT_EQ(onPage<GbkLabel>("put2")->caption(), toGbk(kTestText.mid(33, 33)));
+    EXPECT_EQ(onPage<GbkLabel>("status")->caption(), gbk("当前状态：中文顺序测试！"));
+    EXPECT_EQ(onPage<GbkLabel>("modelLine1")->caption(), toGbk(kTestText.left(33)));
+    EXPECT_EQ(onPage<GbkLabel>("modelLine2")->caption(), toGbk(kTestText.mid(33, 33)));
 }
 
 TEST_F(ChineseTest, EscDoesNothingDuringATestAndEndsLessonsAfterIt)
@@ -96,8 +96,8 @@ TEST_F(ChineseTest, EscDoesNothingDuringATestAndEndsLessonsAfterIt)
     EXPECT_NE(form().exercise(), nullptr);
     giveUpAnswering(true);
 
-    chooseMenu(1, "Label44");
-    EXPECT_FALSE(onPage("SpeedButton4")->isVisible());
+    chooseMenu(1, "highFrequencyEntry");
+    EXPECT_FALSE(onPage("giveUpButton")->isVisible());
     EXPECT_TRUE(reportShownBy([&] { QTest::keyClick(firstRow(), Qt::Key_Escape); }));
 }
 
@@ -109,7 +109,7 @@ TEST_F(ChineseTest, GivingUpWithOkGoesHomeWithoutAReport)
     EXPECT_TRUE(onStartScreen());
     EXPECT_EQ(form().exercise(), nullptr);
     EXPECT_FALSE(clock()->isActive());
-    EXPECT_FALSE(windows().report->isVisible());
+    EXPECT_FALSE(dialog<ReportDialog>().isVisible());
 }
 
 TEST_F(ChineseTest, GivingUpWithCancelGoesOnWithTheClockRunning)
@@ -120,7 +120,7 @@ TEST_F(ChineseTest, GivingUpWithCancelGoesOnWithTheClockRunning)
     EXPECT_NE(form().exercise(), nullptr);
     EXPECT_TRUE(clock()->isActive());
     tick();
-    EXPECT_EQ(onPage<GbkLabel>("time2")->caption(), "0:01:30"); // counted from the test's start
+    EXPECT_EQ(onPage<GbkLabel>("clock")->caption(), "0:01:30"); // counted from the test's start
 }
 
 TEST_F(ChineseTest, TheTestEndsWithTheReportAtItsLimit)

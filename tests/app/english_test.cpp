@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "reportform.h"
+#include "reportdialog.h"
 
 namespace tavi::testing {
 namespace {
@@ -18,11 +18,11 @@ class EnglishPractice : public ProgramTest {
             startAtTheBeginning();
         form().setTimeSource([this] { return nowMs; });
     }
-    void startOnFirstPage() { chooseMenu(2, "Label31"); }
+    void startOnFirstPage() { chooseMenu(2, "englishBasicEntry"); }
     template <class T = QWidget> T *onPage(const char *name) { return find<T>(name, "englishPage"); }
-    RowEdit *entext(int row) { return onPage<RowEdit>(qPrintable(QStringLiteral("entext%1").arg(row))); }
-    GbkLabel *put(int row) { return onPage<GbkLabel>(qPrintable(QStringLiteral("put%1").arg(row))); }
-    GbkLabel *pd(int row) { return onPage<GbkLabel>(qPrintable(QStringLiteral("pd%1").arg(row))); }
+    RowEdit *entext(int row) { return onPage<RowEdit>(qPrintable(QStringLiteral("englishRow%1").arg(row))); }
+    GbkLabel *put(int row) { return onPage<GbkLabel>(qPrintable(QStringLiteral("modelLine%1").arg(row))); }
+    GbkLabel *pd(int row) { return onPage<GbkLabel>(qPrintable(QStringLiteral("marks%1").arg(row))); }
     void typeKeys(int row, const QString &keys)
     {
         for (const QChar key : keys)
@@ -40,12 +40,12 @@ class EnglishPracticeAtRandom : public EnglishPractice {
 TEST_F(EnglishPracticeAtRandom, StartsWithTwoLinesOfTheLessonAndTheKeyboard)
 {
     startOnFirstPage();
-    EXPECT_EQ(onPage<GbkLabel>("dqzt2")->caption(), gbk("当前状态：英文练习之初级指法训练！"));
-    EXPECT_TRUE(onPage("jpimage")->isVisible());
+    EXPECT_EQ(onPage<GbkLabel>("status")->caption(), gbk("当前状态：英文练习之初级指法训练！"));
+    EXPECT_TRUE(onPage("keyboard")->isVisible());
     EXPECT_TRUE(onPage("nextPage")->isVisible());
     EXPECT_TRUE(entext(1)->hasFocus());
     EXPECT_FALSE(entext(2)->isEnabled());
-    EXPECT_FALSE(find("text1", "chinesePage")->isVisible());
+    EXPECT_FALSE(find("row1", "chinesePage")->isVisible());
     // The second line follows the first without losing a byte.
     const std::string text = kLesson.toStdString();
     const std::size_t first = text.find(put(1)->caption());
@@ -102,8 +102,8 @@ TEST_F(EnglishPractice, TheRowsKeepTheInputMethodOut)
     QTest::mouseClick(onPage("nextPage"), Qt::LeftButton); // a new page unlocks the rows again
     for (int row = 1; row <= 2; ++row)
         EXPECT_FALSE(entext(row)->inputMethodQuery(Qt::ImEnabled).toBool());
-    EXPECT_FALSE(find("bdcput", "wordPage")->inputMethodQuery(Qt::ImEnabled).toBool());
-    EXPECT_FALSE(find("zgput", "radicalPage")->inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_FALSE(find("wordRow", "wordPage")->inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_FALSE(find("radicalKeys", "radicalPage")->inputMethodQuery(Qt::ImEnabled).toBool());
 }
 
 TEST_F(EnglishPractice, EscRightAfterTheStartReportsNothing)
@@ -111,7 +111,7 @@ TEST_F(EnglishPractice, EscRightAfterTheStartReportsNothing)
     startOnFirstPage();
     EXPECT_EQ(reportAfter([&] { QTest::keyClick(entext(1), Qt::Key_Escape); }).total, 0);
     EXPECT_TRUE(onStartScreen());
-    EXPECT_FALSE(onPage("jpimage")->isVisible());
+    EXPECT_FALSE(onPage("keyboard")->isVisible());
 }
 
 TEST_F(EnglishPractice, QuitCountsTheFocusedRowOnce)

@@ -2,13 +2,12 @@
 // The program's windows made as the program makes them, with the data folder in a
 // fresh temporary folder, and small helpers to drive them with real events.
 
-#include "aboutform.h"
-#include "main/form1.h"
-#include "messageform.h"
+#include "aboutdialog.h"
+#include "main/mainwindow.h"
 #include "modal.h"
-#include "program.h"
+#include "questiondialog.h"
 #include "report.h"
-#include "reportform.h"
+#include "reportdialog.h"
 #include "settings.h"
 #include "widgets/qtgbk.h"
 #include "widgets/rowedit.h"
@@ -25,6 +24,8 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
 
 namespace tavi::testing {
 
@@ -61,7 +62,7 @@ class ProgramTest : public ::testing::Test {
         // A history of its own for each test.
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
         prepareAppdir();
-        windows_ = createWindows(appdir_.path());
+        window_ = std::make_unique<MainWindow>(appdir_.path());
         form().show();
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
@@ -80,7 +81,15 @@ class ProgramTest : public ::testing::Test {
         file.write(bytes);
     }
 
-    TForm1 &form() { return *windows_.Form1; }
+    MainWindow &form() { return *window_; }
+    // One of the main window's dialogs, by its class.
+    template <class T> T &dialog()
+    {
+        T *found = form().findChild<T *>();
+        if (!found)
+            throw std::runtime_error("the main window has no such dialog");
+        return *found;
+    }
 
     // A widget of the main window by its object name, on the screen named `screen` when
     // one is given.
@@ -97,16 +106,16 @@ class ProgramTest : public ::testing::Test {
     {
         form().setDraws([](int) { return 0; });
     }
-    bool onStartScreen() { return find("ToolBar1")->isVisible() && find("Image8")->isVisible(); }
-    QTimer *clock() { return find<QTimer>("Timer1"); }
+    bool onStartScreen() { return find("menuBar")->isVisible() && find("startPicture")->isVisible(); }
+    QTimer *clock() { return find<QTimer>("exerciseClock"); }
     // One tick of the exercise clock.
     void tick() { QMetaObject::invokeMethod(clock(), "timeout"); }
-    Counts counts() const { return windows_.Form1->exercise() ? windows_.Form1->exercise()->counts() : Counts{-1, -1}; }
+    Counts counts() const { return window_->exercise() ? window_->exercise()->counts() : Counts{-1, -1}; }
 
     // A click on the entry `entry` of the toolbar's menu number `menu` (1 to 6).
     void chooseMenu(int menu, const char *entry)
     {
-        QTest::mouseClick(find<QAbstractButton>(qPrintable(QStringLiteral("ToolButton%1").arg(menu))), Qt::LeftButton);
+        QTest::mouseClick(find<QAbstractButton>(qPrintable(QStringLiteral("menuButton%1").arg(menu))), Qt::LeftButton);
         QTest::mouseClick(find(entry), Qt::LeftButton);
     }
 
@@ -118,12 +127,11 @@ class ProgramTest : public ::testing::Test {
         settings.testmin = test;
         settings.wordmin = words;
         writeDataFile("sysctr.tav", QByteArray::fromStdString(settingsFileText(settings)));
-        ASSERT_TRUE(form().systemcreat());
+        ASSERT_TRUE(form().loadSettings());
     }
     QString appdir() const { return appdir_.path(); }
-    const ProgramWindows &windows() const { return windows_; }
 
-    GbkString hint() { return find<StatusBar>("StatusBar1")->panelText(1); }
+    GbkString hint() { return find<StatusBar>("statusBar")->panelText(1); }
 
     // Ends the exercise with `end` and closes the report it shows, keeping its figures as
     // the report shows them. `reports` counts the reports shown.
@@ -131,7 +139,7 @@ class ProgramTest : public ::testing::Test {
     {
         ReportFigures shown;
         ModalAnswers answers([this, &shown, reports](QDialog &dialog) {
-            EXPECT_EQ(&dialog, windows_.report);
+            EXPECT_NE(qobject_cast<ReportDialog *>(&dialog), nullptr);
             const auto number = [&](const char *name) {
                 return std::stoi(dialog.findChild<GbkLabel *>(name)->caption());
             };
@@ -150,7 +158,7 @@ class ProgramTest : public ::testing::Test {
 
   private:
     QTemporaryDir appdir_;
-    ProgramWindows windows_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 inline QString accessibleName(QObject *object)

@@ -1,12 +1,14 @@
 #include "fixture.h"
 
-#include "historyform.h"
+#include "historystore.h"
+#include "historywindow.h"
 
 #include <QChartView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineSeries>
 #include <QTableWidget>
+#include <sqlite3.h>
 
 namespace tavi::testing {
 namespace {
@@ -31,8 +33,8 @@ class History : public ProgramTest {
     // the report said of the mistakes.
     QString drill(const QString &typed)
     {
-        chooseMenu(1, "Label44");
-        RowEdit *row = find<RowEdit>("text1", "chinesePage");
+        chooseMenu(1, "highFrequencyEntry");
+        RowEdit *row = find<RowEdit>("row1", "chinesePage");
         QInputMethodEvent commit;
         commit.setCommitString(typed);
         QApplication::sendEvent(row, &commit);
@@ -45,12 +47,12 @@ class History : public ProgramTest {
         QTest::keyClick(row, Qt::Key_Escape);
         return said;
     }
-    Thistory &openHistory()
+    HistoryWindow &openHistory()
     {
         chooseMenu(5, "historyEntry");
-        return *windows().history;
+        return dialog<HistoryWindow>();
     }
-    QString cell(Thistory &window, int row, int column)
+    QString cell(HistoryWindow &window, int row, int column)
     {
         QTableWidgetItem *item = window.findChild<QTableWidget *>("mistakes")->item(row, column);
         return item ? item->text() : QString();
@@ -68,7 +70,7 @@ TEST_F(History, TwoDrillsShowInTheWindowAndMakeTheWeakCharacterLesson)
 {
     drill(QStringLiteral("中王人")); // 国 missed
     drill(QStringLiteral("王王人")); // 中 and 国 missed
-    Thistory &window = openHistory();
+    HistoryWindow &window = openHistory();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.findChild<QComboBox *>("kind")->currentText(), QStringLiteral("中文练习"));
     EXPECT_TRUE(window.findChild<QLabel *>("figures")->text().contains(QStringLiteral("练习天数：1 天")));
@@ -86,17 +88,18 @@ TEST_F(History, TwoDrillsShowInTheWindowAndMakeTheWeakCharacterLesson)
     window.close();
 
     chooseMenu(1, "weakDrillEntry");
-    EXPECT_EQ(find<GbkLabel>("dqzt2", "chinesePage")->caption(), gbk("当前状态：中文练习之易错字练习！"));
-    EXPECT_TRUE(toQt(find<GbkLabel>("put1", "chinesePage")->caption()).startsWith(QStringLiteral("国中国中国中")));
-    EXPECT_TRUE(find("Panel14", "chinesePage")->isVisible()); // with the code hint
-    reportAfter([this] { QTest::keyClick(find("text1", "chinesePage"), Qt::Key_Escape); });
+    EXPECT_EQ(find<GbkLabel>("status", "chinesePage")->caption(), gbk("当前状态：中文练习之易错字练习！"));
+    EXPECT_TRUE(
+        toQt(find<GbkLabel>("modelLine1", "chinesePage")->caption()).startsWith(QStringLiteral("国中国中国中")));
+    EXPECT_TRUE(find("codeHintBox", "chinesePage")->isVisible()); // with the code hint
+    reportAfter([this] { QTest::keyClick(find("row1", "chinesePage"), Qt::Key_Escape); });
 }
 
 TEST_F(History, EveryExerciseIsExportedAsCsv)
 {
     drill(QStringLiteral("中王人"));
     drill(QStringLiteral("中国人"));
-    Thistory &window = openHistory();
+    HistoryWindow &window = openHistory();
     const QString path = appdir() + "/out.csv";
     ModalAnswers chooser([&path](QDialog &dialog) {
         static_cast<QFileDialog &>(dialog).selectFile(path);
@@ -126,41 +129,207 @@ TEST_F(History, WithoutMistakesTheWeakCharacterDrillSaysSoAndStaysHome)
     EXPECT_EQ(form().exercise(), nullptr);
 }
 
-TEST_F(History, ADamagedHistoryIsSetAsideWithAMessageAndTheDrillIsKept)
+TEST_F(History, TheHistoryOpensOnceTheWindowIsUp)
 {
-    QDir().mkpath(appdir() + "/data-home/TaviType");
-    writeDataFile("data-home/TaviType/history.db", QByteArray(4096, 'x'));
-    QStringList said;
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QFile::exists(historyFile()); }, 2000));
+}
+
+TEST_F(History, AnExerciseWithNothingTypedIsReportedButNotKept)
+{
+    reportAfter([this] {
+        chooseMenu(1, "highFrequencyEntry");
+        QTest::keyClick(find("row1", "chinesePage"), Qt::Key_Escape);
+    });
+    setTimeLimits(0, 0, 0); // the exercise ends at the first tick
     int reports = 0;
-    {
-        ModalAnswers answers([&](QDialog &dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
-                said << box->text();
-            else
-                ++reports;
-            return int(QDialog::Accepted);
-        });
-        chooseMenu(1, "Label44");
-        QTest::keyClick(find("text1", "chinesePage"), Qt::Key_Escape);
-    }
-    ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(said[0].contains(QStringLiteral("已改名为"))) << said[0].toStdString();
+    reportAfter(
+        [this] {
+            chooseMenu(1, "highFrequencyEntry");
+            tick();
+        },
+        &reports);
     EXPECT_EQ(reports, 1);
-    const QStringList beside = QDir(appdir() + "/data-home/TaviType").entryList({"history.db.set-aside-*"});
-    ASSERT_EQ(beside.size(), 1);
-    QFile kept(appdir() + "/data-home/TaviType/" + beside[0]);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray(4096, 'x'));
-    Thistory &window = openHistory();
-    EXPECT_EQ(static_cast<QLineSeries *>(window.findChild<QChartView *>("chart")->chart()->series()[0])->count(), 1);
+    HistoryWindow &window = openHistory();
+    EXPECT_EQ(static_cast<QLineSeries *>(window.findChild<QChartView *>("chart")->chart()->series()[0])->count(), 0);
     window.close();
 }
 
-TEST_F(History, NothingOpensTheHistoryBeforeItIsNeeded)
+// A history file put in place before the program starts, and every window the program
+// shows from its start on, answered at once.
+class HistoryAtStart : public History {
+  protected:
+    void SetUp() override
+    {
+        answers_ = std::make_unique<ModalAnswers>([this](QDialog &dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+                said << box->text();
+            else if (qobject_cast<ReportDialog *>(&dialog))
+                ++reports;
+            if (whileOpen)
+                whileOpen();
+            return int(QDialog::Accepted);
+        });
+        History::SetUp();
+    }
+    void TearDown() override { answers_.reset(); }
+    void prepareAppdir() override
+    {
+        History::prepareAppdir();
+        QDir().mkpath(appdir() + "/data-home/TaviType");
+        makeHistory();
+    }
+    virtual void makeHistory() = 0;
+    // A drill from the lesson's start with `typed` in its first row, ended with Esc.
+    void typeAndEnd(const QString &typed)
+    {
+        chooseMenu(1, "highFrequencyEntry");
+        RowEdit *row = find<RowEdit>("row1", "chinesePage");
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QApplication::sendEvent(row, &commit);
+        QTest::keyRelease(row, Qt::Key_Space);
+        QTest::keyClick(row, Qt::Key_Escape);
+    }
+    int keptExercises()
+    {
+        HistoryWindow &window = openHistory();
+        const int kept =
+            static_cast<QLineSeries *>(window.findChild<QChartView *>("chart")->chart()->series()[0])->count();
+        window.close();
+        return kept;
+    }
+    QStringList beside() const
+    {
+        return QDir(appdir() + "/data-home/TaviType").entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    QStringList said;
+    int reports = 0;
+    std::function<void()> whileOpen; // runs while each window is up
+
+  private:
+    std::unique_ptr<ModalAnswers> answers_;
+};
+
+class DamagedHistory : public HistoryAtStart {
+    void makeHistory() override { writeDataFile("data-home/TaviType/history.db", QByteArray(100, '\x9C')); }
+};
+
+TEST_F(DamagedHistory, IsSetAsideWhenTheWindowIsUpNotInsideAnExercise)
 {
-    EXPECT_FALSE(QFile::exists(historyFile()));
-    drill(QStringLiteral("中"));
-    EXPECT_TRUE(QFile::exists(historyFile()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !said.isEmpty(); }, 2000));
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains(QStringLiteral("已改名为"))) << said[0].toStdString();
+    EXPECT_EQ(form().exercise(), nullptr);
+    const QStringList setAside = beside().filter("set-aside");
+    ASSERT_EQ(setAside.size(), 1);
+    QFile kept(appdir() + "/data-home/TaviType/" + setAside[0]);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray(100, '\x9C'));
+
+    typeAndEnd(QStringLiteral("中王"));
+    EXPECT_EQ(said.size(), 1);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(keptExercises(), 1);
+}
+
+// A history of one drill, made by the program, that the learner cannot write.
+class ReadOnlyHistory : public HistoryAtStart {
+    void makeHistory() override
+    {
+        const std::string path = QFile::encodeName(historyFile()).toStdString();
+        ExerciseRecord drill{1'700'000'000, "chinese", "Gpz.tav", 60, 3, 2, 1, 3, {}, {}};
+        ASSERT_EQ(HistoryStore::open(path).store->add(drill), HistoryStore::Saved::Yes);
+        QFile::setPermissions(historyFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+};
+
+TEST_F(ReadOnlyHistory, SaysTheExerciseWasNotKeptLeavesNoJournalAndIsUsedOnceWritable)
+{
+    QTest::qWait(50); // the history opened at the idle moment after the start
+    ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+
+    // While the warning is up the clock keeps ticking and keys keep coming, past the time
+    // limit: the exercise is over already, so nothing ends it again.
+    setTimeLimits(1, 1, 1);
+    qint64 now = 1'000'000;
+    form().setTimeSource([&now] { return now; });
+    whileOpen = [&] {
+        whileOpen = nullptr;
+        for (int second = 0; second < 90; ++second) {
+            now += 1000;
+            tick();
+        }
+        QTest::keyClick(find("row1", "chinesePage"), Qt::Key_Escape);
+    };
+    typeAndEnd(QStringLiteral("中王"));
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains(QStringLiteral("只读"))) << said[0].toStdString();
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(onStartScreen());
+    EXPECT_FALSE(clock()->isActive());
+    EXPECT_EQ(beside(), QStringList{"history.db"}); // no journal files left behind
+    EXPECT_EQ(keptExercises(), 1);                  // the history as it was, read
+
+    QFile::setPermissions(historyFile(), QFile::ReadOwner | QFile::WriteOwner);
+    typeAndEnd(QStringLiteral("中国"));
+    EXPECT_EQ(said.size(), 1);
+    EXPECT_EQ(keptExercises(), 2);
+}
+
+// A history the program opened, which another program then holds.
+class BusyHistory : public HistoryAtStart {
+    void makeHistory() override {}
+};
+
+TEST_F(BusyHistory, SaysTheExerciseWasNotKeptAndKeepsTheFile)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(historyFile()); }, 2000));
+    typeAndEnd(QStringLiteral("中王"));
+    sqlite3 *holder = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(historyFile()).constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    typeAndEnd(QStringLiteral("中国"));
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains(QStringLiteral("占用"))) << said[0].toStdString();
+    EXPECT_TRUE(beside().filter("set-aside").isEmpty());
+    typeAndEnd(QStringLiteral("中国人"));
+    EXPECT_EQ(keptExercises(), 2); // the first and the last
+    EXPECT_EQ(reports, 3);
+}
+
+// Another program's database at the history's place: set aside, never written.
+class ForeignHistory : public HistoryAtStart {
+    void makeHistory() override
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(historyFile()).constData(), &db);
+        sqlite3_exec(
+            db, "CREATE TABLE exercise(id INTEGER PRIMARY KEY, started INTEGER); INSERT INTO exercise VALUES(1, 2)",
+            nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+};
+
+TEST_F(ForeignHistory, IsSetAsideAsItWasAndTheNextDrillIsKept)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !said.isEmpty(); }, 2000));
+    EXPECT_TRUE(said[0].contains(QStringLiteral("不是本程序的成绩记录"))) << said[0].toStdString();
+    const QStringList setAside = beside().filter("set-aside");
+    ASSERT_EQ(setAside.size(), 1);
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(appdir() + "/data-home/TaviType/" + setAside[0]).constData(), &db);
+    sqlite3_stmt *mode = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr);
+    ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char *>(sqlite3_column_text(mode, 0)), "delete"); // not switched to WAL
+    sqlite3_finalize(mode);
+    sqlite3_close(db);
+    typeAndEnd(QStringLiteral("中王"));
+    EXPECT_EQ(said.size(), 1);
+    EXPECT_EQ(keptExercises(), 1);
 }
 
 } // namespace

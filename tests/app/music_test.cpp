@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "helpform.h"
 #include "platform/musicplayer.h"
+#include "settingsdialog.h"
 #include "smf.h"
 
 #include <QFile>
@@ -46,15 +46,15 @@ class MusicTest : public ProgramTest {
   public:
     // The callers below start exercises.
     using ProgramTest::chooseMenu;
+    using ProgramTest::dialog;
     using ProgramTest::find;
-    using ProgramTest::windows;
 
     // The settings file with the switch of `who` set, read anew.
     void setMusic(Music who, bool on)
     {
         settings.music[static_cast<std::size_t>(who)] = on;
         writeDataFile("sysctr.tav", QByteArray::fromStdString(settingsFileText(settings)));
-        ASSERT_TRUE(form().systemcreat());
+        ASSERT_TRUE(form().loadSettings());
     }
     // Ends the running exercise with Esc, the report closed at once.
     void endWithEsc()
@@ -102,11 +102,27 @@ TEST_F(MusicTest, ANoticeWhileATunePlaysIsLeftOver)
 
 TEST_F(MusicTest, EachExerciseStartPlaysTheNextTune)
 {
-    chooseMenu(1, "Label44");
+    chooseMenu(1, "highFrequencyEntry");
     endWithEsc(); // the report's close plays the next tune too
-    chooseMenu(2, "Label31");
+    chooseMenu(2, "englishBasicEntry");
     EXPECT_EQ(player->opened, (QStringList{"music2.mid", "music3.mid", "music4.mid"}));
     endWithEsc();
+}
+
+TEST_F(MusicTest, SavingTheSettingsDuringADrillLeavesItsMusicUntilTheLearnerIsBack)
+{
+    setMusic(Music::Main, false);
+    chooseMenu(1, "highFrequencyEntry");
+    ASSERT_TRUE(player->playing);
+    player->opened.clear();
+    player->closes = 0;
+    chooseMenu(5, "settingsEntry");
+    QTest::mouseClick(dialog<SettingsDialog>().findChild<QWidget *>("ok"), Qt::LeftButton);
+    EXPECT_TRUE(player->playing); // the drill's own switch holds while it runs
+    EXPECT_EQ(player->closes, 0);
+    EXPECT_TRUE(player->opened.isEmpty());
+    endWithEsc();
+    EXPECT_FALSE(player->playing); // back on the start screen: its switch, off
 }
 
 struct Caller {
@@ -139,37 +155,38 @@ TEST_P(EachCaller, PlaysWhenItsSwitchIsOnAndStopsWhenItIsOff)
 
 INSTANTIATE_TEST_SUITE_P(
     Callers, EachCaller,
-    ::testing::Values(Caller{"Chinese drill", Music::Chinese, [](MusicTest &m) { m.chooseMenu(1, "Label44"); }},
-                      Caller{"radical drill", Music::Chinese, [](MusicTest &m) { m.chooseMenu(1, "Label49"); }},
-                      Caller{"English drill", Music::English, [](MusicTest &m) { m.chooseMenu(2, "Label31"); }},
-                      Caller{"word list", Music::Words, [](MusicTest &m) { m.chooseMenu(4, "Label22"); }},
-                      Caller{"test", Music::Test, [](MusicTest &m) { m.chooseMenu(3, "Label27"); }},
-                      Caller{"settings saved", Music::Main,
-                             [](MusicTest &m) {
-                                 m.chooseMenu(5, "Label6");
-                                 QTest::mouseClick(m.windows().helpme->ToolButton1, Qt::LeftButton);
-                             }},
-                      Caller{"test given up", Music::Main,
-                             [](MusicTest &m) {
-                                 m.setMusic(Music::Test, false);
-                                 m.chooseMenu(3, "Label27");
-                                 m.player->closes = 0;
-                                 ModalAnswers yes([](QDialog &) { return int(QDialog::Accepted); });
-                                 QTest::mouseClick(m.find("SpeedButton4", "chinesePage"), Qt::LeftButton);
-                             }},
-                      Caller{"report closed", Music::Main, [](MusicTest &m) {
-                                 m.setMusic(Music::Chinese, false);
-                                 m.chooseMenu(1, "Label44");
-                                 m.player->closes = 0;
-                                 m.endWithEsc();
-                             }}));
+    ::testing::Values(
+        Caller{"Chinese drill", Music::Chinese, [](MusicTest &m) { m.chooseMenu(1, "highFrequencyEntry"); }},
+        Caller{"radical drill", Music::Chinese, [](MusicTest &m) { m.chooseMenu(1, "radicalDrillEntry"); }},
+        Caller{"English drill", Music::English, [](MusicTest &m) { m.chooseMenu(2, "englishBasicEntry"); }},
+        Caller{"word list", Music::Words, [](MusicTest &m) { m.chooseMenu(4, "primaryWordsEntry"); }},
+        Caller{"test", Music::Test, [](MusicTest &m) { m.chooseMenu(3, "orderedTestEntry"); }},
+        Caller{"settings saved", Music::Main,
+               [](MusicTest &m) {
+                   m.chooseMenu(5, "settingsEntry");
+                   QTest::mouseClick(m.dialog<SettingsDialog>().findChild<QWidget *>("ok"), Qt::LeftButton);
+               }},
+        Caller{"test given up", Music::Main,
+               [](MusicTest &m) {
+                   m.setMusic(Music::Test, false);
+                   m.chooseMenu(3, "orderedTestEntry");
+                   m.player->closes = 0;
+                   ModalAnswers yes([](QDialog &) { return int(QDialog::Accepted); });
+                   QTest::mouseClick(m.find("giveUpButton", "chinesePage"), Qt::LeftButton);
+               }},
+        Caller{"report closed", Music::Main, [](MusicTest &m) {
+                   m.setMusic(Music::Chinese, false);
+                   m.chooseMenu(1, "highFrequencyEntry");
+                   m.player->closes = 0;
+                   m.endWithEsc();
+               }}));
 
 TEST_F(MusicTest, GivingATestUpWithCancelLeavesItsMusic)
 {
-    chooseMenu(3, "Label27");
+    chooseMenu(3, "orderedTestEntry");
     ASSERT_EQ(player->opened.size(), 1);
     ModalAnswers no([](QDialog &) { return int(QDialog::Rejected); });
-    QTest::mouseClick(find("SpeedButton4", "chinesePage"), Qt::LeftButton);
+    QTest::mouseClick(find("giveUpButton", "chinesePage"), Qt::LeftButton);
     EXPECT_EQ(player->opened.size(), 1);
     EXPECT_EQ(player->closes, 0);
     EXPECT_NE(form().exercise(), nullptr);
@@ -180,7 +197,7 @@ TEST_F(MusicTest, WithoutSoundDevicesEverythingIsSilent)
     form().setSoundOutputs(false);
     form().musicByMainSwitch();
     setMusic(Music::Main, false);
-    chooseMenu(1, "Label44");
+    chooseMenu(1, "highFrequencyEntry");
     emit player->notified();
     EXPECT_TRUE(player->opened.isEmpty());
     EXPECT_EQ(player->closes, 0);
@@ -190,9 +207,9 @@ TEST_F(MusicTest, WithoutSoundDevicesEverythingIsSilent)
 TEST_F(MusicTest, ATuneThatCannotPlayDoesNotStopTheDrill)
 {
     player->openWorks = false;
-    chooseMenu(1, "Label44");
+    chooseMenu(1, "highFrequencyEntry");
     EXPECT_NE(form().exercise(), nullptr);
-    EXPECT_TRUE(find("text1", "chinesePage")->hasFocus());
+    EXPECT_TRUE(find("row1", "chinesePage")->hasFocus());
     EXPECT_FALSE(player->playing);
     endWithEsc();
 }
@@ -298,8 +315,8 @@ TEST_F(SilentSoundServer, NeitherTheStartNorADrillWaitsForIt)
 {
     // The server counts as somewhere to play (it was asked once), so the drill asks for a
     // tune, and runs while the tune's sound output is still waiting for the server.
-    chooseMenu(1, "Label44");
-    QWidget *row = find("text1", "chinesePage");
+    chooseMenu(1, "highFrequencyEntry");
+    QWidget *row = find("row1", "chinesePage");
     EXPECT_TRUE(row->hasFocus());
     EXPECT_TRUE(QTest::qWaitFor([this] { return connections() >= 2; }, 20000));
     reportAfter([row] { QTest::keyClick(row, Qt::Key_Escape); }); // and takes keys

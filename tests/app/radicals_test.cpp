@@ -1,7 +1,7 @@
 #include "fixture.h"
 
 #include "radicals.h"
-#include "reportform.h"
+#include "reportdialog.h"
 
 namespace tavi::testing {
 namespace {
@@ -17,11 +17,11 @@ class RadicalDrill : public ProgramTest {
         form().setTimeSource([this] { return nowMs; });
         start();
     }
-    void start() { chooseMenu(1, "Label49"); }
+    void start() { chooseMenu(1, "radicalDrillEntry"); }
     template <class T = QWidget> T *onPage(const char *name) { return find<T>(name, "radicalPage"); }
-    RowEdit *box() { return onPage<RowEdit>("zgput"); }
+    RowEdit *box() { return onPage<RowEdit>("radicalKeys"); }
     GbkString row() { return onPage<GbkLabel>("radicals")->caption(); }
-    GbkString marks() { return onPage<GbkLabel>("zgwiev")->caption(); }
+    GbkString marks() { return onPage<GbkLabel>("radicalMarks")->caption(); }
     GbkString radicalAt(int place) { return substring(row(), 2 * place - 1, 2); }
     std::string keyAt(int place)
     {
@@ -38,7 +38,7 @@ class RadicalDrill : public ProgramTest {
 
 TEST_F(RadicalDrill, AFreshRowHasTheArrowUnderItsFirstRadicalAndItsHint)
 {
-    EXPECT_EQ(onPage<GbkLabel>("dqzt2")->caption(), gbk("当前状态：中文练习之字根练习！"));
+    EXPECT_EQ(onPage<GbkLabel>("status")->caption(), gbk("当前状态：中文练习之字根练习！"));
     EXPECT_EQ(byteLength(row()), 54);
     EXPECT_EQ(marks(), kArrow);
     const GbkString &entry = table[static_cast<std::size_t>(findRadical(table, radicalAt(1)))];

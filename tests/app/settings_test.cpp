@@ -1,7 +1,7 @@
 #include "fixture.h"
 
-#include "helpform.h"
 #include "settings.h"
+#include "settingsdialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,41 +129,57 @@ TEST_F(SettingsPipe, IsABadFileNotAWait)
     EXPECT_EQ(form().settings().practicemin, 10);
 }
 
-class SettingsDialog : public SettingsAtStart {
+class SettingsDialogTest : public SettingsAtStart {
   protected:
     void prepareAppdir() override
     {
         fileText = "12\r\n7\r\n25\r\ntrue\r\nfalse\r\ntrue\r\ntrue\r\nfalse\r\ntrue\r\nfalse\r\ntrue\r\n";
         SettingsAtStart::prepareAppdir();
     }
-    void open() { chooseMenu(5, "Label6"); }
-    Thelpme &dialog() { return *windows().helpme; }
+    void open() { chooseMenu(5, "settingsEntry"); }
+    SettingsDialog &settingsDialog() { return dialog<tavi::SettingsDialog>(); }
+    template <class T = QWidget> T *control(const char *name)
+    {
+        T *found = settingsDialog().findChild<T *>(QLatin1String(name));
+        if (!found)
+            ADD_FAILURE() << "no " << name << " in the settings dialog";
+        return found;
+    }
+    QLineEdit *limit(const char *name) { return control<QLineEdit>(name); }
+    // The switches in the file's order.
+    QCheckBox *switchAt(std::size_t k)
+    {
+        constexpr std::array<const char *, 8> kNames{"mainMusic", "chineseMusic", "englishMusic",    "wordMusic",
+                                                     "testMusic", "keySound",     "desktopShortcut", "menuShortcut"};
+        return control<QCheckBox>(kNames.at(k));
+    }
+    void click(const char *button) { QTest::mouseClick(control(button), Qt::LeftButton); }
     QString settingsPath() const { return appdir() + "/sysctr.tav"; }
 };
 
-TEST_F(SettingsDialog, ShowsTheLoadedValuesOverTheMainWindow)
+TEST_F(SettingsDialogTest, ShowsTheLoadedValuesOverTheMainWindow)
 {
     open();
-    EXPECT_TRUE(dialog().isVisible());
-    EXPECT_FALSE(dialog().isModal());
-    EXPECT_EQ(dialog().size(), QSize(526, 320));
-    EXPECT_EQ(dialog().pos(), form().pos() + QPoint((640 - 526) / 2, (450 - 320) / 2 + 10));
-    EXPECT_EQ(dialog().clo->geometry(), QRect(494, 5, 17, 14));
-    EXPECT_EQ(dialog().Edit1->text(), "12");
-    EXPECT_EQ(dialog().Edit3->text(), "25");
+    EXPECT_TRUE(settingsDialog().isVisible());
+    EXPECT_FALSE(settingsDialog().isModal());
+    EXPECT_EQ(settingsDialog().size(), QSize(526, 320));
+    EXPECT_EQ(settingsDialog().pos(), form().pos() + QPoint((640 - 526) / 2, (450 - 320) / 2 + 10));
+    EXPECT_EQ(control("close")->geometry(), QRect(494, 5, 17, 14));
+    EXPECT_EQ(limit("practiceMinutes")->text(), "12");
+    EXPECT_EQ(limit("wordMinutes")->text(), "25");
     const std::array<bool, 8> checked{true, false, true, true, false, true, false, true};
     for (std::size_t k = 0; k < 8; ++k)
-        EXPECT_EQ(dialog().CheckBox[k]->isChecked(), checked[k]) << k;
-    EXPECT_TRUE(dialog().CheckBox[5]->isHidden());
+        EXPECT_EQ(switchAt(k)->isChecked(), checked[k]) << k;
+    EXPECT_TRUE(switchAt(5)->isHidden());
 }
 
-TEST_F(SettingsDialog, OkWritesRichTextAndReadsItBack)
+TEST_F(SettingsDialogTest, OkWritesRichTextAndReadsItBack)
 {
     open();
-    dialog().Edit1->setText("15");
-    dialog().CheckBox[1]->setChecked(true);
-    QTest::mouseClick(dialog().ToolButton1, Qt::LeftButton);
-    EXPECT_FALSE(dialog().isVisible());
+    limit("practiceMinutes")->setText("15");
+    switchAt(1)->setChecked(true);
+    click("ok");
+    EXPECT_FALSE(settingsDialog().isVisible());
     const QByteArray written = readFile(settingsPath());
     EXPECT_TRUE(written.startsWith("{\\rtf1")) << written.toStdString();
     const std::array<GbkString, kSettingLines> lines = settingLines(written.toStdString());
@@ -175,82 +191,82 @@ TEST_F(SettingsDialog, OkWritesRichTextAndReadsItBack)
     EXPECT_EQ(QDir(appdir()).entryList(QDir::Files).filter("sysctr").size(), 1); // no temporary left
 }
 
-TEST_F(SettingsDialog, DefaultsThenCancelLeavesTheFileAndTheFields)
+TEST_F(SettingsDialogTest, DefaultsThenCancelLeavesTheFileAndTheFields)
 {
     const QByteArray before = readFile(settingsPath());
     open();
-    QTest::mouseClick(dialog().ToolButton3, Qt::LeftButton);
-    EXPECT_EQ(dialog().Edit1->text(), "10");
-    EXPECT_EQ(dialog().Edit3->text(), "30");
-    EXPECT_FALSE(dialog().CheckBox[5]->isChecked());
-    QTest::mouseClick(dialog().ToolButton2, Qt::LeftButton);
-    EXPECT_FALSE(dialog().isVisible());
+    click("defaults");
+    EXPECT_EQ(limit("practiceMinutes")->text(), "10");
+    EXPECT_EQ(limit("wordMinutes")->text(), "30");
+    EXPECT_FALSE(switchAt(5)->isChecked());
+    click("cancel");
+    EXPECT_FALSE(settingsDialog().isVisible());
     EXPECT_EQ(readFile(settingsPath()), before);
     EXPECT_EQ(form().settings().practicemin, 12);
     open(); // the values last loaded, not the cancelled ones
-    EXPECT_EQ(dialog().Edit1->text(), "12");
+    EXPECT_EQ(limit("practiceMinutes")->text(), "12");
 }
 
-TEST_F(SettingsDialog, DefaultsThenOkTurnsTheHiddenSwitchOff)
+TEST_F(SettingsDialogTest, DefaultsThenOkTurnsTheHiddenSwitchOff)
 {
     open();
-    QTest::mouseClick(dialog().ToolButton3, Qt::LeftButton);
-    QTest::mouseClick(dialog().ToolButton1, Qt::LeftButton);
+    click("defaults");
+    click("ok");
     EXPECT_FALSE(form().settings().keySound);
     EXPECT_EQ(form().settings().wordmin, 30);
 }
 
-TEST_F(SettingsDialog, ATimeThatIsNotZeroTo999MinutesIsRefused)
+TEST_F(SettingsDialogTest, ATimeThatIsNotZeroTo999MinutesIsRefused)
 {
     const QByteArray before = readFile(settingsPath());
     for (const char *bad : {"", "abc", "1000", "-1", "2.5", " 5"}) {
         open();
-        dialog().Edit2->setText(bad);
+        limit("testMinutes")->setText(bad);
         QString said;
         ModalAnswers answers([&said](QDialog &box) {
             said = static_cast<QMessageBox &>(box).text();
             return int(QMessageBox::Ok);
         });
-        QTest::mouseClick(dialog().ToolButton1, Qt::LeftButton);
+        click("ok");
         EXPECT_TRUE(said.contains(QStringLiteral("测试时间"))) << bad;
-        EXPECT_TRUE(dialog().isVisible()) << bad;
+        EXPECT_TRUE(settingsDialog().isVisible()) << bad;
         EXPECT_EQ(readFile(settingsPath()), before) << bad;
         EXPECT_EQ(form().settings().testmin, 7) << bad;
-        dialog().cloClick();
+        settingsDialog().close();
     }
 }
 
-TEST_F(SettingsDialog, AReadOnlySettingsFileIsRefusedWithAMessage)
+TEST_F(SettingsDialogTest, AReadOnlySettingsFileIsRefusedWithAMessage)
 {
     QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     const QByteArray before = readFile(settingsPath());
     open();
-    dialog().Edit1->setText("15");
+    limit("practiceMinutes")->setText("15");
     QString said;
     ModalAnswers answers([&said](QDialog &box) {
         said = static_cast<QMessageBox &>(box).text();
         return int(QMessageBox::Ok);
     });
-    QTest::mouseClick(dialog().ToolButton1, Qt::LeftButton);
+    click("ok");
     EXPECT_TRUE(said.contains(QStringLiteral("无法保存设置文件"))) << said.toStdString();
     EXPECT_EQ(readFile(settingsPath()), before);
     EXPECT_EQ(form().settings().practicemin, 12);
-    dialog().cloClick();
+    settingsDialog().close();
 }
 
-TEST_F(SettingsDialog, SavingDuringALessonLeavesItsText)
+TEST_F(SettingsDialogTest, SavingDuringALessonLeavesItsText)
 {
     writeDataFile("Gpz.tav", toGbk(QStringLiteral("中国人民").repeated(40)).c_str());
     open();
-    chooseMenu(1, "Label44"); // the dialog is modeless: a drill can start under it
-    auto *line = find<GbkLabel>("put1", "chinesePage");
+    chooseMenu(1, "highFrequencyEntry"); // the dialog is modeless: a drill can start under it
+    auto *line = find<GbkLabel>("modelLine1", "chinesePage");
     const GbkString shown = line->caption();
-    QTest::mouseClick(dialog().ToolButton1, Qt::LeftButton);
+    click("ok");
     EXPECT_EQ(line->caption(), shown);
     QTest::mouseClick(find("nextPage", "chinesePage"), Qt::LeftButton);
     EXPECT_EQ(byteLength(line->caption()), 66); // the lesson goes on: the settings never replaced it
     EXPECT_TRUE(toQt(line->caption()).contains(QStringLiteral("中国人民")));
-    reportAfter([&] { QTest::keyClick(find("text1", "chinesePage"), Qt::Key_Escape); });
+    reportAfter([&] { QTest::keyClick(find("row1", "chinesePage"), Qt::Key_Escape); });
 }
 
 } // namespace

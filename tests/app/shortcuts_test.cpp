@@ -63,7 +63,7 @@ TEST_F(Shortcuts, FolderNamesGiveTheirFoldersInAnyCase)
 
 TEST_F(Shortcuts, EachStartLeavesOneExecutableShortcutInEachFolder)
 {
-    createWindows(appdir()); // a second start
+    MainWindow second(appdir()); // a second start
     for (const QString &folder : {desktop(), applications()}) {
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Tavi Xp.desktop"}) << folder.toStdString();
         const QString entry = read(folder + "/Tavi Xp.desktop");

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "platform/singleinstance.h"
+#include "program.h"
 
 #include <QMessageBox>
 #include <QProcess>
@@ -21,10 +22,18 @@ TEST(SingleInstance, RefusesASecondCopyWithItsMessageAndNoWindow)
             shown = box->text();
         return int(QMessageBox::Ok);
     });
-    EXPECT_EQ(WinMain(*qApp, folder.path(), folder.filePath("tavi"), lockPath), 0);
+    EXPECT_EQ(runProgram(*qApp, folder.path(), folder.filePath("tavi"), lockPath), 0);
     EXPECT_EQ(shown, QString::fromUtf8(kSecondCopyRefusal));
     for (QWidget *top : QApplication::topLevelWidgets())
-        EXPECT_EQ(qobject_cast<TForm1 *>(top), nullptr);
+        EXPECT_EQ(qobject_cast<MainWindow *>(top), nullptr);
+}
+
+TEST(Program, ReturnsTheStatusItsEventLoopEndsWith)
+{
+    QTemporaryDir folder;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath("data-home")));
+    QTimer::singleShot(200, [] { QCoreApplication::exit(3); });
+    EXPECT_EQ(runProgram(*qApp, folder.path(), folder.filePath("tavi"), folder.filePath("lock")), 3);
 }
 
 TEST(SingleInstance, TheRunningProgramHoldsTheLockAndACrashLeavesItFree)

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "reportform.h"
+#include "reportdialog.h"
 #include "worddrill.h"
 
 namespace tavi::testing {
@@ -14,10 +14,10 @@ class WordDrillScreen : public ProgramTest {
     void start()
     {
         startAtTheBeginning(); // the first entry
-        chooseMenu(4, "Label22");
+        chooseMenu(4, "primaryWordsEntry");
     }
     template <class T = QWidget> T *onPage(const char *name) { return find<T>(name, "wordPage"); }
-    RowEdit *box() { return onPage<RowEdit>("bdcput"); }
+    RowEdit *box() { return onPage<RowEdit>("wordRow"); }
     int position() { return dynamic_cast<const WordDrill &>(*form().exercise()).position(); }
     // Steps on with the "next" button to the entry on `line`.
     void show(int line)
@@ -32,13 +32,13 @@ class WordDrillScreen : public ProgramTest {
     }
     GbkString word() { return onPage<GbkLabel>("word")->caption(); }
     GbkString meaning() { return onPage<GbkLabel>("meaning")->caption(); }
-    GbkString mark() { return onPage<GbkLabel>("bdcpd")->caption(); }
+    GbkString mark() { return onPage<GbkLabel>("wordMark")->caption(); }
 };
 
 TEST_F(WordDrillScreen, ShowsTheWordOverItsEmbossedCopyAndTheMeaningBelow)
 {
     start();
-    EXPECT_EQ(onPage<GbkLabel>("dqzt2")->caption(), gbk("当前状态：轻松背单词之小学英语！"));
+    EXPECT_EQ(onPage<GbkLabel>("status")->caption(), gbk("当前状态：轻松背单词之小学英语！"));
     EXPECT_TRUE(box()->hasFocus());
     EXPECT_EQ(word(), "apple");
     EXPECT_EQ(meaning(), gbk("n. 苹果"));
@@ -77,18 +77,17 @@ TEST_F(WordDrillScreen, TheWordEndsAtTheFirstStar)
     show(1);
     EXPECT_EQ(word(), "a");
     EXPECT_EQ(meaning(), "b*c");
-    show(2);
-    EXPECT_EQ(word(), "");
-    answer("");
-    EXPECT_EQ(mark(), gbk("√"));
 }
 
-TEST_F(WordDrillScreen, ALineWithoutAStarKeepsTheEntryBefore)
+TEST_F(WordDrillScreen, ALineThatIsNoEntryKeepsTheEntryBefore)
 {
     start();
-    show(3);
-    EXPECT_EQ(meaning(), "empty word");
-    answer("");
+    for (const int line : {2, 3}) { // a line with no word, then one without a star
+        show(line);
+        EXPECT_EQ(word(), "a") << line;
+        EXPECT_EQ(meaning(), "b*c") << line;
+    }
+    answer("a");
     EXPECT_EQ(mark(), gbk("√"));
     EXPECT_EQ(word(), "last");
 }

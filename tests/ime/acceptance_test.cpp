@@ -5,12 +5,11 @@
 // a private session bus and the input method, and sets QT_IM_MODULE.
 
 #include "codehint.h"
-#include "main/form1.h"
+#include "main/mainwindow.h"
 #include "modal.h"
-#include "program.h"
 #include "radicals.h"
 #include "report.h"
-#include "reportform.h"
+#include "reportdialog.h"
 #include "widgets/qtgbk.h"
 
 #include <QApplication>
@@ -113,21 +112,21 @@ QString codeOf(const GbkString &line, int index)
 }
 
 // A widget of the main window by its object name, on the screen named `screen`.
-template <class T = QWidget> T *widget(TForm1 &f, const char *screen, const char *name)
+template <class T = QWidget> T *widget(MainWindow &f, const char *screen, const char *name)
 {
     T *found = f.findChild<QWidget *>(QLatin1String(screen))->findChild<T *>(QLatin1String(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
 }
-GbkString caption(TForm1 &f, const char *screen, const char *name)
+GbkString caption(MainWindow &f, const char *screen, const char *name)
 {
     return widget<GbkLabel>(f, screen, name)->caption();
 }
 
 // A click on the entry `entry` of the toolbar's menu number `menu`.
-void chooseMenu(TForm1 &f, int menu, const char *entry)
+void chooseMenu(MainWindow &f, int menu, const char *entry)
 {
-    QTest::mouseClick(f.findChild<QWidget *>(QStringLiteral("ToolButton%1").arg(menu)), Qt::LeftButton);
+    QTest::mouseClick(f.findChild<QWidget *>(QStringLiteral("menuButton%1").arg(menu)), Qt::LeftButton);
     QTest::mouseClick(f.findChild<QWidget *>(QLatin1String(entry)), Qt::LeftButton);
 }
 
@@ -140,39 +139,38 @@ GbkString blanks(int count)
 }
 
 // Ends the exercise with `keys` and reads the report's figures before closing it.
-ReportFigures reportAfterKeys(ProgramWindows &windows, const QStringList &keys)
+ReportFigures reportAfterKeys(MainWindow &window, const QStringList &keys)
 {
     ReportFigures shown;
     bool reported = false;
-    modal::answerForTests([&](QDialog &) {
-        shown.right = std::stoi(windows.report->b1->caption());
-        shown.wrong = std::stoi(windows.report->c1->caption());
+    modal::answerForTests([&](QDialog &report) {
+        shown.right = std::stoi(report.findChild<GbkLabel *>("right")->caption());
+        shown.wrong = std::stoi(report.findChild<GbkLabel *>("wrong")->caption());
         reported = true;
         return int(QDialog::Accepted);
     });
     pressKeys(keys);
     EXPECT_TRUE(QTest::qWaitFor([&] { return reported; }, 5000));
     modal::answerForTests({});
-    windows.Form1->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(windows.Form1.get(), 5000));
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 5000));
     return shown;
 }
 
 TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
 {
     ASSERT_TRUE(kEngine == QLatin1String("fcitx5") || kEngine == QLatin1String("ibus"));
-    ProgramWindows windows = createWindows(QStringLiteral(TAVI_APPDIR));
-    TForm1 &f = *windows.Form1;
+    MainWindow f(QStringLiteral(TAVI_APPDIR));
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
 
-    chooseMenu(f, 1, "Label44");
+    chooseMenu(f, 1, "highFrequencyEntry");
     const char *page = "chinesePage";
-    const GbkString line1 = caption(f, page, "put1");
-    const GbkString line2 = caption(f, page, "put2");
-    RowEdit *row1 = widget<RowEdit>(f, page, "text1");
-    RowEdit *row2 = widget<RowEdit>(f, page, "text2");
+    const GbkString line1 = caption(f, page, "modelLine1");
+    const GbkString line2 = caption(f, page, "modelLine2");
+    RowEdit *row1 = widget<RowEdit>(f, page, "row1");
+    RowEdit *row2 = widget<RowEdit>(f, page, "row2");
     ASSERT_TRUE(row1->hasFocus());
     stage = "switching the input method on";
     switchInputMethodOn();
@@ -187,13 +185,13 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
         keys << codeKeys(codeOf(line1, i));
     pressKeys(keys);
     EXPECT_EQ(row1->gbkText(), substring(line1, 1, 8));
-    EXPECT_EQ(caption(f, page, "pd1"), blanks(4));
+    EXPECT_EQ(caption(f, page, "marks1"), blanks(4));
 
     // One character typed wrong: 一 (g), or 工 (a) where the line has 一. One mark, on it alone.
     const bool lineHasOne = substring(line1, 9, 2) == gbk("一");
     const GbkString wrong = gbk(lineHasOne ? "工" : "一");
     pressKeys(codeKeys(lineHasOne ? QStringLiteral("a") : QStringLiteral("g")));
-    EXPECT_EQ(caption(f, page, "pd1"), blanks(4) + substring(line1, 9, 2));
+    EXPECT_EQ(caption(f, page, "marks1"), blanks(4) + substring(line1, 9, 2));
 
     // The rest of the row but its last character as one commit, then the last code rolled
     // over into the next row's first: its first key goes down before the space is up.
@@ -224,14 +222,14 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     rollover << "space";
     xdotool(rollover);
     EXPECT_EQ(row1->gbkText(), substring(line1, 1, 8) + wrong + substring(line1, 11, 56));
-    EXPECT_EQ(caption(f, page, "pd1"), blanks(4) + substring(line1, 9, 2) + blanks(28));
+    EXPECT_EQ(caption(f, page, "marks1"), blanks(4) + substring(line1, 9, 2) + blanks(28));
     EXPECT_EQ(row2->gbkText(), substring(line2, 1, 2));
-    EXPECT_EQ(caption(f, page, "pd2"), kBlank);
+    EXPECT_EQ(caption(f, page, "marks2"), kBlank);
 
     // TAVI_SCREENSHOT=file.png keeps a picture of the drill as typed (the README's).
     if (const QString shot = qEnvironmentVariable("TAVI_SCREENSHOT"); !shot.isEmpty())
         f.grab().save(shot);
-    const ReportFigures drill = reportAfterKeys(windows, {"Escape"});
+    const ReportFigures drill = reportAfterKeys(f, {"Escape"});
     EXPECT_EQ(drill.right, 33);
     EXPECT_EQ(drill.wrong, 1);
 
@@ -239,44 +237,44 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     // The radical drill with the input method still on: the right key is right, a wrong
     // one (Z has no radicals) gets its cross.
     ASSERT_TRUE(inputMethodOn());
-    chooseMenu(f, 1, "Label49");
+    chooseMenu(f, 1, "radicalDrillEntry");
     const std::array<GbkString, 150> table = radicalTable();
     const int found = findRadical(table, substring(caption(f, "radicalPage", "radicals"), 1, 2));
     ASSERT_GE(found, 0);
     const GbkString &entry = table[static_cast<std::size_t>(found)];
     pressKeys({QString::fromLatin1(keyOf(entry).c_str()), "z"});
-    EXPECT_EQ(substring(caption(f, "radicalPage", "zgwiev"), 1, 4), radicalOf(entry) + kCross);
-    const ReportFigures radicals = reportAfterKeys(windows, {"Escape"});
+    EXPECT_EQ(substring(caption(f, "radicalPage", "radicalMarks"), 1, 4), radicalOf(entry) + kCross);
+    const ReportFigures radicals = reportAfterKeys(f, {"Escape"});
     EXPECT_EQ(radicals.right, 1);
     EXPECT_EQ(radicals.wrong, 1);
 
     stage = "the level-3 drill";
     // The level-3 drill typed by the code the hint shows first, as a learner would.
-    chooseMenu(f, 1, "Label46");
-    const GbkString levelThree = caption(f, page, "put1");
+    chooseMenu(f, 1, "shortCodes3Entry");
+    const GbkString levelThree = caption(f, page, "modelLine1");
     for (int i = 0; i < 20; ++i) {
-        const QString shown = toQt(caption(f, page, "wb1"));
+        const QString shown = toQt(caption(f, page, "codeHint1"));
         ASSERT_EQ(shown.left(1), toQt(substring(levelThree, 2 * i + 1, 2))) << i;
         pressKeys(codeKeys(shown.section(QLatin1Char(' '), 1, 1).remove(QStringLiteral("重"))));
     }
     EXPECT_EQ(row1->gbkText(), substring(levelThree, 1, 40));
-    EXPECT_EQ(caption(f, page, "pd1"), blanks(20));
-    reportAfterKeys(windows, {"Escape"});
+    EXPECT_EQ(caption(f, page, "marks1"), blanks(20));
+    reportAfterKeys(f, {"Escape"});
 
     stage = "English practice";
     // English practice with the input method still on: the keys reach the row as keys.
     ASSERT_TRUE(inputMethodOn());
-    chooseMenu(f, 2, "Label31");
-    const QString model = toQt(caption(f, "englishPage", "put1")).left(4); // letters of the finger drill
+    chooseMenu(f, 2, "englishBasicEntry");
+    const QString model = toQt(caption(f, "englishPage", "modelLine1")).left(4); // letters of the finger drill
     QStringList letters;
     for (const QChar key : model) {
         ASSERT_TRUE(key.isLower() || key == u' ') << model.toStdString();
         letters << (key == u' ' ? QStringLiteral("space") : QString(key));
     }
     pressKeys(letters);
-    EXPECT_EQ(widget<RowEdit>(f, "englishPage", "entext1")->text(), model);
-    EXPECT_EQ(caption(f, "englishPage", "pd1"), "    ");
-    const ReportFigures english = reportAfterKeys(windows, {"Escape"});
+    EXPECT_EQ(widget<RowEdit>(f, "englishPage", "englishRow1")->text(), model);
+    EXPECT_EQ(caption(f, "englishPage", "marks1"), "    ");
+    const ReportFigures english = reportAfterKeys(f, {"Escape"});
     EXPECT_EQ(english.right, 4);
     EXPECT_EQ(english.wrong, 0);
 }

@@ -2,10 +2,9 @@
 //   history_picture <appdir> <out.png>
 // The history is generated here, in a temporary folder; nothing of it is shipped.
 
-#include "historyform.h"
 #include "historystore.h"
-#include "main/form1.h"
-#include "program.h"
+#include "historywindow.h"
+#include "main/mainwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,9 +53,10 @@ int main(int argc, char **argv)
     }
     opening.store.reset();
 
-    ProgramWindows windows = createWindows(QString::fromLocal8Bit(argv[1]));
-    windows.Form1->show();
-    windows.history->show();
+    MainWindow window(QString::fromLocal8Bit(argv[1]));
+    window.show();
+    QTest::mouseClick(window.findChild<QWidget *>("menuButton5"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QWidget *>("historyEntry"), Qt::LeftButton);
     QTest::qWait(200);
-    return windows.history->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    return window.findChild<HistoryWindow *>()->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

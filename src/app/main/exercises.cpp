@@ -2,10 +2,10 @@
 // by Esc, a quit button or its time limit with the report; then dropped, and the start
 // screen is back.
 
-#include "form1.h"
+#include "mainwindow.h"
 
 #include "modal.h"
-#include "reportform.h"
+#include "reportdialog.h"
 #include "screens/exercisescreen.h"
 #include "widgets/qtgbk.h"
 
@@ -14,13 +14,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
 #include <map>
 
 namespace tavi {
 
-std::optional<TextStore> TForm1::loadLesson(const char *fileName, LessonKind kind)
+std::optional<TextStore> MainWindow::loadLesson(const char *fileName, LessonKind kind)
 {
     TextStore lesson;
     QString problem;
@@ -35,7 +36,7 @@ std::optional<TextStore> TForm1::loadLesson(const char *fileName, LessonKind kin
     return std::nullopt;
 }
 
-QString TForm1::lessonProblemText(LessonProblem problem)
+QString MainWindow::lessonProblemText(LessonProblem problem)
 {
     switch (problem) {
     case LessonProblem::None:
@@ -48,12 +49,14 @@ QString TForm1::lessonProblemText(LessonProblem problem)
         return QStringLiteral("其中有不是英文字母、数字或符号的内容。");
     case LessonProblem::NoEntries:
         return QStringLiteral("其中没有“单词*释义”形式的行。");
+    case LessonProblem::MostlyNotEntries:
+        return QStringLiteral("其中大多数行不是“单词*释义”形式。");
     }
     return {};
 }
 
-void TForm1::begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_ptr<Exercise> model, const char *status,
-                   const char *lesson)
+void MainWindow::begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_ptr<Exercise> model, const char *status,
+                       const char *lesson)
 {
     startedAt_ = QDateTime::currentSecsSinceEpoch();
     lesson_ = lesson ? lesson : "";
@@ -65,44 +68,45 @@ void TForm1::begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_ptr<Ex
     screens_->setCurrentWidget(screen);
     screen->showStatus(gbk(status));
     screen->showClock(exercise_->clock().text());
-    Timer1->start();
+    clock_->start();
     musicBySwitch(musicOf());
 }
 
-void TForm1::esckeydo()
+void MainWindow::quitExercise()
 {
     if (kind_ == ExerciseKind::ChineseTest)
         return; // a test is quit only by giving up its result
     endExercise();
 }
 
-void TForm1::endExercise()
+void MainWindow::endExercise()
 {
     if (!exercise_)
         return;
     screen_->countLast();
-    const ReportFigures figures = exercise_->figures();
-    keepInHistory(figures);
-    const QString mistakes = mistakesOfExercise();
-    const QString title = kind_ == ExerciseKind::English ? QStringLiteral("错键：")
-                          : kind_ == ExerciseKind::Words ? QStringLiteral("错词：")
-                                                         : QStringLiteral("错字：");
-    closeExercise();
-    report_->present(figures, title, mistakes);
+    const ExerciseKind kind = kind_;
+    const std::unique_ptr<Exercise> finished = closeExercise();
+    // From here on the exercise is over: ticks and keys find none, so windows may open.
+    const ReportFigures figures = finished->figures();
+    keepInHistory(kind, *finished);
+    const QString title = kind == ExerciseKind::English ? QStringLiteral("错键：")
+                          : kind == ExerciseKind::Words ? QStringLiteral("错词：")
+                                                        : QStringLiteral("错字：");
+    report_->present(figures, title, mistakesOf(kind, *finished));
     musicByMainSwitch();
 }
 
-void TForm1::closeExercise()
+std::unique_ptr<Exercise> MainWindow::closeExercise()
 {
-    Timer1->stop();
+    clock_->stop();
     if (screen_)
         screen_->release();
     screen_ = nullptr;
-    exercise_.reset();
     screens_->setCurrentWidget(startScreen_);
+    return std::move(exercise_);
 }
 
-void TForm1::Timer1Timer()
+void MainWindow::onClockTick()
 {
     if (!exercise_)
         return;
@@ -114,7 +118,7 @@ void TForm1::Timer1Timer()
         endExercise();
 }
 
-int TForm1::timeLimit() const
+int MainWindow::timeLimit() const
 {
     switch (kind_) {
     case ExerciseKind::ChineseTest:
@@ -126,9 +130,15 @@ int TForm1::timeLimit() const
     }
 }
 
-void TForm1::keepInHistory(const ReportFigures &figures)
+void MainWindow::keepInHistory(ExerciseKind kind, const Exercise &finished)
 {
-    HistoryStore *store = history();
+    const ReportFigures figures = finished.figures();
+    // Nothing typed: the report shows it, but it would only put a zero on the learner's chart.
+    if (figures.total == 0 && finished.log().empty())
+        return;
+    if (history_ && history_->readOnly())
+        history_.reset(); // it may have been made writable since
+    const std::shared_ptr<HistoryStore> store = history(true);
     if (!store)
         return;
     static const std::map<ExerciseKind, const char *> kNames{
@@ -136,67 +146,106 @@ void TForm1::keepInHistory(const ReportFigures &figures)
         {ExerciseKind::English, "english"},      {ExerciseKind::Words, "words"},
         {ExerciseKind::Radicals, "radicals"},    {ExerciseKind::WeakCharacters, "weak"}};
     ExerciseRecord record{startedAt_,
-                          kNames.at(kind_),
+                          kNames.at(kind),
                           lesson_,
-                          exercise_->clock().shownSeconds(),
+                          finished.clock().shownSeconds(),
                           figures.total,
                           figures.right,
                           figures.wrong,
                           figures.speed,
                           {},
                           {}};
-    tallyLog(exercise_->log(), record);
-    if (std::string error; !store->add(record, &error))
-        std::fprintf(stderr, "tavi: the exercise could not be kept in the history: %s\n", error.c_str());
+    tallyLog(finished.log(), record);
+    std::string error;
+    QString said;
+    switch (store->add(record, &error)) {
+    case HistoryStore::Saved::Yes:
+        return;
+    case HistoryStore::Saved::Busy:
+        said = QStringLiteral("成绩记录“%1”正被另一个程序占用，这次的成绩没有保存。");
+        break;
+    case HistoryStore::Saved::ReadOnly:
+        said = QStringLiteral("成绩记录“%1”不能写入（只读），这次的成绩没有保存。");
+        break;
+    case HistoryStore::Saved::Failed:
+        said = QStringLiteral("无法把这次的成绩写入成绩记录“%1”（%2）。");
+        break;
+    }
+    std::fprintf(stderr, "tavi: the exercise could not be kept in the history: %s\n", error.c_str());
+    modal::warn(this, said.arg(historyPath(), QString::fromStdString(error)));
 }
 
-QString TForm1::mistakesOfExercise() const
+QString MainWindow::mistakesOf(ExerciseKind kind, const Exercise &finished) const
 {
     QStringList shown;
-    for (const GbkString &character : mostMistyped(exercise_->log(), 8)) {
-        const QString code = codeOf(character, kind_ == ExerciseKind::Radicals);
+    for (const GbkString &character : mostMistyped(finished.log(), 8)) {
+        const QString code = codeOf(character, kind == ExerciseKind::Radicals);
         const QString name = character == " " ? QStringLiteral("空格") : toQt(character);
         shown << (code.isEmpty() || code == name ? name : name + u' ' + code);
     }
     return shown.join(QStringLiteral("　"));
 }
 
-HistoryStore *TForm1::history()
+QString MainWindow::historyPath()
 {
-    if (historyTried_)
-        return history_.get();
-    historyTried_ = true;
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/TaviType");
-    const QString path = folder + QStringLiteral("/history.db");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/TaviType/history.db");
+}
+
+std::shared_ptr<HistoryStore> MainWindow::history(bool toKeepAnExercise)
+{
+    if (history_ || historyGivenUp_)
+        return history_;
+    const QString path = historyPath();
+    const QString folder = QFileInfo(path).path();
     if (!QDir().mkpath(folder)) {
-        modal::warn(this, QStringLiteral("无法建立成绩记录的文件夹“%1”，这次的成绩不会保存。").arg(folder));
+        historyGivenUp_ = true;
+        modal::warn(this, QStringLiteral("无法建立成绩记录的文件夹“%1”，成绩不会保存。").arg(folder));
         return nullptr;
     }
     HistoryStore::Opening opening = HistoryStore::open(QFile::encodeName(path).toStdString());
-    if (!opening.setAsideAs.empty())
+    const QString detail = QString::fromStdString(opening.detail);
+    using Problem = HistoryStore::Problem;
+    if (!opening.setAsideAs.empty()) {
+        const QString why = opening.problem == Problem::Newer     ? QStringLiteral("它由较新版本的程序写成")
+                            : opening.problem == Problem::NotOurs ? QStringLiteral("它不是本程序的成绩记录")
+                                                                  : QStringLiteral("文件已损坏");
         modal::warn(this, QStringLiteral("成绩记录“%1”无法使用（%2），已改名为“%3”保存，现在开始新的记录。")
-                              .arg(path, QString::fromStdString(opening.problem),
-                                   QFile::decodeName(opening.setAsideAs.c_str())));
-    else if (!opening.store)
-        modal::warn(this, QStringLiteral("无法打开成绩记录“%1”（%2），这次的成绩不会保存。")
-                              .arg(path, QString::fromStdString(opening.problem)));
+                              .arg(path, why, QFile::decodeName(opening.setAsideAs.c_str())));
+    }
+    if (!opening.store) {
+        switch (opening.problem) {
+        case Problem::Busy: // tried again the next time
+            modal::warn(this, QStringLiteral("成绩记录“%1”正被另一个程序占用，%2")
+                                  .arg(path, toKeepAnExercise ? QStringLiteral("这次的成绩没有保存。")
+                                                              : QStringLiteral("现在无法查看。")));
+            break;
+        case Problem::CannotOpen:
+            historyGivenUp_ = true;
+            modal::warn(this, QStringLiteral("无法打开成绩记录“%1”（%2），成绩不会保存。").arg(path, detail));
+            break;
+        default: // no history of ours, and it could not be set aside
+            historyGivenUp_ = true;
+            modal::warn(this, QStringLiteral("成绩记录“%1”无法使用，也无法改名保存，成绩不会保存。").arg(path));
+            break;
+        }
+    }
     history_ = std::move(opening.store);
-    return history_.get();
+    return history_;
 }
 
-QString TForm1::codeOf(const GbkString &character, bool radical) const
+QString MainWindow::codeOf(const GbkString &character, bool radical) const
 {
     if (byteLength(character) != 2)
         return {};
-    if (const int found = findRadical(zgtable_, character); radical && found >= 0)
-        return toQt(keyOf(zgtable_[static_cast<std::size_t>(found)]));
+    if (const int found = findRadical(radicalTable_, character); radical && found >= 0)
+        return toQt(keyOf(radicalTable_[static_cast<std::size_t>(found)]));
     const CodeHint hint = lookUpHint(hintTables(), character);
     const QString shown = toQt(hint.character);
     return shown.isEmpty() ? QString() : shown.section(u' ', -1).remove(u'重');
 }
 
-Music TForm1::musicOf() const
+Music MainWindow::musicOf() const
 {
     switch (kind_) {
     case ExerciseKind::ChineseTest:

@@ -1,12 +1,13 @@
 // The toolbar's drop-down menus, their entries, and the hints in the status bar.
 
-#include "aboutform.h"
-#include "form1.h"
-#include "helpform.h"
-#include "historyform.h"
+#include "mainwindow.h"
+
+#include "aboutdialog.h"
+#include "historywindow.h"
 #include "modal.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
+#include "settingsdialog.h"
 #include "widgets/colours.h"
 #include "widgets/qtgbk.h"
 
@@ -37,137 +38,161 @@ constexpr std::array<MenuSpec, 6> kMenus{{
 
 } // namespace
 
-void TForm1::createMenus()
+void MainWindow::createMenus()
 {
-    struct EntrySpec {
-        int panel; // 0-based: Panel1 is 0
+    // Every entry of the drop-down menus: its menu (0 to 5), its name, caption and hint, and
+    // what a click on it does.
+    struct Entry {
+        std::size_t menu;
         const char *name;
         const char *caption;
         const char *hint;
-        void (TForm1::*click)();
+        std::function<void()> action;
     };
-    const std::array<EntrySpec, 30> entries{{
-        {0, "Label49", " 字根练习", "单击进入字根练习...", &TForm1::Label49Click},
-        {0, "Label44", " 高频字", "单击此键进入高频字练习状态...", &TForm1::Label44Click},
-        {0, "Label47", " 二级简码", "单击此键进入二级简码练习状态...", &TForm1::Label47Click},
-        {0, "Label46", " 三级简码", "单击此键进入三级简码练习状态...", &TForm1::Label46Click},
-        {0, "Label40", " 二字词组", "单击此键进入二字词组练习状态...", &TForm1::Label40Click},
-        {0, "Label48", " 三字词组", "单击此键进入三字词组练习状态...", &TForm1::Label48Click},
-        {0, "Label37", " 四字词组", "单击此键进入四字词组练习状态...", &TForm1::Label37Click},
-        {0, "Label52", " 文章练习", "单击此键进入文章练习状态...", &TForm1::Label52Click},
-        {0, "weakDrillEntry", " 易错字练习", "单击此键进入易错字练习状态...", &TForm1::startWeakCharacterDrill},
-        {1, "Label31", " 英文初级", "单击进入英文初级指法练习...", &TForm1::Label31Click},
-        {1, "Label33", " 英文中级", "单击进入英文中级指法练习...", &TForm1::Label33Click},
-        {1, "Label34", " 英文高级", "单击进入英文高级指法练习...", &TForm1::Label34Click},
-        {1, "Label32", " 文章练习", "单击进入英文文章练习...", &TForm1::Label32Click},
-        {2, "Label28", " 随机测试", "单击进入中文随机测试...", &TForm1::Label28Click},
-        {2, "Label27", " 顺序测试", "单击进入中文顺序测试...", &TForm1::Label27Click},
-        {3, "Label22", " 小学英语", "单击进入小学英文单词练习...", &TForm1::Label22Click},
-        {3, "Label17", " 初中英语", "单击进入初中英文单词练习...", &TForm1::Label17Click},
-        {3, "Label21", " 高中英语", "单击进入高中英文单词练习...", &TForm1::Label21Click},
-        {3, "Label20", " 大学英语1-4级", "单击进入大学英文1-4级单词练习...", &TForm1::Label20Click},
-        {3, "Label19", " 大学英语5-6级", "单击进入大学英文5-6级单词练习...", &TForm1::Label19Click},
-        {3, "Label13", " GMAT词汇", "单击进入GMAT单词练习...", &TForm1::Label13Click},
-        {3, "Label10", " GRE词汇", "单击进入GRE单词练习...", &TForm1::Label10Click},
-        {3, "Label25", " 托福600", "单击进入托福600分单词练习...", &TForm1::Label25Click},
-        {3, "Label12", " 语句练习", "单击进入语句练习...", &TForm1::Label12Click},
-        {4, "Label6", " 系统设置", "单击此键可进行系统设置...", &TForm1::Label6Click},
-        {4, "historyEntry", " 成绩记录", "查看成绩记录和易错字...", &TForm1::showHistory},
-        {4, "Label8", " 最小化", "最小化系统...", &TForm1::Label8Click},
-        {4, "Label7", " 退出软件", "退出系统...", &TForm1::Label7Click},
-        {5, "Label3", " 帮助", "调出帮助系统...", &TForm1::Label3Click},
-        {5, "Label2", " 关于...", "关于本软件...", &TForm1::Label2Click},
-    }};
+    const auto drill = [this](const char *status, const char *file, int codeLength = 0) {
+        return [=, this] { startChineseDrill(status, file, codeLength); };
+    };
+    const auto english = [this](const char *status, const char *file) {
+        return [=, this] { startEnglish(status, file); };
+    };
+    const auto words = [this](const char *status, const char *file) { return [=, this] { startWords(status, file); }; };
+    const std::vector<Entry> entries{
+        {0, "radicalDrillEntry", " 字根练习", "单击进入字根练习...", [this] { startRadicalDrill(); }},
+        {0, "highFrequencyEntry", " 高频字", "单击此键进入高频字练习状态...",
+         drill("当前状态：中文练习之高频字练习！", "Gpz.tav")},
+        // The short-code drills hint their own code length first.
+        {0, "shortCodes2Entry", " 二级简码", "单击此键进入二级简码练习状态...",
+         drill("当前状态：中文练习之二级简码！", "Ejjm.tav", 2)},
+        {0, "shortCodes3Entry", " 三级简码", "单击此键进入三级简码练习状态...",
+         drill("当前状态：中文练习之三级简码！", "sjjm.tav", 3)},
+        {0, "phrases2Entry", " 二字词组", "单击此键进入二字词组练习状态...",
+         drill("当前状态：中文练习之二字词组！", "ezcz.tav")},
+        {0, "phrases3Entry", " 三字词组", "单击此键进入三字词组练习状态...",
+         drill("当前状态：中文练习之三字词组！", "shzcz.tav")},
+        {0, "phrases4Entry", " 四字词组", "单击此键进入四字词组练习状态...",
+         drill("当前状态：中文练习之四字词组！", "szcz.tav")},
+        {0, "chineseArticleEntry", " 文章练习", "单击此键进入文章练习状态...",
+         drill("当前状态：中文练习之文章练习！", "Clesson.txt")},
+        {0, "weakDrillEntry", " 易错字练习", "单击此键进入易错字练习状态...", [this] { startWeakCharacterDrill(); }},
+        {1, "englishBasicEntry", " 英文初级", "单击进入英文初级指法练习...",
+         english("当前状态：英文练习之初级指法训练！", "ywcj.tav")},
+        {1, "englishMiddleEntry", " 英文中级", "单击进入英文中级指法练习...",
+         english("当前状态：英文练习之中级指法训练！", "ywzj.tav")},
+        {1, "englishAdvancedEntry", " 英文高级", "单击进入英文高级指法练习...",
+         english("当前状态：英文练习之高级指法训练！", "ywgj.tav")},
+        {1, "englishArticleEntry", " 文章练习", "单击进入英文文章练习...",
+         english("当前状态：英文练习之文章练习！", "Elesson.txt")},
+        {2, "randomTestEntry", " 随机测试", "单击进入中文随机测试...",
+         [this] { startChineseTest("当前状态：中文随机测试！", true); }},
+        {2, "orderedTestEntry", " 顺序测试", "单击进入中文顺序测试...",
+         [this] { startChineseTest("当前状态：中文顺序测试！", false); }},
+        {3, "primaryWordsEntry", " 小学英语", "单击进入小学英文单词练习...",
+         words("当前状态：轻松背单词之小学英语！", "xxyy.eng")},
+        {3, "juniorWordsEntry", " 初中英语", "单击进入初中英文单词练习...",
+         words("当前状态：轻松背单词之初中英语！", "czhyy.eng")},
+        {3, "seniorWordsEntry", " 高中英语", "单击进入高中英文单词练习...",
+         words("当前状态：轻松背单词之高中英语！", "gzhyy.eng")},
+        {3, "college4WordsEntry", " 大学英语1-4级", "单击进入大学英文1-4级单词练习...",
+         words("当前状态：轻松背单词之大学英语1-4级！", "yy14.eng")},
+        {3, "college6WordsEntry", " 大学英语5-6级", "单击进入大学英文5-6级单词练习...",
+         words("当前状态：轻松背单词之大学英语5-6级！", "yy56.eng")},
+        {3, "gmatWordsEntry", " GMAT词汇", "单击进入GMAT单词练习...",
+         words("当前状态：轻松背单词之GMAT词汇！", "gmat.eng")},
+        {3, "greWordsEntry", " GRE词汇", "单击进入GRE单词练习...", words("当前状态：轻松背单词之GRE词汇！", "gre.eng")},
+        {3, "toeflWordsEntry", " 托福600", "单击进入托福600分单词练习...",
+         words("当前状态：轻松背单词之托福600！", "tf6000.eng")},
+        {3, "sentencesEntry", " 语句练习", "单击进入语句练习...",
+         words("当前状态：轻松背单词之语句练习！", "yjlx.eng")},
+        {4, "settingsEntry", " 系统设置", "单击此键可进行系统设置...", [this] { showSettings(); }},
+        {4, "historyEntry", " 成绩记录", "查看成绩记录和易错字...", [this] { showHistory(); }},
+        {4, "minimiseEntry", " 最小化", "最小化系统...",
+         [this] {
+             hideMenus();
+             desktop::minimiseApplication();
+         }},
+        {4, "quitEntry", " 退出软件", "退出系统...", [this] { close(); }},
+        {5, "helpEntry", " 帮助", "调出帮助系统...", [this] { showHelp(); }},
+        {5, "aboutEntry", " 关于...", "关于本软件...", [this] { showAbout(); }},
+    };
     for (std::size_t i = 0; i < kMenus.size(); ++i) {
         const MenuSpec &menu = kMenus[i];
-        GlyphButton *button = ToolBar1->addButton(QString::fromUtf8(menu.caption));
-        button->setObjectName(QStringLiteral("ToolButton%1").arg(i + 1));
+        GlyphButton *button = menuBar_->addButton(QString::fromUtf8(menu.caption));
+        button->setObjectName(QStringLiteral("menuButton%1").arg(i + 1));
         setHint(button, menu.hint);
-        connect(button, &QAbstractButton::clicked, this, [this, i] { ToolButtonClick(static_cast<int>(i) + 1); });
+        connect(button, &QAbstractButton::clicked, this, [this, i] { openMenu(i); });
 
-        Panel[i] =
+        menuPanels_[i] =
             new MenuPanel(menu.skyBlue ? colours::skyBlue() : colours::face3DLight(), menu.size, menu.entryCount, this);
-        Panel[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        Panel[i]->setFont(fonts::cjk(16));
-        Panel[i]->hide();
+        menuPanels_[i]->setObjectName(QStringLiteral("menu%1").arg(i + 1));
+        menuPanels_[i]->setFont(fonts::cjk(16));
+        menuPanels_[i]->hide();
     }
-    for (const EntrySpec &item : entries) {
-        MenuEntry *entry = Panel[static_cast<std::size_t>(item.panel)]->addEntry(gbk(item.caption));
+    for (const Entry &item : entries) {
+        MenuEntry *entry = menuPanels_.at(item.menu)->addEntry(gbk(item.caption));
         entry->setObjectName(QLatin1String(item.name));
         setHint(entry, item.hint);
-        connect(entry, &MenuEntry::clicked, this, item.click);
+        connect(entry, &MenuEntry::clicked, this, item.action);
     }
     for (QWidget *background :
-         {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Image8), static_cast<QWidget *>(ToolBar1)})
+         {static_cast<QWidget *>(titleStrip_), static_cast<QWidget *>(startPicture_), static_cast<QWidget *>(menuBar_)})
         setHint(background, kWelcome);
-    setHint(exit, "关闭系统...");
-    setHint(min, "最小化系统...");
-    setHint(help, "调出帮助系统...");
+    setHint(closeButton_, "关闭系统...");
+    setHint(minimiseButton_, "最小化系统...");
+    setHint(helpButton_, "调出帮助系统...");
     setMouseTracking(true);
 }
 
-void TForm1::mouseMoveEvent(QMouseEvent *event)
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
 {
     QWidget::mouseMoveEvent(event);
-    FormMouseMove();
-}
-
-void TForm1::FormMouseMove()
-{
     showHint(gbk(kWelcome));
 }
 
-void TForm1::hidemune()
+void MainWindow::hideMenus()
 {
-    for (MenuPanel *panel : Panel)
+    for (MenuPanel *panel : menuPanels_)
         panel->hide();
 }
 
-void TForm1::ToolButtonClick(int button)
+void MainWindow::openMenu(std::size_t menu)
 {
-    hidemune();
-    MenuPanel *panel = Panel.at(static_cast<std::size_t>(button - 1));
+    hideMenus();
+    MenuPanel *panel = menuPanels_.at(menu);
     panel->show();
     panel->raise();
 }
 
-void TForm1::Label2Click()
+void MainWindow::showAbout()
 {
-    hidemune();
+    hideMenus();
     modal::run(*about_);
 }
 
-void TForm1::Label3Click()
+void MainWindow::showHelp()
 {
-    hidemune();
+    hideMenus();
     desktop::openFile(appdir_ + QStringLiteral("/HELP.html"));
 }
 
-void TForm1::Label6Click()
+void MainWindow::showSettings()
 {
-    hidemune();
-    helpme_->show(); // modeless: the main window stays usable
-    helpme_->raise();
-    helpme_->activateWindow();
+    hideMenus();
+    settingsDialog_->edit(settings_);
 }
 
-void TForm1::showHistory()
+void MainWindow::settingsSaved()
 {
-    hidemune();
-    historyWindow_->show(); // modeless, like the settings
-    historyWindow_->raise();
-    historyWindow_->activateWindow();
+    loadSettings();
+    // A running exercise keeps its own music; the start screen's switch applies once the
+    // learner is back there.
+    if (!exercise_)
+        musicByMainSwitch();
 }
 
-void TForm1::Label7Click()
+void MainWindow::showHistory()
 {
-    close();
-}
-
-void TForm1::Label8Click()
-{
-    hidemune();
-    desktop::minimiseApplication();
+    hideMenus();
+    historyWindow_->open(history());
 }
 
 } // namespace tavi

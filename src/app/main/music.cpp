@@ -1,59 +1,59 @@
 // Background music: the five tunes one after another, started and stopped by the switches
 // of the settings at the moments the program decides.
 
-#include "form1.h"
+#include "mainwindow.h"
 
 #include "tunes.h"
 
 namespace tavi {
 
-void TForm1::setMusicPlayer(std::unique_ptr<MusicPlayer> player)
+void MainWindow::setMusicPlayer(std::unique_ptr<MusicPlayer> player)
 {
-    MediaPlayer1 = std::move(player);
-    connect(MediaPlayer1.get(), &MusicPlayer::notified, this, &TForm1::MediaPlayer1Notify);
+    musicPlayer_ = std::move(player);
+    connect(musicPlayer_.get(), &MusicPlayer::notified, this, &MainWindow::onTuneNotice);
 }
 
-void TForm1::musicByMainSwitch()
+void MainWindow::musicByMainSwitch()
 {
     musicBySwitch(Music::Main);
 }
 
-void TForm1::musicBySwitch(Music who)
+void MainWindow::musicBySwitch(Music who)
 {
     if (settings_.musicFor(who))
-        musicplay();
+        playMusic();
     else
-        nomusicplay();
+        stopMusic();
 }
 
-void TForm1::musicplay()
+void MainWindow::playMusic()
 {
     if (!soundOk_)
         return;
-    startTune(tuneToStart(musicno_));
+    startTune(tuneToStart(tuneNumber_));
 }
 
-void TForm1::nomusicplay()
+void MainWindow::stopMusic()
 {
     if (!soundOk_)
         return;
-    MediaPlayer1->close();
+    musicPlayer_->close();
 }
 
-void TForm1::MediaPlayer1Notify()
+void MainWindow::onTuneNotice()
 {
-    if (!soundOk_ || !MediaPlayer1->stopped())
+    if (!soundOk_ || !musicPlayer_->stopped())
         return; // a notice left over from a tune that another has replaced
-    startTune(tuneAfterEnd(musicno_));
+    startTune(tuneAfterEnd(tuneNumber_));
 }
 
-void TForm1::startTune(int number)
+void MainWindow::startTune(int number)
 {
     // A tune that cannot be played stays silent; what asked for it goes on.
-    if (!MediaPlayer1->open(musicfile_[static_cast<std::size_t>(number)]))
+    if (!musicPlayer_->open(tunePaths_[static_cast<std::size_t>(number)]))
         return;
-    MediaPlayer1->notify = true;
-    MediaPlayer1->play();
+    musicPlayer_->notify = true;
+    musicPlayer_->play();
 }
 
 } // namespace tavi

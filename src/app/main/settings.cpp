@@ -1,6 +1,6 @@
 // The settings file: read at start and after the settings dialog saves.
 
-#include "form1.h"
+#include "mainwindow.h"
 
 #include "lessoncheck.h"
 #include "settings.h"
@@ -12,12 +12,12 @@
 
 namespace tavi {
 
-QString TForm1::settingsPath() const
+QString MainWindow::settingsPath() const
 {
     return settingsFile(appdir_);
 }
 
-bool TForm1::systemcreat()
+bool MainWindow::loadSettings()
 {
     // The settings have a buffer of their own: reading them never disturbs a lesson's text.
     TextStore file;

@@ -1,7 +1,11 @@
 // The main window's start-up, its layout and the chrome around the exercises.
 
-#include "form1.h"
+#include "mainwindow.h"
 
+#include "aboutdialog.h"
+#include "historywindow.h"
+#include "questiondialog.h"
+#include "reportdialog.h"
 #include "screens/chinesescreen.h"
 #include "screens/englishscreen.h"
 #include "screens/radicalscreen.h"
@@ -12,6 +16,7 @@
 #include "platform/shortcuts.h"
 #include "radicals.h"
 #include "resources/pictures.h"
+#include "settingsdialog.h"
 #include "widgets/colours.h"
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
@@ -48,11 +53,11 @@ qint64 monotonicClockMs()
 
 } // namespace
 
-TForm1::TForm1(QString folder, QString programFile, QWidget *parent)
+MainWindow::MainWindow(QString folder, QString programFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), appdir_(std::move(folder)),
       programFile_(programFile.isEmpty() ? appdir_ + QStringLiteral("/tavi") : std::move(programFile)),
       monotonicMs_(monotonicClockMs), random_(programSeed()), drawBelow_([this](int n) { return random_.below(n); }),
-      zgtable_(radicalTable())
+      radicalTable_(radicalTable())
 {
     setWindowTitle(QStringLiteral("TaviType"));
     setAutoFillBackground(true);
@@ -65,6 +70,7 @@ TForm1::TForm1(QString folder, QString programFile, QWidget *parent)
 
     createChrome();
     createScreens();
+    createDialogs();
     createMenus();
     setMusicPlayer(makeFluidPlayer());
     // A mouse event goes no further than the control it happened on: the window's own
@@ -72,24 +78,15 @@ TForm1::TForm1(QString folder, QString programFile, QWidget *parent)
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         child->setAttribute(Qt::WA_NoMousePropagation);
 
-    FormCreate();
+    startUp();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::setDialogs(Treport *report, Tabout *about, Thelpme *helpme, Tmessage *message, Thistory *historyWindow)
-{
-    report_ = report;
-    about_ = about;
-    helpme_ = helpme;
-    message_ = message;
-    historyWindow_ = historyWindow;
-}
-
-void TForm1::FormCreate()
+void MainWindow::startUp()
 {
     loadCodeTables();
-    systemcreat(); // what went wrong, if anything, is told once the window is up
+    loadSettings(); // what went wrong, if anything, is told once the window is up
     const QString link = QStringLiteral("Tavi Xp");
     if (settings_.desktopShortcut)
         createlink(QStringLiteral("DESKTOP"), programFile_, link);
@@ -98,20 +95,20 @@ void TForm1::FormCreate()
         createlink(QStringLiteral("PROGRAMS"), programFile_, link);
     soundOk_ = countWaveOutputs() != 0 || countMidiOutputs() != 0;
     for (int k = 1; k <= 5; ++k)
-        musicfile_[static_cast<std::size_t>(k)] = appdir_ + QStringLiteral("/music%1.mid").arg(k);
-    musicno_ = 1;
+        tunePaths_[static_cast<std::size_t>(k)] = appdir_ + QStringLiteral("/music%1.mid").arg(k);
+    tuneNumber_ = 1;
     musicByMainSwitch();
 }
 
-void TForm1::loadCodeTables()
+void MainWindow::loadCodeTables()
 {
     // Each table stands alone: one that cannot be read or used leaves its part of the hint
     // empty, and the status bar names it.
-    const std::array<std::tuple<CodeTable *, const char *, int>, 5> tables{{{&wbbook1_, "tavi.sy1", 1},
-                                                                            {&wbbook2_, "tavi.sy2", 2},
-                                                                            {&wbbook3_, "tavi.sy3", 3},
-                                                                            {&wbbook4_, "tavi.sy4", 4},
-                                                                            {&wbjm_, "tavi.jm", 0}}};
+    const std::array<std::tuple<CodeTable *, const char *, int>, 5> tables{{{&codeTables_[0], "tavi.sy1", 1},
+                                                                            {&codeTables_[1], "tavi.sy2", 2},
+                                                                            {&codeTables_[2], "tavi.sy3", 3},
+                                                                            {&codeTables_[3], "tavi.sy4", 4},
+                                                                            {&shortCodes_, "tavi.jm", 0}}};
     QStringList unusable;
     for (const auto &[table, name, characters] : tables) {
         const bool usable =
@@ -126,120 +123,135 @@ void TForm1::loadCodeTables()
         showHint(toGbk(QStringLiteral("无法使用码表文件 %1，五笔提示不全。").arg(unusable.join(QStringLiteral("、")))));
 }
 
-std::string TForm1::dataFile(const char *name) const
+std::string MainWindow::dataFile(const char *name) const
 {
     return QFile::encodeName(appdir_ + u'/' + QLatin1String(name)).toStdString();
 }
 
-void TForm1::createChrome()
+void MainWindow::createChrome()
 {
-    Image1 =
+    titleStrip_ =
         new Picture([](QPainter &p, const QRect &r) { pictures::titleStrip(p, r, QStringLiteral("TaviType")); }, this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("TaviType"));
-    connect(Image1, &Picture::pressed, this, &TForm1::Image1MouseDown);
+    titleStrip_->setObjectName(QStringLiteral("titleStrip"));
+    titleStrip_->setAccessibleName(QStringLiteral("TaviType"));
+    connect(titleStrip_, &Picture::pressed, this, &MainWindow::titlePressed);
 
-    help = new GlyphButton(pictures::Glyph::Help, QStringLiteral("帮助"), false, this);
-    help->setObjectName(QStringLiteral("help"));
-    help->setCursor(Qt::WhatsThisCursor);
-    min = new GlyphButton(pictures::Glyph::Minimise, QStringLiteral("最小化"), false, this);
-    min->setObjectName(QStringLiteral("min"));
-    exit = new GlyphButton(pictures::Glyph::Close, QStringLiteral("关闭"), false, this);
-    exit->setObjectName(QStringLiteral("exit"));
-    connect(help, &QAbstractButton::clicked, this, &TForm1::Label3Click);
-    connect(min, &QAbstractButton::clicked, this, &desktop::minimiseApplication);
-    connect(exit, &QAbstractButton::clicked, this, &TForm1::close);
+    helpButton_ = new GlyphButton(pictures::Glyph::Help, QStringLiteral("帮助"), false, this);
+    helpButton_->setObjectName(QStringLiteral("help"));
+    helpButton_->setCursor(Qt::WhatsThisCursor);
+    minimiseButton_ = new GlyphButton(pictures::Glyph::Minimise, QStringLiteral("最小化"), false, this);
+    minimiseButton_->setObjectName(QStringLiteral("min"));
+    closeButton_ = new GlyphButton(pictures::Glyph::Close, QStringLiteral("关闭"), false, this);
+    closeButton_->setObjectName(QStringLiteral("exit"));
+    connect(helpButton_, &QAbstractButton::clicked, this, &MainWindow::showHelp);
+    connect(minimiseButton_, &QAbstractButton::clicked, this, &desktop::minimiseApplication);
+    connect(closeButton_, &QAbstractButton::clicked, this, &MainWindow::close);
 
-    StatusBar1 = new StatusBar({60, 330, 100, 47, 50}, this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setFont(fonts::cjk(12));
-    StatusBar1->setPanelText(0, gbk("系统提示:"));
-    StatusBar1->setPanelText(2, gbk("五笔打字练习"));
-    StatusBar1->setPanelText(3, gbk("86版"));
-    StatusBar1->setPanelText(4, gbk("中英文"));
+    statusBar_ = new StatusBar({60, 330, 100, 47, 50}, this);
+    statusBar_->setObjectName(QStringLiteral("statusBar"));
+    statusBar_->setFont(fonts::cjk(12));
+    statusBar_->setPanelText(0, gbk("系统提示:"));
+    statusBar_->setPanelText(2, gbk("五笔打字练习"));
+    statusBar_->setPanelText(3, gbk("86版"));
+    statusBar_->setPanelText(4, gbk("中英文"));
 }
 
-void TForm1::createScreens()
+void MainWindow::createScreens()
 {
     screens_ = new QStackedWidget(this);
     startScreen_ = new QWidget(screens_);
     startScreen_->setObjectName(QStringLiteral("startScreen"));
-    ToolBar1 = new FlatToolBar(startScreen_);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setFont(fonts::cjk(15));
-    connect(ToolBar1, &FlatToolBar::barePressed, this, &TForm1::hidemune);
-    Image8 = new Picture([](QPainter &p, const QRect &r) { pictures::background(p, r); }, startScreen_);
-    Image8->setObjectName(QStringLiteral("Image8"));
-    Image8->setAccessibleName(QStringLiteral("TaviType"));
-    connect(Image8, &Picture::pressed, this, &TForm1::FormMouseDown);
+    menuBar_ = new FlatToolBar(startScreen_);
+    menuBar_->setObjectName(QStringLiteral("menuBar"));
+    menuBar_->setFont(fonts::cjk(15));
+    connect(menuBar_, &FlatToolBar::barePressed, this, &MainWindow::hideMenus);
+    startPicture_ = new Picture([](QPainter &p, const QRect &r) { pictures::background(p, r); }, startScreen_);
+    startPicture_->setObjectName(QStringLiteral("startPicture"));
+    startPicture_->setAccessibleName(QStringLiteral("TaviType"));
+    connect(startPicture_, &Picture::pressed, this, &MainWindow::hideMenus);
     screens_->addWidget(startScreen_);
 
     const auto now = [this] { return monotonicMs_(); };
-    chinese_ = new ChineseScreen(hintTables(), now, screens_);
-    english_ = new EnglishScreen(now, screens_);
-    words_ = new WordScreen(now, screens_);
-    radicals_ = new RadicalScreen(zgtable_, now, screens_);
-    for (ExerciseScreen *screen : std::initializer_list<ExerciseScreen *>{chinese_, english_, words_, radicals_}) {
+    chineseScreen_ = new ChineseScreen(hintTables(), now, screens_);
+    englishScreen_ = new EnglishScreen(now, screens_);
+    wordScreen_ = new WordScreen(now, screens_);
+    radicalScreen_ = new RadicalScreen(radicalTable_, now, screens_);
+    for (ExerciseScreen *screen :
+         std::initializer_list<ExerciseScreen *>{chineseScreen_, englishScreen_, wordScreen_, radicalScreen_}) {
         screens_->addWidget(screen);
-        connect(screen, &ExerciseScreen::quitAsked, this, &TForm1::esckeydo);
+        connect(screen, &ExerciseScreen::quitAsked, this, &MainWindow::quitExercise);
         for (const ExerciseScreen::Hint &hint : screen->hints())
             setHint(hint.control, hint.text);
     }
-    connect(chinese_, &ChineseScreen::giveUpAsked, this, &TForm1::SpeedButton4Click);
+    connect(chineseScreen_, &ChineseScreen::giveUpAsked, this, &MainWindow::giveUpTest);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    Timer1->setTimerType(Qt::PreciseTimer); // never early: a tick shows the second it is in
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    clock_ = new QTimer(this);
+    clock_->setObjectName(QStringLiteral("exerciseClock"));
+    clock_->setInterval(1000);
+    clock_->setTimerType(Qt::PreciseTimer); // never early: a tick shows the second it is in
+    connect(clock_, &QTimer::timeout, this, &MainWindow::onClockTick);
 }
 
-void TForm1::FormShow()
+void MainWindow::createDialogs()
+{
+    report_ = new ReportDialog(*this);
+    connect(report_, &ReportDialog::hintShown, this, &MainWindow::showHint);
+    about_ = new AboutDialog(*this);
+    settingsDialog_ = new SettingsDialog(*this, settingsPath());
+    connect(settingsDialog_, &SettingsDialog::saved, this, &MainWindow::settingsSaved);
+    question_ = new QuestionDialog(*this);
+    historyWindow_ = new HistoryWindow(
+        *this, [this](const GbkString &character, bool radical) { return codeOf(character, radical); });
+}
+
+void MainWindow::layOut()
 {
     resize(640, 462); // the height constraint holds it at 450
     move(placedOnScreen(*this, mainWindowOrigin));
 
-    Image1->setGeometry(0, 0, width(), kTitleHeight);
+    titleStrip_->setGeometry(0, 0, width(), kTitleHeight);
     screens_->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight - kStatusHeight);
-    ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
-    Image8->setGeometry(0, kToolBarHeight, width(), screens_->height() - kToolBarHeight);
-    StatusBar1->setGeometry(0, height() - kStatusHeight, width(), kStatusHeight);
-    help->setGeometry(552, 4, 19, 14);
-    min->setGeometry(576, 6, 19, 14);
-    exit->setGeometry(605, 6, 19, 14);
+    menuBar_->setGeometry(0, 0, width(), kToolBarHeight);
+    startPicture_->setGeometry(0, kToolBarHeight, width(), screens_->height() - kToolBarHeight);
+    statusBar_->setGeometry(0, height() - kStatusHeight, width(), kStatusHeight);
+    helpButton_->setGeometry(552, 4, 19, 14);
+    minimiseButton_->setGeometry(576, 6, 19, 14);
+    closeButton_->setGeometry(605, 6, 19, 14);
 
     constexpr std::array<QRect, 6> kPanels{QRect(7, 62, 125, 281),   QRect(71, 62, 125, 125),  QRect(142, 62, 125, 65),
                                            QRect(183, 62, 145, 285), QRect(239, 62, 125, 131), QRect(310, 62, 125, 66)};
-    for (std::size_t i = 0; i < Panel.size(); ++i)
-        Panel[i]->setGeometry(kPanels[i]);
+    for (std::size_t i = 0; i < menuPanels_.size(); ++i)
+        menuPanels_[i]->setGeometry(kPanels[i]);
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Shown by the program, not restored by the window manager after a minimise.
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    layOut();
+    // The history opens once the window is up and idle, so that what it may have to say
+    // never interrupts an exercise.
+    QTimer::singleShot(0, this, [this] {
+        if (!exercise_ && !history_)
+            history();
+    });
 }
 
-void TForm1::mousePressEvent(QMouseEvent *event)
+void MainWindow::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    FormMouseDown();
+    hideMenus();
 }
 
-void TForm1::FormMouseDown()
+void MainWindow::titlePressed()
 {
-    hidemune();
-}
-
-void TForm1::Image1MouseDown()
-{
-    hidemune();
+    hideMenus();
     desktop::startWindowMove(this);
 }
 
-void TForm1::previewKeyPress(QString &ch)
+void MainWindow::previewKeyPress(QString &ch)
 {
     if (ch != QLatin1String("\r"))
         return;
@@ -247,7 +259,7 @@ void TForm1::previewKeyPress(QString &ch)
     focusNextChild();
 }
 
-void TForm1::keyPressEvent(QKeyEvent *event)
+void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     // Enter on a control that does not preview its characters.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -257,7 +269,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void TForm1::setHint(QWidget *control, const char *utf8Hint)
+void MainWindow::setHint(QWidget *control, const char *utf8Hint)
 {
     hints_.insert(control, gbk(utf8Hint));
     control->setMouseTracking(true);
@@ -265,12 +277,12 @@ void TForm1::setHint(QWidget *control, const char *utf8Hint)
     control->installEventFilter(this);
 }
 
-void TForm1::showHint(const GbkString &hint)
+void MainWindow::showHint(const GbkString &hint)
 {
-    StatusBar1->setPanelText(1, hint);
+    statusBar_->setPanelText(1, hint);
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove) {
         const auto found = hints_.constFind(static_cast<QWidget *>(watched));

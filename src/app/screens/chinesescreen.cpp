@@ -18,48 +18,47 @@ ChineseScreen::ChineseScreen(HintTables tables, std::function<qint64()> now, QWi
 {
     setObjectName(QStringLiteral("chinesePage"));
     for (int number = 1; number <= rowCount(); ++number) {
-        row(number)->onKeyPress = [this](QString &ch) { textKeyPress(ch); };
+        row(number)->onKeyPress = [this](QString &ch) { takeCharacter(ch); };
         // The hint follows the caret, after the row has changed.
         connect(row(number), &QLineEdit::cursorPositionChanged, this, [this, number] {
             if (row(number)->hasFocus())
-                wbfind(number);
+                showCodeHint(number);
         });
     }
-    Panel14 = new QFrame(this);
-    Panel14->setObjectName(QStringLiteral("Panel14"));
-    Panel14->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel14->setGeometry(35, 347, 140, 37);
-    wb1 = new GbkLabel(Panel14);
-    wb2 = new GbkLabel(Panel14);
-    wb3 = new GbkLabel(Panel14);
-    wb4 = new GbkLabel(Panel14);
-    const std::array<GbkLabel *, 4> lines{wb1, wb2, wb3, wb4};
+    hintBox_ = new QFrame(this);
+    hintBox_->setObjectName(QStringLiteral("codeHintBox"));
+    hintBox_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    hintBox_->setGeometry(35, 347, 140, 37);
+    characterHint_ = new GbkLabel(hintBox_);
+    for (GbkLabel *&phrase : phraseHints_)
+        phrase = new GbkLabel(hintBox_);
+    const std::array<GbkLabel *, 4> lines{characterHint_, phraseHints_[0], phraseHints_[1], phraseHints_[2]};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        lines[i]->setObjectName(QStringLiteral("wb%1").arg(i + 1));
+        lines[i]->setObjectName(QStringLiteral("codeHint%1").arg(i + 1));
         lines[i]->setFont(fonts::mono(14));
         lines[i]->move(2, i == 0 ? 2 : 18);
         lines[i]->setVisible(i == 0);
     }
-    SpeedButton4 = new GlyphButton(pictures::Glyph::Cancel, QStringLiteral("退出练习"), true, this);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setFont(fonts::cjk(15));
-    SpeedButton4->resize(SpeedButton4->sizeHint());
-    SpeedButton4->move(530, 347);
-    SpeedButton4->hide();
-    addHint(SpeedButton4, "退出练习...");
-    connect(SpeedButton4, &QAbstractButton::clicked, this, &ChineseScreen::giveUpAsked);
+    giveUpButton_ = new GlyphButton(pictures::Glyph::Cancel, QStringLiteral("退出练习"), true, this);
+    giveUpButton_->setObjectName(QStringLiteral("giveUpButton"));
+    giveUpButton_->setFont(fonts::cjk(15));
+    giveUpButton_->resize(giveUpButton_->sizeHint());
+    giveUpButton_->move(530, 347);
+    giveUpButton_->hide();
+    addHint(giveUpButton_, "退出练习...");
+    connect(giveUpButton_, &QAbstractButton::clicked, this, &ChineseScreen::giveUpAsked);
 }
 
 void ChineseScreen::start(TypingPage &page, int drillCodeLength, bool test)
 {
     drillCodeLength_ = drillCodeLength;
     pageBar()->setVisible(!test);
-    Panel14->setVisible(!test); // in a test the lookup still runs, unseen
-    SpeedButton4->setVisible(test);
+    hintBox_->setVisible(!test); // in a test the lookup still runs, unseen
+    giveUpButton_->setVisible(test);
     TypingScreen::start(page);
 }
 
-void ChineseScreen::textKeyPress(QString &ch)
+void ChineseScreen::takeCharacter(QString &ch)
 {
     const GbkString typed = toGbk(ch);
     const GbkString taken = chineseRowCharacter(typed);
@@ -67,19 +66,18 @@ void ChineseScreen::textKeyPress(QString &ch)
         ch = toQt(taken);
 }
 
-void ChineseScreen::wbfind(int number)
+void ChineseScreen::showCodeHint(int number)
 {
     if (!page())
         return;
     const CodeHint hint = lookUpHint(
         tables_, textFromCaret(page()->line(number), page()->lineAfter(number), row(number)->caretByteColumn()),
         drillCodeLength_);
-    wb1->setCaption(hint.character);
-    const std::array<GbkLabel *, 3> phraseLabels{wb2, wb3, wb4};
-    for (std::size_t i = 0; i < phraseLabels.size(); ++i) {
-        phraseLabels[i]->setCaption(hint.phrases[i]);
+    characterHint_->setCaption(hint.character);
+    for (std::size_t i = 0; i < phraseHints_.size(); ++i) {
+        phraseHints_[i]->setCaption(hint.phrases[i]);
         // The longest phrase found is the one shown; with none, the line is empty.
-        phraseLabels[i]->setVisible(static_cast<int>(i) + 2 == std::max(hint.longestFound, 2));
+        phraseHints_[i]->setVisible(static_cast<int>(i) + 2 == std::max(hint.longestFound, 2));
     }
 }
 

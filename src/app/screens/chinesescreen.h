@@ -23,17 +23,18 @@ class ChineseScreen : public TypingScreen {
     void giveUpAsked();
 
   protected:
-    void rowEntered(int row) override { wbfind(row); }
+    void rowEntered(int row) override { showCodeHint(row); }
 
   private:
-    void textKeyPress(QString &ch);
-    void wbfind(int row); // the code hint for the model character at the row's caret
+    void takeCharacter(QString &ch); // what a Chinese row takes of a typed character
+    void showCodeHint(int row);      // the code hint for the model character at the row's caret
 
     HintTables tables_;
     int drillCodeLength_ = 0;
-    QFrame *Panel14; // the hint box
-    GbkLabel *wb1, *wb2, *wb3, *wb4;
-    GlyphButton *SpeedButton4; // gives a test up
+    QFrame *hintBox_;
+    GbkLabel *characterHint_;
+    std::array<GbkLabel *, 3> phraseHints_{}; // of two, three and four characters
+    GlyphButton *giveUpButton_;               // gives a test up
 };
 
 } // namespace tavi

@@ -11,7 +11,7 @@ EnglishScreen::EnglishScreen(std::function<qint64()> now, QWidget *parent)
 {
     setObjectName(QStringLiteral("englishPage"));
     auto *keyboard = new Picture([](QPainter &p, const QRect &r) { pictures::keyboard(p, r); }, this);
-    keyboard->setObjectName(QStringLiteral("jpimage"));
+    keyboard->setObjectName(QStringLiteral("keyboard"));
     keyboard->setGeometry(40, 187, 560, 190);
     keyboard->setAccessibleName(QStringLiteral("键盘"));
 }

@@ -6,30 +6,26 @@ namespace tavi {
 
 ExerciseScreen::ExerciseScreen(std::function<qint64()> now, QWidget *parent) : QWidget(parent), now_(std::move(now))
 {
-    const EmbossedPair status = makeEmbossedPair(this);
-    dqzt1 = status.lower;
-    dqzt2 = status.upper;
-    const EmbossedPair clock = makeEmbossedPair(this);
-    time1 = clock.lower;
-    time2 = clock.upper;
-    dqzt1->move(200, 7);
-    dqzt2->move(200, 7);
-    time1->move(300, 37);
-    time2->move(300, 37);
-    dqzt2->setObjectName(QStringLiteral("dqzt2"));
-    time2->setObjectName(QStringLiteral("time2"));
+    status_ = makeEmbossedPair(this);
+    clock_ = makeEmbossedPair(this);
+    for (const auto &[pair, at] : {std::pair{status_, QPoint(200, 7)}, std::pair{clock_, QPoint(300, 37)}}) {
+        pair.lower->move(at);
+        pair.upper->move(at);
+    }
+    status_.upper->setObjectName(QStringLiteral("status"));
+    clock_.upper->setObjectName(QStringLiteral("clock"));
 }
 
 void ExerciseScreen::showStatus(const GbkString &status)
 {
-    dqzt1->setCaption(status);
-    dqzt2->setCaption(status);
+    status_.lower->setCaption(status);
+    status_.upper->setCaption(status);
 }
 
 void ExerciseScreen::showClock(const std::string &text)
 {
-    time1->setCaption(text);
-    time2->setCaption(text);
+    clock_.lower->setCaption(text);
+    clock_.upper->setCaption(text);
 }
 
 FlatToolBar *ExerciseScreen::addToolBar(const QRect &place)

@@ -50,8 +50,8 @@ class ExerciseScreen : public QWidget {
 
   private:
     std::function<qint64()> now_;
-    GbkLabel *dqzt1, *dqzt2; // status caption, embossed
-    GbkLabel *time1, *time2; // clock, embossed
+    EmbossedPair status_; // what the exercise is
+    EmbossedPair clock_;  // how long it has run
     std::vector<Hint> hints_;
 };
 

@@ -27,75 +27,75 @@ RadicalScreen::RadicalScreen(const RadicalDrill::Table &table, std::function<qin
     };
     row_ = line(15, 67, "radicals");
     hint_ = line(10, 177, "radicalHint");
-    zgwiev = new GbkLabel(this);
-    zgwiev->setObjectName(QStringLiteral("zgwiev"));
-    zgwiev->setTextColor(colours::mark());
-    zgwiev->setFont(fonts::cjk(fonts::pixelsForPoints(15)));
-    zgwiev->move(56, 92);
-    zgput = new RowEdit(this);
-    zgput->setObjectName(QStringLiteral("zgput"));
-    zgput->move(zgput->x(), 567); // out of sight: the drill reads keys, not text
-    zgput->setLatinKeys(true);
-    zgput->onKeyDown = [this](int key, Qt::KeyboardModifiers) { zgputKeyDown(key); };
-    zgput->onKeyUp = [this](int key, Qt::KeyboardModifiers) { zgputKeyUp(key); };
+    marks_ = new GbkLabel(this);
+    marks_->setObjectName(QStringLiteral("radicalMarks"));
+    marks_->setTextColor(colours::mark());
+    marks_->setFont(fonts::cjk(fonts::pixelsForPoints(15)));
+    marks_->move(56, 92);
+    keys_ = new RowEdit(this);
+    keys_->setObjectName(QStringLiteral("radicalKeys"));
+    keys_->move(keys_->x(), 567); // out of sight: the drill reads keys, not text
+    keys_->setLatinKeys(true);
+    keys_->onKeyDown = [this](int key, Qt::KeyboardModifiers) { keyDown(key); };
+    keys_->onKeyUp = [this](int key, Qt::KeyboardModifiers) { keyUp(key); };
 
     auto *keyMap = new Picture([&table](QPainter &p, const QRect &r) { pictures::radicalKeyMap(p, r, table); }, this);
     keyMap->setGeometry(20, 197, 601, 195);
     keyMap->setAccessibleName(QStringLiteral("字根键位图"));
 
     FlatToolBar *bar = addToolBar({450, 167, 250, 31});
-    connect(addNextPageButton(bar), &QAbstractButton::clicked, this, &RadicalScreen::ToolButton17Click);
+    connect(addNextPageButton(bar), &QAbstractButton::clicked, this, &RadicalScreen::newRow);
     addQuitButton(bar);
 }
 
 void RadicalScreen::start(RadicalDrill &drill)
 {
     drill_ = &drill;
-    zgshow();
-    zgput->setFocus();
+    showDrill();
+    keys_->setFocus();
 }
 
-void RadicalScreen::zgshow()
+void RadicalScreen::showDrill()
 {
     for (const auto &[pair, text] : {std::pair{row_, drill_->row()}, std::pair{hint_, drill_->hint()}}) {
         pair.lower->setCaption(text);
         pair.upper->setCaption(text);
     }
-    zgwiev->setCaption(drill_->marks() + kArrow);
+    marks_->setCaption(drill_->marks() + kArrow);
 }
 
-void RadicalScreen::zgputKeyDown(int key)
+void RadicalScreen::keyDown(int key)
 {
     if (key == Qt::Key_Escape)
         emit quitAsked();
 }
 
-void RadicalScreen::zgputKeyUp(int key)
+void RadicalScreen::keyUp(int key)
 {
-    if (!drill_ || !zgput->isVisible())
+    if (!drill_ || !keys_->isVisible())
         return;
     if (key == Qt::Key_Backspace) {
         drill_->back();
     } else {
-        drill_->answer(zgput->gbkText(), now());
-        zgput->clear();
+        drill_->answer(keys_->gbkText(), now());
+        keys_->clear();
     }
-    zgshow();
+    showDrill();
 }
 
-void RadicalScreen::zgrightwarry()
+void RadicalScreen::countRow()
 {
     if (!drill_)
         return;
     drill_->countRow();
-    zgshow();
+    showDrill();
 }
 
-void RadicalScreen::ToolButton17Click()
+void RadicalScreen::newRow()
 {
     drill_->newRow();
-    zgshow();
-    zgput->setFocus();
+    showDrill();
+    keys_->setFocus();
 }
 
 } // namespace tavi

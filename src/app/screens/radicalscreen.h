@@ -14,21 +14,21 @@ class RadicalScreen : public ExerciseScreen {
     RadicalScreen(const RadicalDrill::Table &table, std::function<qint64()> now, QWidget *parent);
 
     void start(RadicalDrill &drill);
-    void countLast() override { zgrightwarry(); }
+    void countLast() override { countRow(); }
     void release() override { drill_ = nullptr; }
 
   private:
-    void zgputKeyDown(int key);
-    void zgputKeyUp(int key);
-    void zgrightwarry();      // the answers of the row counted
-    void ToolButton17Click(); // a new row
-    void zgshow();            // the drill's row, answers and hint on screen
+    void keyDown(int key);
+    void keyUp(int key);
+    void countRow(); // the answers of the row counted
+    void newRow();
+    void showDrill(); // the drill's row, answers and hint on screen
 
     RadicalDrill *drill_ = nullptr;
     EmbossedPair row_{};  // the radicals
     EmbossedPair hint_{}; // the key and its rhyme
-    GbkLabel *zgwiev;     // the answers and the arrow
-    RowEdit *zgput;       // takes the keys, out of sight
+    GbkLabel *marks_;     // the answers and the arrow
+    RowEdit *keys_;       // takes the keys, out of sight
 };
 
 } // namespace tavi

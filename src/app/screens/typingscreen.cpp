@@ -32,15 +32,15 @@ TypingScreen::TypingScreen(const Look &look, std::function<qint64()> now, QWidge
             label->setFont(look.lineFont);
             label->move(kRowLeft, top);
         }
-        line->setObjectName(numbered("put", number));
-        overlay->setObjectName(numbered("pd", number));
-        put_.push_back(line);
-        pd_.push_back(overlay);
+        line->setObjectName(numbered("modelLine", number));
+        overlay->setObjectName(numbered("marks", number));
+        modelLines_.push_back(line);
+        marks_.push_back(overlay);
     }
     // Made in tab order: Enter moves through the rows as Tab does.
     for (int number = 1; number <= look.rows; ++number) {
         auto *box = new RowEdit(this);
-        box->setObjectName(numbered(look.latinKeys ? "entext" : "text", number));
+        box->setObjectName(numbered(look.latinKeys ? "englishRow" : "row", number));
         box->setGeometry(kRowLeft, kRowTops[static_cast<std::size_t>(number - 1)], kRowWidth, 18);
         box->setFont(look.rowFont);
         QPalette colours = box->palette();
@@ -88,8 +88,8 @@ void TypingScreen::showPage()
     // The rows are emptied before any of them loses the focus: what they held is not counted.
     for (int number = 1; number <= rowCount(); ++number) {
         const auto i = static_cast<std::size_t>(number - 1);
-        put_[i]->setCaption(page_->line(number));
-        pd_[i]->setCaption({});
+        modelLines_[i]->setCaption(page_->line(number));
+        marks_[i]->setCaption({});
         rows_[i]->clear();
         rows_[i]->setReadOnly(false);
         rows_[i]->setEnabled(number == 1);
@@ -140,7 +140,7 @@ void TypingScreen::judge(int number)
     if (!page_ || !box->isVisible())
         return;
     page_->judge(number, box->gbkText(), now());
-    pd_.at(static_cast<std::size_t>(number - 1))->setCaption(page_->overlay(number));
+    marks_.at(static_cast<std::size_t>(number - 1))->setCaption(page_->overlay(number));
 }
 
 void TypingScreen::countLast()

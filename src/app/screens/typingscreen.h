@@ -47,8 +47,8 @@ class TypingScreen : public ExerciseScreen {
     void showPage();
 
     TypingPage *page_ = nullptr;
-    std::vector<GbkLabel *> put_; // model lines
-    std::vector<GbkLabel *> pd_;  // their red overlays
+    std::vector<GbkLabel *> modelLines_;
+    std::vector<GbkLabel *> marks_; // the red overlay of each model line
     std::vector<RowEdit *> rows_;
     FlatToolBar *pageBar_;
 };

@@ -21,27 +21,27 @@ WordScreen::WordScreen(std::function<qint64()> now, QWidget *parent) : ExerciseS
             label->move(56, kTops[i]);
         }
     }
-    bdcput = new RowEdit(this);
-    bdcput->setObjectName(QStringLiteral("bdcput"));
-    bdcput->setGeometry(56, 87, 528, 22);
-    bdcput->setFont(font);
-    QPalette colours = bdcput->palette();
+    answer_ = new RowEdit(this);
+    answer_->setObjectName(QStringLiteral("wordRow"));
+    answer_->setGeometry(56, 87, 528, 22);
+    answer_->setFont(font);
+    QPalette colours = answer_->palette();
     colours.setColor(QPalette::Base, colours::rowBackground());
-    bdcput->setPalette(colours);
-    bdcput->setLatinKeys(true);
-    bdcput->onKeyDown = [this](int key, Qt::KeyboardModifiers) { bdcputKeyDown(key); };
-    bdcput->onKeyUp = [this](int key, Qt::KeyboardModifiers) { bdcputKeyUp(key); };
-    bdcpd = new GbkLabel(this);
-    bdcpd->setObjectName(QStringLiteral("bdcpd"));
-    bdcpd->setTextColor(colours::mark());
-    bdcpd->setFont(font);
-    bdcpd->move(585, 87);
+    answer_->setPalette(colours);
+    answer_->setLatinKeys(true);
+    answer_->onKeyDown = [this](int key, Qt::KeyboardModifiers) { keyDown(key); };
+    answer_->onKeyUp = [this](int key, Qt::KeyboardModifiers) { keyUp(key); };
+    mark_ = new GbkLabel(this);
+    mark_->setObjectName(QStringLiteral("wordMark"));
+    mark_->setTextColor(colours::mark());
+    mark_->setFont(font);
+    mark_->move(585, 87);
 
     FlatToolBar *bar = addToolBar({370, 147, 300, 31});
     connect(addButton(bar, "previousWord", "上一个", "上一个单词..."), &QAbstractButton::clicked, this,
-            &WordScreen::ToolButton13Click);
+            &WordScreen::previousEntry);
     connect(addButton(bar, "nextWord", "下一个", "下一个单词..."), &QAbstractButton::clicked, this,
-            &WordScreen::ToolButton14Click);
+            &WordScreen::nextEntry);
     addQuitButton(bar);
 
     auto *keyboard = new Picture([](QPainter &p, const QRect &r) { pictures::keyboard(p, r); }, this);
@@ -52,14 +52,14 @@ WordScreen::WordScreen(std::function<qint64()> now, QWidget *parent) : ExerciseS
 void WordScreen::start(WordDrill &drill)
 {
     drill_ = &drill;
-    areyouok();
-    bdcput->setFocus();
+    showEntry();
+    answer_->setFocus();
 }
 
-void WordScreen::areyouok()
+void WordScreen::showEntry()
 {
-    bdcput->clear();
-    bdcpd->setCaption(drill_->mark());
+    answer_->clear();
+    mark_->setCaption(drill_->mark());
     const std::array<const GbkString *, 2> texts{&drill_->word(), &drill_->meaning()};
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         lines_[i].lower->setCaption(*texts[i]);
@@ -67,36 +67,36 @@ void WordScreen::areyouok()
     }
 }
 
-void WordScreen::bdcputKeyDown(int key)
+void WordScreen::keyDown(int key)
 {
     if (!drill_)
         return;
     drill_->clearMark();
-    bdcpd->setCaption({});
+    mark_->setCaption({});
     if (key == Qt::Key_Escape)
         emit quitAsked();
 }
 
-void WordScreen::bdcputKeyUp(int key)
+void WordScreen::keyUp(int key)
 {
     if (!drill_ || (key != Qt::Key_Return && key != Qt::Key_Enter))
         return;
-    drill_->answer(bdcput->gbkText(), now());
-    areyouok();
+    drill_->answer(answer_->gbkText(), now());
+    showEntry();
 }
 
-void WordScreen::ToolButton13Click()
+void WordScreen::previousEntry()
 {
     drill_->previous();
-    areyouok();
-    bdcput->setFocus();
+    showEntry();
+    answer_->setFocus();
 }
 
-void WordScreen::ToolButton14Click()
+void WordScreen::nextEntry()
 {
     drill_->next();
-    areyouok();
-    bdcput->setFocus();
+    showEntry();
+    answer_->setFocus();
 }
 
 } // namespace tavi

@@ -17,16 +17,16 @@ class WordScreen : public ExerciseScreen {
     void release() override { drill_ = nullptr; }
 
   private:
-    void bdcputKeyDown(int key);
-    void bdcputKeyUp(int key);
-    void ToolButton13Click(); // previous
-    void ToolButton14Click(); // next
-    void areyouok();          // the drill's entry on screen, the box empty
+    void keyDown(int key);
+    void keyUp(int key);
+    void previousEntry();
+    void nextEntry();
+    void showEntry(); // the drill's entry on screen, the box empty
 
     WordDrill *drill_ = nullptr;
     std::array<EmbossedPair, 2> lines_{}; // the word, the meaning
-    RowEdit *bdcput;
-    GbkLabel *bdcpd; // √ or ×
+    RowEdit *answer_;
+    GbkLabel *mark_; // √ or ×
 };
 
 } // namespace tavi

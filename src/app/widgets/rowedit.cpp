@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace tavi {
 
@@ -35,6 +36,8 @@ QStringList characters(const QString &text)
 RowEdit::RowEdit(QWidget *parent) : QLineEdit(parent)
 {
     setFrame(false);
+    setAcceptDrops(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 GbkString RowEdit::gbkText() const
@@ -63,6 +66,10 @@ bool RowEdit::characterStep(QString &ch)
 
 void RowEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        return;
+    }
     const QWidget *focusBefore = window()->focusWidget();
     if (onKeyDown)
         onKeyDown(event->key(), event->modifiers());
@@ -96,6 +103,16 @@ void RowEdit::keyReleaseEvent(QKeyEvent *event)
     if (onKeyUp)
         onKeyUp(event->key(), event->modifiers());
     QLineEdit::keyReleaseEvent(event);
+}
+
+void RowEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the X selection.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void RowEdit::inputMethodEvent(QInputMethodEvent *event)

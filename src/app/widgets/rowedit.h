@@ -8,6 +8,9 @@
 // it took; a commit runs the key-down step once, then the character step for each
 // committed character in turn, inserting each. The key releases follow as usual.
 //
+// A box takes only what is typed: no paste (keys, the middle button, a menu) and no
+// drop, so that every character it holds was judged as a typed one.
+//
 // After each character it takes, the box tells its window, which may move the focus on
 // (a full row). What is left of the commit then goes to the box that has the focus, so a
 // phrase typed across the end of a row carries on in the next one.
@@ -61,6 +64,7 @@ class RowEdit : public QLineEdit {
   protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -1,8 +1,7 @@
-#include "historyform.h"
+#include "historywindow.h"
 
 #include "history.h"
 #include "historystore.h"
-#include "main/form1.h"
 #include "modal.h"
 #include "platform/fonts.h"
 #include "widgets/colours.h"
@@ -52,7 +51,8 @@ QString hoursAndMinutes(long long seconds)
 
 } // namespace
 
-Thistory::Thistory(TForm1 &form1) : TaviDialog(form1, QStringLiteral("成绩记录"))
+HistoryWindow::HistoryWindow(QWidget &owner, CodeOf codeOf)
+    : TaviDialog(owner, QStringLiteral("成绩记录")), codeOf_(std::move(codeOf))
 {
     setObjectName(QStringLiteral("historyWindow"));
     auto *panel = new QFrame(this);
@@ -64,7 +64,7 @@ Thistory::Thistory(TForm1 &form1) : TaviDialog(form1, QStringLiteral("成绩记�
     for (const Kind &kind : kKinds)
         kind_->addItem(QString::fromUtf8(kind.name), QString::fromLatin1(kind.key));
     kind_->setGeometry(10, 8, 130, 26);
-    connect(kind_, &QComboBox::currentIndexChanged, this, &Thistory::showKind);
+    connect(kind_, &QComboBox::currentIndexChanged, this, &HistoryWindow::showKind);
 
     figures_ = new QLabel(panel);
     figures_->setObjectName(QStringLiteral("figures"));
@@ -95,22 +95,32 @@ Thistory::Thistory(TForm1 &form1) : TaviDialog(form1, QStringLiteral("成绩记�
     GlyphButton *exportButton = toolBar_->addButton(QStringLiteral("导出CSV"));
     exportButton->setObjectName(QStringLiteral("export"));
     GlyphButton *closeButton = toolBar_->addButton(QStringLiteral("关闭"), pictures::Glyph::Cancel);
-    connect(exportButton, &QAbstractButton::clicked, this, &Thistory::exportClick);
-    connect(closeButton, &QAbstractButton::clicked, this, &TaviDialog::cloClick);
+    connect(exportButton, &QAbstractButton::clicked, this, &HistoryWindow::exportClick);
+    connect(closeButton, &QAbstractButton::clicked, this, &QDialog::close);
 }
 
-void Thistory::FormShow()
+void HistoryWindow::open(std::shared_ptr<HistoryStore> store)
+{
+    store_ = std::move(store);
+    if (isVisible())
+        showKind();
+    show(); // modeless, like the settings
+    raise();
+    activateWindow();
+}
+
+void HistoryWindow::layOut()
 {
     setFixedSize(kSize);
-    move(centredOverWindow(form1_, size()));
-    Image1->setGeometry(0, 0, width(), kTitleHeight);
-    clo->setGeometry(width() - 32, 5, 17, 14);
+    move(centredOverOwner(size()));
+    titleStrip()->setGeometry(0, 0, width(), kTitleHeight);
+    closeButton()->setGeometry(width() - 32, 5, 17, 14);
     showKind();
 }
 
-void Thistory::showKind()
+void HistoryWindow::showKind()
 {
-    HistoryStore *store = form1_.history();
+    HistoryStore *store = store_.get();
     const std::string kind = kind_->currentData().toString().toStdString();
     const std::vector<ExerciseRecord> all = store ? store->exercises() : std::vector<ExerciseRecord>{};
 
@@ -184,14 +194,14 @@ void Thistory::showKind()
         const int row = static_cast<int>(i);
         const QString shown = t.character == " " ? QStringLiteral("空格") : toQt(t.character);
         mistakes_->setItem(row, 0, new QTableWidgetItem(shown));
-        mistakes_->setItem(row, 1, new QTableWidgetItem(form1_.codeOf(t.character, kind == "radicals")));
+        mistakes_->setItem(row, 1, new QTableWidgetItem(codeOf_(t.character, kind == "radicals")));
         mistakes_->setItem(row, 2, new QTableWidgetItem(QString::number(t.errors)));
         mistakes_->setItem(row, 3,
                            new QTableWidgetItem(QStringLiteral("%1%").arg(100 * t.errors / std::max(t.attempts, 1))));
     }
 }
 
-void Thistory::exportClick()
+void HistoryWindow::exportClick()
 {
     QFileDialog chooser(this, QStringLiteral("导出成绩记录"),
                         QDir::homePath() + QStringLiteral("/tavitype-history.csv"), QStringLiteral("CSV (*.csv)"));
@@ -202,9 +212,9 @@ void Thistory::exportClick()
     exportTo(chooser.selectedFiles().constFirst());
 }
 
-bool Thistory::exportTo(const QString &path)
+bool HistoryWindow::exportTo(const QString &path)
 {
-    HistoryStore *store = form1_.history();
+    HistoryStore *store = store_.get();
     const std::string csv = historyCsv(store ? store->exercises() : std::vector<ExerciseRecord>{});
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) &&

@@ -1,6 +1,5 @@
-#include "reportform.h"
+#include "reportdialog.h"
 
-#include "main/form1.h"
 #include "modal.h"
 #include "platform/fonts.h"
 #include "widgets/colours.h"
@@ -43,37 +42,40 @@ void paintBody(QPainter &painter, const QRect &area)
 
 } // namespace
 
-Treport::Treport(TForm1 &form1) : TaviDialog(form1, QStringLiteral("TaviType 成绩报告"))
+ReportDialog::ReportDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("TaviType 成绩报告"))
 {
+    setObjectName(QStringLiteral("reportDialog"));
     setModal(true);
-    Image1->setMouseTracking(true);
-    connect(Image1, &Picture::hovered, this, &Treport::Image1MouseMove);
+    const auto backHint = [this] { emit hintShown(gbk("按任意键返回...")); };
+    titleStrip()->setMouseTracking(true);
+    connect(titleStrip(), &Picture::hovered, this, backHint);
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Image2 = new Picture(paintBody, Panel1);
-    Image2->setMouseTracking(true);
-    Image2->setCursor(Qt::PointingHandCursor);
-    connect(Image2, &Picture::pressed, this, &Treport::cloClick);
-    connect(Image2, &Picture::hovered, this, &Treport::Image1MouseMove);
+    panel_ = new QFrame(this);
+    panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    body_ = new Picture(paintBody, panel_);
+    body_->setObjectName(QStringLiteral("body"));
+    body_->setMouseTracking(true);
+    body_->setCursor(Qt::PointingHandCursor);
+    connect(body_, &Picture::pressed, this, &QDialog::close);
+    connect(body_, &Picture::hovered, this, backHint);
 
-    const auto pair = [this](GbkLabel *&lower, GbkLabel *&upper, const QFont &font, const char *name) {
-        const EmbossedPair made = makeEmbossedPair(Image2);
-        lower = made.lower;
-        upper = made.upper;
-        upper->setObjectName(QLatin1String(name));
-        lower->setFont(font);
-        upper->setFont(font);
+    const auto pair = [this](const QFont &font, const char *name) {
+        const EmbossedPair made = makeEmbossedPair(body_);
+        made.upper->setObjectName(QLatin1String(name));
+        made.lower->setFont(font);
+        made.upper->setFont(font);
+        return made;
     };
-    pair(a, a1, fonts::cjk(20), "total");
-    pair(b, b1, fonts::cjk(20), "right");
-    pair(c, c1, fonts::cjk(20), "wrong");
-    pair(e, e1, fonts::cjk(20), "speed");
-    pair(pig6a, pig6, fonts::kai(20), "verdict");
+    total_ = pair(fonts::cjk(20), "total");
+    right_ = pair(fonts::cjk(20), "right");
+    wrong_ = pair(fonts::cjk(20), "wrong");
+    speed_ = pair(fonts::cjk(20), "speed");
+    verdict_ = pair(fonts::kai(20), "verdict");
     // The mistakes below the figures, in the titles' colour and the codes' face.
-    mistakesTitle_ = new QLabel(Image2);
+    mistakesTitle_ = new QLabel(body_);
+    mistakesTitle_->setObjectName(QStringLiteral("mistakesTitle"));
     mistakesTitle_->setFont(fonts::cjk(16));
-    mistakes_ = new QLabel(Image2);
+    mistakes_ = new QLabel(body_);
     mistakes_->setObjectName(QStringLiteral("mistakes"));
     mistakes_->setFont(fonts::mono(15));
     QPalette titleColour = mistakesTitle_->palette();
@@ -81,43 +83,41 @@ Treport::Treport(TForm1 &form1) : TaviDialog(form1, QStringLiteral("TaviType 成
     mistakesTitle_->setPalette(titleColour);
 }
 
-void Treport::FormShow()
+void ReportDialog::layOut()
 {
     setFixedSize(536, 180 + kMistakesHeight);
-    move(centredOverWindow(form1_, size()));
-    Image1->setGeometry(0, 0, width(), kTitleHeight);
-    Panel1->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight);
-    Image2->setGeometry(Panel1->contentsRect());
+    move(centredOverOwner(size()));
+    titleStrip()->setGeometry(0, 0, width(), kTitleHeight);
+    panel_->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight);
+    body_->setGeometry(panel_->contentsRect());
 
-    clo->setGeometry(508, 2, 17, 14);
-    const std::array<GbkLabel *, 10> labels{a, a1, b, b1, c, c1, e, e1, pig6a, pig6};
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i]->move(kValueLeft, kRowTops[i / 2]);
+    closeButton()->setGeometry(508, 2, 17, 14);
+    const std::array<EmbossedPair, 5> rows{total_, right_, wrong_, speed_, verdict_};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].lower->move(kValueLeft, kRowTops[i]);
+        rows[i].upper->move(kValueLeft, kRowTops[i]);
+    }
     mistakesTitle_->setGeometry(28, kMistakesTop, 80, 22);
     mistakes_->setGeometry(100, kMistakesTop, width() - 110, 22);
 }
 
-int Treport::present(const ReportFigures &figures, const QString &mistakesTitle, const QString &mistakes)
+int ReportDialog::present(const ReportFigures &figures, const QString &mistakesTitle, const QString &mistakes)
 {
     mistakesTitle_->setText(mistakesTitle);
     mistakes_->setText(mistakes.isEmpty() ? QStringLiteral("无") : mistakes);
-    const std::array<std::pair<GbkLabel *, GbkLabel *>, 4> numbers{{{a, a1}, {b, b1}, {c, c1}, {e, e1}}};
-    const std::array<int, 4> values{figures.total, figures.right, figures.wrong, figures.speed};
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i].first->setCaption(std::to_string(values[i]));
-        numbers[i].second->setCaption(std::to_string(values[i]));
-    }
-    pig6->setCaption(figures.verdict);
-    pig6a->setCaption(figures.verdict);
+    const auto show = [](const EmbossedPair &pair, const GbkString &text) {
+        pair.lower->setCaption(text);
+        pair.upper->setCaption(text);
+    };
+    show(total_, std::to_string(figures.total));
+    show(right_, std::to_string(figures.right));
+    show(wrong_, std::to_string(figures.wrong));
+    show(speed_, std::to_string(figures.speed));
+    show(verdict_, figures.verdict);
     return modal::run(*this);
 }
 
-void Treport::Image1MouseMove()
-{
-    form1_.showHint(gbk("按任意键返回..."));
-}
-
-void Treport::keyPressEvent(QKeyEvent *event)
+void ReportDialog::keyPressEvent(QKeyEvent *event)
 {
     // Any key that makes a character closes the report: letters, digits, space, Enter, Esc.
     if (!event->text().isEmpty()) {

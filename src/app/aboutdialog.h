@@ -5,15 +5,16 @@
 
 namespace tavi {
 
-class Tabout : public TaviDialog {
+class AboutDialog : public TaviDialog {
     Q_OBJECT
   public:
-    explicit Tabout(TForm1 &form1);
+    explicit AboutDialog(QWidget &owner);
 
-    Picture *Image2; // the about picture
+  protected:
+    void layOut() override;
 
-    void FormShow() override;
-    void Image2Click();
+  private:
+    Picture *picture_;
 };
 
 } // namespace tavi

@@ -8,17 +8,17 @@
 
 namespace tavi {
 
-class Tloge : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
   public:
-    Tloge();
-
-    Picture *Image1;
-
-    void FormShow();
+    SplashWindow();
 
   protected:
     void showEvent(QShowEvent *event) override;
+
+  private:
+    void layOut();
+    Picture *picture_;
 };
 
 } // namespace tavi

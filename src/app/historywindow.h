@@ -3,31 +3,43 @@
 // speed, the time practised and the days, the characters (or keys) missed most with their
 // codes and error rates, and the export of every exercise as CSV. It is modeless.
 
+#include "gbk.h"
 #include "taividialog.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
+#include <functional>
+#include <memory>
 
 class QChartView;
 
 namespace tavi {
 
 class FlatToolBar;
+class HistoryStore;
 
-class Thistory : public TaviDialog {
+class HistoryWindow : public TaviDialog {
     Q_OBJECT
   public:
-    explicit Thistory(TForm1 &form1);
+    // A character's code as the lists of mistakes show it (a radical's key letter).
+    using CodeOf = std::function<QString(const GbkString &character, bool radical)>;
+    HistoryWindow(QWidget &owner, CodeOf codeOf);
 
-    void FormShow() override;
+    // Shows `store` (none: an empty history) over the owner; the window keeps it while it shows it.
+    void open(std::shared_ptr<HistoryStore> store);
     // Writes every exercise as CSV to `path`; false (after saying why) when it failed.
     bool exportTo(const QString &path);
+
+  protected:
+    void layOut() override;
 
   private:
     void showKind(); // the chart, figures and mistakes of the kind chosen
     void exportClick();
 
+    CodeOf codeOf_;
+    std::shared_ptr<HistoryStore> store_;
     QComboBox *kind_;
     QLabel *figures_;
     QChartView *chart_;

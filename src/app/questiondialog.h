@@ -9,24 +9,23 @@
 
 namespace tavi {
 
-class Tmessage : public TaviDialog {
+class QuestionDialog : public TaviDialog {
     Q_OBJECT
   public:
-    explicit Tmessage(TForm1 &form1);
-
-    QFrame *Panel1;
-    Picture *Image2;
-    GbkLabel *Label1; // lower, disabled copy of the text
-    GbkLabel *Label2; // upper copy
-    GlyphButton *a;   // "确定"
-    GlyphButton *b;   // "取消"
+    explicit QuestionDialog(QWidget &owner);
 
     // True when the user confirmed.
     bool ask(const GbkString &question);
 
-    void FormShow() override;
-    void aClick();
-    void bClick();
+  protected:
+    void layOut() override;
+
+  private:
+    QFrame *panel_;
+    Picture *icon_;
+    EmbossedPair text_; // one line, as long as the text: what runs past the right edge is cut off
+    GlyphButton *yes_;
+    GlyphButton *no_;
 };
 
 } // namespace tavi

@@ -2,8 +2,8 @@
 // The main window: the title strip and the status bar around a stack of screens (the start
 // screen with its toolbar and drop-down menus, and a screen for each kind of exercise).
 // It makes each exercise's model at its start, shows it on its screen, ends it with the
-// report and drops it. Its methods are split by subsystem into the source files of this
-// folder.
+// report and drops it. It knows its dialogs; they know nothing of it. Its methods are split
+// by subsystem into the source files of this folder.
 
 #include "codehint.h"
 #include "codetable.h"
@@ -33,32 +33,29 @@
 
 namespace tavi {
 
-class Tabout;
-class Thelpme;
-class Treport;
-class Tmessage;
-class Thistory;
+class AboutDialog;
+class SettingsDialog;
+class ReportDialog;
+class QuestionDialog;
+class HistoryWindow;
 class ExerciseScreen;
 class ChineseScreen;
 class EnglishScreen;
 class WordScreen;
 class RadicalScreen;
 
-class TForm1 : public QWidget, public KeyPreview {
+class MainWindow : public QWidget, public KeyPreview {
     Q_OBJECT
   public:
     // `appdir`: the folder of the data files; `programFile`: the program the shortcuts start
-    // (by default `tavi` in the data folder, as in a build folder).
-    explicit TForm1(QString appdir, QString programFile = {}, QWidget *parent = nullptr);
-    ~TForm1() override;
-
-    // The other windows, made by the program's start.
-    void setDialogs(Treport *report, Tabout *about, Thelpme *helpme, Tmessage *message, Thistory *historyWindow);
-
+    // (by default `tavi` in the data folder, as in a build folder). The main window makes
+    // its dialogs and owns them.
+    explicit MainWindow(QString appdir, QString programFile = {}, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Reads the settings file. False when the file was there but could not be used: then
     // the shipped values hold and settingsProblem says why.
-    bool systemcreat();
+    bool loadSettings();
     // The settings file the dialog writes: beside the data where that folder is writable,
     // else under the user's config folder.
     QString settingsPath() const;
@@ -81,17 +78,10 @@ class TForm1 : public QWidget, public KeyPreview {
     // The running exercise, if one runs.
     const Exercise *exercise() const { return exercise_.get(); }
 
-    // The history of finished exercises, opened the first time it is needed; null when it
-    // cannot be opened (the user has been told why).
-    HistoryStore *history();
-    // A character's full Wubi code (a radical's key letter, an English key as it is), for
-    // the lists of mistakes; empty when there is none.
-    QString codeOf(const GbkString &character, bool radical = false) const;
-
     // A text in the status bar's hint panel.
     void showHint(const GbkString &hint);
 
-    void previewKeyPress(QString &ch) override; // FormKeyPress: Enter acts as Tab
+    void previewKeyPress(QString &ch) override; // Enter acts as Tab
 
   protected:
     void showEvent(QShowEvent *event) override;
@@ -107,60 +97,36 @@ class TForm1 : public QWidget, public KeyPreview {
     enum class ExerciseKind { ChineseDrill, ChineseTest, English, Words, Radicals, WeakCharacters };
 
     // ---- Start-up and layout.
-    void FormCreate();
-    void FormShow();
+    void startUp();
+    void layOut();
     void createChrome();
     void createScreens();
+    void createDialogs();
     void createMenus();
     void loadCodeTables();
     void setHint(QWidget *control, const char *utf8Hint);
 
     // ---- Menus.
-    void hidemune();
-    void ToolButtonClick(int button); // ToolButton1Click .. ToolButton6Click
-    void FormMouseDown();
-    void FormMouseMove();
-    void Image1MouseDown();
-    void Label2Click(); // about
-    void Label3Click(); // help
-    void Label6Click(); // settings
-    void Label7Click(); // quit the program
-    void Label8Click(); // minimise
+    void hideMenus();
+    void openMenu(std::size_t menu);
+    void titlePressed();
+    void showAbout();
+    void showHelp();
+    void showSettings();
+    void settingsSaved();
     void showHistory();
 
     // ---- Chinese drills and tests.
-    void Label49Click(); // radicals
-    void Label44Click();
-    void Label47Click();
-    void Label46Click();
-    void Label40Click();
-    void Label48Click();
-    void Label37Click();
-    void Label52Click();
-    void Label28Click(); // random test
-    void Label27Click(); // test from the beginning
+    void startRadicalDrill();
     void startWeakCharacterDrill();
     // `drillCodeLength`: the short codes of this length come first in the hint (0: the shortest).
     void startChineseDrill(const char *status, const char *fileName, int drillCodeLength = 0);
     void startChineseTest(const char *status, bool randomStart);
     void startChinesePage(ExerciseKind kind, const char *status, const char *fileName, bool randomStart,
                           int drillCodeLength);
-    void SpeedButton4Click(); // a test given up: no report
+    void giveUpTest(); // a test given up: no report
 
     // ---- English practice and the word drill.
-    void Label31Click();
-    void Label33Click();
-    void Label34Click();
-    void Label32Click();
-    void Label22Click();
-    void Label17Click();
-    void Label21Click();
-    void Label20Click();
-    void Label19Click();
-    void Label13Click();
-    void Label10Click();
-    void Label25Click();
-    void Label12Click();
     void startEnglish(const char *status, const char *fileName);
     void startWords(const char *status, const char *fileName);
 
@@ -171,19 +137,34 @@ class TForm1 : public QWidget, public KeyPreview {
     // The exercise under way on its screen, with its status, clock and music.
     void begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_ptr<Exercise> model, const char *status,
                const char *lesson);
-    void esckeydo();                                  // Esc or a quit button: the report, except in a test
-    void endExercise();                               // the last answers counted, then the report
-    void closeExercise();                             // back to the start screen, the exercise dropped
-    void keepInHistory(const ReportFigures &figures); // the exercise, as the report shows it
-    QString mistakesOfExercise() const;               // for the report: the characters missed most
-    void Timer1Timer();                               // the clock, and the end at the time limit
-    int timeLimit() const;                            // minutes
-    Music musicOf() const;                            // the switch of the running exercise's music
+    void quitExercise(); // Esc or a quit button: the report, except in a test
+    // The one way an exercise ends: the clock stopped, the model taken off its screen and
+    // the start screen back, all before the history is written or any window shows, so
+    // that no tick or key can end it a second time.
+    void endExercise();
+    std::unique_ptr<Exercise> closeExercise(); // back to the start screen; the model handed over
+    void onClockTick();                        // the clock, and the end at the time limit
+    int timeLimit() const;                     // minutes
+    Music musicOf() const;                     // the switch of the running exercise's music
+
+    // ---- The history.
+    // The history, opened when first needed (or at an idle moment after the window is up);
+    // null when it cannot be used now (the learner has been told why, and what that means
+    // for the exercise to keep, if there is one). A history that was busy or could not be
+    // written is tried again the next time.
+    std::shared_ptr<HistoryStore> history(bool toKeepAnExercise = false);
+    static QString historyPath();
+    // The finished exercise kept in the history; the learner is told when it cannot be.
+    void keepInHistory(ExerciseKind kind, const Exercise &finished);
+    QString mistakesOf(ExerciseKind kind, const Exercise &finished) const; // for the report
+    // A character's full Wubi code (a radical's key letter, an English key as it is), for
+    // the lists of mistakes; empty when there is none.
+    QString codeOf(const GbkString &character, bool radical = false) const;
 
     // ---- Background music.
-    void musicplay();   // the next tune
-    void nomusicplay(); // silence
-    void MediaPlayer1Notify();
+    void playMusic(); // the next tune
+    void stopMusic();
+    void onTuneNotice();
     void musicBySwitch(Music who);
     void startTune(int number);
 
@@ -194,45 +175,48 @@ class TForm1 : public QWidget, public KeyPreview {
     QString settingsProblem_;
     Random random_;
     std::function<int(int)> drawBelow_;
-    const RadicalDrill::Table zgtable_;
-    CodeTable wbbook1_, wbbook2_, wbbook3_, wbbook4_;
-    CodeTable wbjm_; // every character with its short codes and its full code
-    HintTables hintTables() const { return {&wbjm_, {&wbbook1_, &wbbook2_, &wbbook3_, &wbbook4_}}; }
+    const RadicalDrill::Table radicalTable_;
+    std::array<CodeTable, 4> codeTables_; // of entries of one to four characters
+    CodeTable shortCodes_;                // every character with its short codes and its full code
+    HintTables hintTables() const
+    {
+        return {&shortCodes_, {&codeTables_[0], &codeTables_[1], &codeTables_[2], &codeTables_[3]}};
+    }
 
     std::unique_ptr<Exercise> exercise_;
     ExerciseKind kind_ = ExerciseKind::ChineseDrill;
     ExerciseScreen *screen_ = nullptr;
     std::int64_t startedAt_ = 0; // seconds since the epoch
     std::string lesson_;
-    std::unique_ptr<HistoryStore> history_;
-    bool historyTried_ = false;
+    std::shared_ptr<HistoryStore> history_;
+    bool historyGivenUp_ = false; // it was set aside, or no file could be made: said once
 
     bool soundOk_ = false;
-    std::array<QString, 6> musicfile_; // entries 1 to 5: the tunes
-    int musicno_ = 1;
-    std::unique_ptr<MusicPlayer> MediaPlayer1;
+    std::array<QString, 6> tunePaths_; // entries 1 to 5: the tunes
+    int tuneNumber_ = 1;
+    std::unique_ptr<MusicPlayer> musicPlayer_;
 
-    Treport *report_ = nullptr;
-    Tabout *about_ = nullptr;
-    Thelpme *helpme_ = nullptr;
-    Tmessage *message_ = nullptr;
-    Thistory *historyWindow_ = nullptr;
+    ReportDialog *report_ = nullptr;
+    AboutDialog *about_ = nullptr;
+    SettingsDialog *settingsDialog_ = nullptr;
+    QuestionDialog *question_ = nullptr;
+    HistoryWindow *historyWindow_ = nullptr;
 
-    Picture *Image1 = nullptr; // title strip; drags the window
-    GlyphButton *help = nullptr;
-    GlyphButton *min = nullptr;
-    GlyphButton *exit = nullptr;
-    StatusBar *StatusBar1 = nullptr;
+    Picture *titleStrip_ = nullptr; // drags the window
+    GlyphButton *helpButton_ = nullptr;
+    GlyphButton *minimiseButton_ = nullptr;
+    GlyphButton *closeButton_ = nullptr;
+    StatusBar *statusBar_ = nullptr;
     QStackedWidget *screens_ = nullptr;
     QWidget *startScreen_ = nullptr;
-    FlatToolBar *ToolBar1 = nullptr;
-    Picture *Image8 = nullptr; // the start screen's background
-    std::array<MenuPanel *, 6> Panel{};
-    ChineseScreen *chinese_ = nullptr;
-    EnglishScreen *english_ = nullptr;
-    WordScreen *words_ = nullptr;
-    RadicalScreen *radicals_ = nullptr;
-    QTimer *Timer1 = nullptr;
+    FlatToolBar *menuBar_ = nullptr;
+    Picture *startPicture_ = nullptr; // the start screen's background
+    std::array<MenuPanel *, 6> menuPanels_{};
+    ChineseScreen *chineseScreen_ = nullptr;
+    EnglishScreen *englishScreen_ = nullptr;
+    WordScreen *wordScreen_ = nullptr;
+    RadicalScreen *radicalScreen_ = nullptr;
+    QTimer *clock_ = nullptr;
     QHash<const QWidget *, GbkString> hints_;
 };
 

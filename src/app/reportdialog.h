@@ -1,0 +1,39 @@
+#pragma once
+// The result report that ends every exercise: total, right, wrong, the speed a minute and
+// a verdict, and the characters missed most. Any key that makes a character closes it.
+
+#include "report.h"
+#include "taividialog.h"
+#include "widgets/gbklabel.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace tavi {
+
+class ReportDialog : public TaviDialog {
+    Q_OBJECT
+  public:
+    explicit ReportDialog(QWidget &owner);
+
+    // Shows the figures and the characters missed most (under `mistakesTitle`) until the
+    // user closes the report; returns the dialog's result.
+    int present(const ReportFigures &figures, const QString &mistakesTitle, const QString &mistakes);
+
+  signals:
+    // The pointer is over the report: the status bar may say how to go back.
+    void hintShown(const GbkString &hint);
+
+  protected:
+    void layOut() override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+  private:
+    QFrame *panel_;
+    Picture *body_; // the row titles and units
+    EmbossedPair total_{}, right_{}, wrong_{}, speed_{}, verdict_{};
+    QLabel *mistakesTitle_; // "错字：", "错键：" or "错词："
+    QLabel *mistakes_;      // the characters missed most, with their codes
+};
+
+} // namespace tavi

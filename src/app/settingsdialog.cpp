@@ -1,0 +1,171 @@
+#include "settingsdialog.h"
+
+#include "modal.h"
+#include "settings.h"
+#include "textstore.h"
+#include "widgets/colours.h"
+#include "widgets/flattoolbar.h"
+#include "widgets/placing.h"
+#include "widgets/qtgbk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace tavi {
+
+namespace {
+
+constexpr int kTitleHeight = 34;
+constexpr int kToolBarHeight = 31;
+constexpr int kLongestLimit = 999;
+
+QGroupBox *groupBox(const QString &caption, const QRect &place, QWidget *parent)
+{
+    auto *box = new QGroupBox(caption, parent);
+    box->setGeometry(place);
+    // The caption in the hot-light colour; the box's own controls keep the usual text colour.
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::WindowText, QColor(0, 102, 204));
+    box->setPalette(colours);
+    return box;
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(QWidget &owner, QString settingsPath)
+    : TaviDialog(owner, QStringLiteral("系统设置")), settingsPath_(std::move(settingsPath))
+{
+    setObjectName(QStringLiteral("settingsDialog"));
+    auto *panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(0, kTitleHeight, 526, 320 - kTitleHeight - kToolBarHeight);
+
+    QGroupBox *limitsBox = groupBox(QStringLiteral("练习时间："), QRect(8, 4, 510, 64), panel);
+    const std::array<std::pair<const char *, const char *>, 3> limits{
+        {{"练习时间：", "practiceMinutes"}, {"测试时间：", "testMinutes"}, {"背单词时间：", "wordMinutes"}}};
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+        const QString caption = QString::fromUtf8(limits[i].first);
+        const int x = 16 + 164 * static_cast<int>(i);
+        auto *label = new QLabel(caption, limitsBox);
+        label->setGeometry(x, 28, 96, 22);
+        limits_[i] = new QLineEdit(limitsBox);
+        limits_[i]->setObjectName(QLatin1String(limits[i].second));
+        limits_[i]->setGeometry(x + label->fontMetrics().horizontalAdvance(caption) + 4, 26, 53, 24);
+        label->setBuddy(limits_[i]);
+    }
+
+    QGroupBox *musicBox = groupBox(QStringLiteral("背景音乐："), QRect(8, 74, 510, 92), panel);
+    const std::array<std::pair<const char *, const char *>, 6> music{{{"系统主音乐", "mainMusic"},
+                                                                      {"中文练习/测试时音乐", "chineseMusic"},
+                                                                      {"英文练习时音乐", "englishMusic"},
+                                                                      {"背单词时音乐", "wordMusic"},
+                                                                      {"测试时音乐", "testMusic"},
+                                                                      {"键盘音效", "keySound"}}};
+    for (std::size_t i = 0; i < music.size(); ++i) {
+        switches_[i] = new QCheckBox(QString::fromUtf8(music[i].first), musicBox);
+        switches_[i]->setObjectName(QLatin1String(music[i].second));
+        constexpr std::array<int, 3> kColumns{16, 170, 360};
+        switches_[i]->setGeometry(kColumns[i % 3], 26 + 32 * static_cast<int>(i / 3), 186, 24);
+    }
+    switches_[5]->hide(); // the key sound is kept in the file but not offered
+
+    QGroupBox *shortcutBox = groupBox(QStringLiteral("快捷键设置："), QRect(8, 172, 510, 70), panel);
+    switches_[6] = new QCheckBox(QStringLiteral("在桌面创建快捷键"), shortcutBox);
+    switches_[6]->setObjectName(QStringLiteral("desktopShortcut"));
+    switches_[6]->setGeometry(16, 30, 220, 24);
+    switches_[7] = new QCheckBox(QStringLiteral("在开始菜单处创建快捷键"), shortcutBox);
+    switches_[7]->setObjectName(QStringLiteral("menuShortcut"));
+    switches_[7]->setGeometry(244, 30, 240, 24);
+
+    QPalette normal = palette();
+    normal.setColor(QPalette::WindowText, colours::windowText());
+    for (QGroupBox *box : {limitsBox, musicBox, shortcutBox})
+        for (QWidget *control : box->findChildren<QWidget *>())
+            control->setPalette(normal);
+
+    auto *bar = new FlatToolBar(this);
+    bar->setFont(font());
+    bar->setGeometry(0, 320 - kToolBarHeight, 526, kToolBarHeight);
+    GlyphButton *ok = bar->addButton(QStringLiteral("确定"), pictures::Glyph::Confirm);
+    GlyphButton *cancel = bar->addButton(QStringLiteral("取消"), pictures::Glyph::Cancel);
+    GlyphButton *defaults = bar->addButton(QStringLiteral("恢复系统默认值"));
+    ok->setObjectName(QStringLiteral("ok"));
+    cancel->setObjectName(QStringLiteral("cancel"));
+    defaults->setObjectName(QStringLiteral("defaults"));
+    int x = 40;
+    for (GlyphButton *button : {ok, cancel, defaults}) {
+        button->setGeometry(x, 4, 112, 23);
+        x += 150;
+    }
+    connect(ok, &QAbstractButton::clicked, this, &SettingsDialog::save);
+    connect(cancel, &QAbstractButton::clicked, this, &QDialog::close);
+    connect(defaults, &QAbstractButton::clicked, this, [this] { showSettings(defaultSettings()); });
+}
+
+void SettingsDialog::edit(const Settings &current)
+{
+    show(); // modeless: the main window stays usable
+    showSettings(current);
+    raise();
+    activateWindow();
+}
+
+void SettingsDialog::layOut()
+{
+    setFixedSize(526, 320);
+    move(centredOverOwner(size(), 10));
+    titleStrip()->setGeometry(0, 0, width(), kTitleHeight);
+    closeButton()->setGeometry(494, 5, 17, 14);
+}
+
+void SettingsDialog::showSettings(const Settings &settings)
+{
+    limits_[0]->setText(QString::number(settings.practicemin));
+    limits_[1]->setText(QString::number(settings.testmin));
+    limits_[2]->setText(QString::number(settings.wordmin));
+    Settings shown = settings;
+    const std::array<bool *, 8> switches = switchesInFileOrder(shown);
+    for (std::size_t k = 0; k < switches_.size(); ++k)
+        switches_[k]->setChecked(*switches[k]);
+}
+
+void SettingsDialog::save()
+{
+    // Only whole minutes from 0 to 999 are written: a file the program cannot read back
+    // would cost the user every setting at the next start.
+    const std::array<const char *, 3> names{"练习时间", "测试时间", "背单词时间"};
+    Settings settings;
+    const std::array<int *, 3> minutesOf{&settings.practicemin, &settings.testmin, &settings.wordmin};
+    for (std::size_t i = 0; i < limits_.size(); ++i) {
+        const auto minutes = wholeNumber(toGbk(limits_[i]->text()));
+        if (!minutes || *minutes < 0 || *minutes > kLongestLimit) {
+            modal::warn(this, QStringLiteral("“%1”必须是 0 到 %2 之间的整数（分钟）。")
+                                  .arg(QString::fromUtf8(names[i]))
+                                  .arg(kLongestLimit));
+            limits_[i]->setFocus();
+            limits_[i]->selectAll();
+            return;
+        }
+        *minutesOf[i] = *minutes;
+    }
+    const std::array<bool *, 8> switches = switchesInFileOrder(settings);
+    for (std::size_t k = 0; k < switches_.size(); ++k)
+        *switches[k] = switches_[k]->isChecked();
+
+    TextStore file;
+    file.setText(settingsFileText(settings));
+    QDir().mkpath(QFileInfo(settingsPath_).path());
+    if (const auto error = file.saveToFile(QFile::encodeName(settingsPath_).toStdString())) {
+        modal::warn(this, QStringLiteral("无法保存设置文件“%1”：%2")
+                              .arg(QFile::decodeName(error->path.c_str()), QString::fromLocal8Bit(error->reason)));
+        return;
+    }
+    close();
+    emit saved();
+}
+
+} // namespace tavi

@@ -1,0 +1,39 @@
+#pragma once
+// The settings dialog: the three time limits and the switches, saved to the settings file.
+// It is modeless: the main window stays usable while it is open.
+
+#include "settings.h"
+#include "taividialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <array>
+
+namespace tavi {
+
+class SettingsDialog : public TaviDialog {
+    Q_OBJECT
+  public:
+    // `settingsPath`: the file that 确定 writes.
+    SettingsDialog(QWidget &owner, QString settingsPath);
+
+    // Shows `current` in the controls and the dialog over its owner.
+    void edit(const Settings &current);
+
+  signals:
+    // The settings file now holds what the dialog showed.
+    void saved();
+
+  protected:
+    void layOut() override;
+
+  private:
+    void showSettings(const Settings &settings); // into the controls
+    void save();                                 // 确定: check, write, close
+
+    QString settingsPath_;
+    std::array<QLineEdit *, 3> limits_{};   // practice, test, words: minutes
+    std::array<QCheckBox *, 8> switches_{}; // in the file's order; the key sound stays hidden
+};
+
+} // namespace tavi
