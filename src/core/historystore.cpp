@@ -124,7 +124,9 @@ struct Verdict {
 Verdict judgeFile(sqlite3 *db)
 {
     const auto failed = [](int result, const Statement &statement) {
-        const Problem problem = isBusy(result) ? Problem::Busy : isDamage(result) ? Problem::Damaged : Problem::CannotOpen;
+        const Problem problem = isBusy(result)     ? Problem::Busy
+                                : isDamage(result) ? Problem::Damaged
+                                                   : Problem::CannotOpen;
         return Verdict{problem, statement.error()};
     };
     Statement check(db, "PRAGMA quick_check");
@@ -198,10 +200,11 @@ std::string uriPath(const std::string &path)
 sqlite3 *openFile(const std::string &path, bool readOnly, std::string *error)
 {
     sqlite3 *db = nullptr;
-    const int result = readOnly ? sqlite3_open_v2(("file:" + uriPath(path) + "?immutable=1").c_str(), &db,
-                                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr)
-                                : sqlite3_open_v2(path.c_str(), &db,
-                                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int result =
+        readOnly ? sqlite3_open_v2(("file:" + uriPath(path) + "?immutable=1").c_str(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr)
+                 : sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                                   nullptr);
     if (result != SQLITE_OK) {
         *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
         sqlite3_close(db);
@@ -268,8 +271,8 @@ HistoryStore::Opening HistoryStore::open(const std::string &path)
         return opening;
     }
     Verdict verdict = judgeFile(db);
-    const bool notOurs = verdict.problem == Problem::Damaged || verdict.problem == Problem::NotOurs ||
-                         verdict.problem == Problem::Newer;
+    const bool notOurs =
+        verdict.problem == Problem::Damaged || verdict.problem == Problem::NotOurs || verdict.problem == Problem::Newer;
     if (notOurs) {
         sqlite3_close(db);
         opening.problem = verdict.problem;

@@ -25,9 +25,7 @@ GbkString overlayOf(const JudgedUnit &unit, int unitBytes)
 RowChange changedUnits(std::string_view before, std::string_view after, int unitBytes)
 {
     // A last unit may be cut short (half a character typed): it is a unit of its own.
-    const auto units = [unitBytes](std::string_view text) {
-        return (byteLength(text) + unitBytes - 1) / unitBytes;
-    };
+    const auto units = [unitBytes](std::string_view text) { return (byteLength(text) + unitBytes - 1) / unitBytes; };
     const auto unitOf = [unitBytes](std::string_view text, int k) {
         return text.substr(static_cast<std::size_t>(k * unitBytes), static_cast<std::size_t>(unitBytes));
     };

@@ -210,8 +210,7 @@ TEST_F(HistoryStoreTest, AFileThatIsNoHistoryOfOursIsSetAsideAndANewHistoryBegin
          Problem::Damaged},
         {"a newer version", [this] { onFile(path, "CREATE TABLE future(x); PRAGMA user_version=99;"); },
          Problem::Newer},
-        {"another program's database", [this] { onFile(path, "CREATE TABLE notes(title, body);"); },
-         Problem::NotOurs},
+        {"another program's database", [this] { onFile(path, "CREATE TABLE notes(title, body);"); }, Problem::NotOurs},
         {"no total column", renamed("ALTER TABLE exercise DROP COLUMN total"), Problem::NotOurs},
         {"a tally column renamed", renamed("ALTER TABLE tally RENAME COLUMN errors TO misses"), Problem::NotOurs},
         {"no mistake table", renamed("DROP TABLE mistake"), Problem::NotOurs},
@@ -237,7 +236,9 @@ TEST_F(HistoryStoreTest, AHistoryHeldByAnotherProgramStaysAndIsUsedOnceItIsFree)
     ASSERT_EQ(HistoryStore::open(path).store->add(drill(1000, 1)), kSaved);
     sqlite3 *holder = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
-    const auto hold = [holder](const char *sql) { ASSERT_EQ(sqlite3_exec(holder, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; };
+    const auto hold = [holder](const char *sql) {
+        ASSERT_EQ(sqlite3_exec(holder, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    };
 
     // Held while the history is open: this exercise is not kept, and says why.
     {

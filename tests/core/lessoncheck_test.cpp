@@ -44,15 +44,15 @@ TEST(WordEntry, AWordIsPrintableEnglishAndItsMeaningGbkText)
         {"apple*n. \xC6\xBB\xB9\xFB", true},
         {"Good morning, everyone.*\xD4\xE7\xC9\xCF\xBA\xC3", true},
         {"Don't worry!*\xB1\xF0\xB5\xA3\xD0\xC4\xA3\xA1", true},
-        {"a*b*c", true},              // the meaning may hold stars
-        {"apple", false},             // no star
-        {"*\xC6\xBB\xB9\xFB", false}, // no word
-        {"apple*", false},            // no meaning
-        {"1-4*\xC6\xBB", false},        // no letter
+        {"a*b*c", true},               // the meaning may hold stars
+        {"apple", false},              // no star
+        {"*\xC6\xBB\xB9\xFB", false},  // no word
+        {"apple*", false},             // no meaning
+        {"1-4*\xC6\xBB", false},       // no letter
         {"caf\xE9*\xC6\xBB", false},   // not ASCII
         {"ap\tple*\xC6\xBB", false},   // a control character
-        {"apple*\xC6", false},        // half a character
-        {"apple*\xC6\xBB\x01", false},  // a control character in the meaning
+        {"apple*\xC6", false},         // half a character
+        {"apple*\xC6\xBB\x01", false}, // a control character in the meaning
     };
     for (const auto &c : cases)
         EXPECT_EQ(isWordEntry(c.line), c.entry) << c.line;

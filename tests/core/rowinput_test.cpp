@@ -12,16 +12,16 @@ TEST(ChineseRowCharacter, KeepsTheRowDoubleByte)
     const struct {
         std::string typed, taken;
     } cases[]{
-        {" ", ""},                                // the habitual space after an automatic commit
-        {"a", "\xA3\xE1"},                        // ａ: the input method was off
-        {"!", "\xA3\xA1"},                        // the first printable one
-        {"~", "\xA3\xFE"},                        // and the last
-        {",", "\xA3\xAC"},                        // ，
-        {"\xD6\xD0", "\xD6\xD0"},                 // 中 as committed
-        {"\b", "\b"},                             // Backspace still deletes
-        {"\x7F", "\x7F"},                         // Delete is no character to widen
-        {"\x81\x30\x81\x30", ""},                 // outside GBK (four-byte GB18030): refused
-        {"\x95\x32\x82\x36", ""},                 // an emoji too
+        {" ", ""},                // the habitual space after an automatic commit
+        {"a", "\xA3\xE1"},        // ａ: the input method was off
+        {"!", "\xA3\xA1"},        // the first printable one
+        {"~", "\xA3\xFE"},        // and the last
+        {",", "\xA3\xAC"},        // ，
+        {"\xD6\xD0", "\xD6\xD0"}, // 中 as committed
+        {"\b", "\b"},             // Backspace still deletes
+        {"\x7F", "\x7F"},         // Delete is no character to widen
+        {"\x81\x30\x81\x30", ""}, // outside GBK (four-byte GB18030): refused
+        {"\x95\x32\x82\x36", ""}, // an emoji too
     };
     for (const auto &c : cases)
         EXPECT_EQ(chineseRowCharacter(c.typed), c.taken) << c.typed;
