@@ -124,9 +124,9 @@ void SettingsDialog::layOut()
 
 void SettingsDialog::showSettings(const Settings &settings)
 {
-    limits_[0]->setText(QString::number(settings.practicemin));
-    limits_[1]->setText(QString::number(settings.testmin));
-    limits_[2]->setText(QString::number(settings.wordmin));
+    limits_[0]->setText(QString::number(settings.practiceMinutes));
+    limits_[1]->setText(QString::number(settings.testMinutes));
+    limits_[2]->setText(QString::number(settings.wordMinutes));
     Settings shown = settings;
     const std::array<bool *, 8> switches = switchesInFileOrder(shown);
     for (std::size_t k = 0; k < switches_.size(); ++k)
@@ -139,7 +139,7 @@ void SettingsDialog::save()
     // would cost the user every setting at the next start.
     const std::array<const char *, 3> names{"练习时间", "测试时间", "背单词时间"};
     Settings settings;
-    const std::array<int *, 3> minutesOf{&settings.practicemin, &settings.testmin, &settings.wordmin};
+    const std::array<int *, 3> minutesOf{&settings.practiceMinutes, &settings.testMinutes, &settings.wordMinutes};
     for (std::size_t i = 0; i < limits_.size(); ++i) {
         const auto minutes = wholeNumber(toGbk(limits_[i]->text()));
         if (!minutes || *minutes < 0 || *minutes > kLongestLimit) {

@@ -60,7 +60,7 @@ SettingsReading readSettings(std::string_view text)
 {
     const std::array<GbkString, kSettingLines> lines = settingLines(text);
     Settings settings;
-    std::array<int *, 3> limits{&settings.practicemin, &settings.testmin, &settings.wordmin};
+    std::array<int *, 3> limits{&settings.practiceMinutes, &settings.testMinutes, &settings.wordMinutes};
     for (std::size_t i = 0; i < limits.size(); ++i) {
         const auto value = wholeNumber(lines[i]);
         if (!value)
@@ -76,8 +76,8 @@ SettingsReading readSettings(std::string_view text)
 std::string settingsFileText(const Settings &settings)
 {
     Settings copy = settings;
-    std::vector<GbkString> lines{std::to_string(settings.practicemin), std::to_string(settings.testmin),
-                                 std::to_string(settings.wordmin)};
+    std::vector<GbkString> lines{std::to_string(settings.practiceMinutes), std::to_string(settings.testMinutes),
+                                 std::to_string(settings.wordMinutes)};
     for (const bool *on : switchesInFileOrder(copy))
         lines.emplace_back(*on ? "true" : "false");
     return rtfDocument(lines);

@@ -28,9 +28,9 @@ std::optional<int> wholeNumber(std::string_view text);
 enum class Music { Main, Chinese, English, Words, Test };
 
 struct Settings {
-    int practicemin = 0;         // minutes of a drill
-    int testmin = 0;             // minutes of a Chinese test
-    int wordmin = 0;             // minutes of the word drill
+    int practiceMinutes = 0;     // minutes of a drill
+    int testMinutes = 0;         // minutes of a Chinese test
+    int wordMinutes = 0;         // minutes of the word drill
     std::array<bool, 5> music{}; // by Music
     bool keySound = false;       // kept in the file, not offered
     bool desktopShortcut = false;

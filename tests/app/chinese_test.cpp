@@ -51,10 +51,16 @@ class ChineseDrill : public ProgramTest {
     void startDrill() { chooseMenu(1, "highFrequencyEntry"); }
     void startOnFirstPage() { startDrill(); }
 
-    RowEdit *text(int row) { return find<RowEdit>(qPrintable(QStringLiteral("row%1").arg(row)), "chinesePage"); }
-    GbkLabel *put(int row) { return find<GbkLabel>(qPrintable(QStringLiteral("modelLine%1").arg(row)), "chinesePage"); }
-    GbkLabel *pd(int row) { return find<GbkLabel>(qPrintable(QStringLiteral("marks%1").arg(row)), "chinesePage"); }
-    GbkLabel *wb(int line) { return find<GbkLabel>(qPrintable(QStringLiteral("codeHint%1").arg(line)), "chinesePage"); }
+    RowEdit *rowBox(int row) { return find<RowEdit>(qPrintable(QStringLiteral("row%1").arg(row)), "chinesePage"); }
+    GbkLabel *modelLine(int row)
+    {
+        return find<GbkLabel>(qPrintable(QStringLiteral("modelLine%1").arg(row)), "chinesePage");
+    }
+    GbkLabel *marks(int row) { return find<GbkLabel>(qPrintable(QStringLiteral("marks%1").arg(row)), "chinesePage"); }
+    GbkLabel *codeHint(int line)
+    {
+        return find<GbkLabel>(qPrintable(QStringLiteral("codeHint%1").arg(line)), "chinesePage");
+    }
     GbkLabel *shownClock() { return find<GbkLabel>("clock", "chinesePage"); }
     QAbstractButton *button(const char *name) { return find<QAbstractButton>(name, "chinesePage"); }
     // The first line of the page after the first one.
@@ -70,12 +76,12 @@ class ChineseDrill : public ProgramTest {
     {
         QInputMethodEvent commit;
         commit.setCommitString(typed);
-        QApplication::sendEvent(text(row), &commit);
+        QApplication::sendEvent(rowBox(row), &commit);
         QTest::keyRelease(form().focusWidget(), Qt::Key_Space);
     }
 
-    QString line(int row) { return toQt(put(row)->caption()); }
-    GbkString overlay(int row) { return pd(row)->caption(); }
+    QString line(int row) { return toQt(modelLine(row)->caption()); }
+    GbkString overlay(int row) { return marks(row)->caption(); }
     QWidget *focusedRow() { return form().focusWidget(); }
 
     qint64 nowMs = 1'000'000;
@@ -91,15 +97,15 @@ TEST_F(ChineseDrillAtRandom, StartsOnARandomOddPositionWithSixConsecutiveLines)
 {
     startDrill();
     EXPECT_EQ(find<GbkLabel>("status", "chinesePage")->caption(), gbk("当前状态：中文练习之高频字练习！"));
-    EXPECT_TRUE(text(1)->hasFocus());
+    EXPECT_TRUE(rowBox(1)->hasFocus());
     EXPECT_TRUE(clock()->isActive());
     EXPECT_FALSE(onStartScreen());
     for (const char *shown : {"codeHintBox", "nextPage", "status", "clock"})
         EXPECT_TRUE(find(shown, "chinesePage")->isVisible()) << shown;
     EXPECT_FALSE(find("giveUpButton", "chinesePage")->isVisible());
-    EXPECT_TRUE(text(1)->isEnabled());
+    EXPECT_TRUE(rowBox(1)->isEnabled());
     for (int row = 2; row <= 6; ++row)
-        EXPECT_FALSE(text(row)->isEnabled());
+        EXPECT_FALSE(rowBox(row)->isEnabled());
 
     // The lines are those of a page cut from an odd start in the first half of the lesson.
     const GbkString lessonText = toGbk(lesson());
@@ -108,7 +114,7 @@ TEST_F(ChineseDrillAtRandom, StartsOnARandomOddPositionWithSixConsecutiveLines)
         const Page page = cutPage(lessonText, start, 66);
         bool same = true;
         for (int row = 1; row <= 6; ++row)
-            same = same && page.lines[static_cast<std::size_t>(row - 1)] == put(row)->caption();
+            same = same && page.lines[static_cast<std::size_t>(row - 1)] == modelLine(row)->caption();
         if (same)
             foundAt = start;
     }
@@ -125,10 +131,10 @@ TEST_F(ChineseDrill, MarksRightAndWrongCharactersOnTheirPlaces)
     EXPECT_EQ(overlay(1), kBlank + gbk("国"));
     type(1, QStringLiteral("人民")); // a phrase: two units in one release
     EXPECT_EQ(overlay(1), kBlank + gbk("国") + kBlank + kBlank);
-    QTest::keyClick(text(1), Qt::Key_Backspace);
+    QTest::keyClick(rowBox(1), Qt::Key_Backspace);
     EXPECT_EQ(overlay(1), kBlank + gbk("国") + kBlank);
-    QTest::keyClick(text(1), Qt::Key_A); // the input method off: ａ against 民, one mark
-    EXPECT_EQ(text(1)->text(), QStringLiteral("中王人ａ"));
+    QTest::keyClick(rowBox(1), Qt::Key_A); // the input method off: ａ against 民, one mark
+    EXPECT_EQ(rowBox(1)->text(), QStringLiteral("中王人ａ"));
     EXPECT_EQ(overlay(1), kBlank + gbk("国") + kBlank + gbk("民"));
     EXPECT_EQ(counts(), (Counts{0, 0})); // nothing counted while the row is typed
 }
@@ -138,19 +144,19 @@ TEST_F(ChineseDrill, ACorrectionInTheMiddleOfARowIsJudgedWhereItIsMade)
     startOnFirstPage();
     ASSERT_EQ(line(1).left(4), QStringLiteral("中国人民"));
     type(1, QStringLiteral("中王人民")); // 王 where 国 belongs
-    QTest::keyClick(text(1), Qt::Key_Left);
-    QTest::keyClick(text(1), Qt::Key_Left);
-    QTest::keyClick(text(1), Qt::Key_Backspace);
-    EXPECT_EQ(text(1)->text(), QStringLiteral("中人民"));
+    QTest::keyClick(rowBox(1), Qt::Key_Left);
+    QTest::keyClick(rowBox(1), Qt::Key_Left);
+    QTest::keyClick(rowBox(1), Qt::Key_Backspace);
+    EXPECT_EQ(rowBox(1)->text(), QStringLiteral("中人民"));
     EXPECT_EQ(overlay(1), kBlank + gbk("国人")); // the characters moved left are wrong where they are now
     type(1, QStringLiteral("国"));
-    EXPECT_EQ(text(1)->text(), QStringLiteral("中国人民"));
+    EXPECT_EQ(rowBox(1)->text(), QStringLiteral("中国人民"));
     EXPECT_EQ(overlay(1), kBlank + kBlank + kBlank + kBlank);
     std::vector<GbkString> logged;
     for (const Keystroke &key : form().exercise()->log())
         logged.push_back(key.typed);
     EXPECT_EQ(logged, (std::vector<GbkString>{gbk("中"), gbk("王"), gbk("人"), gbk("民"), gbk("国")}));
-    const ReportFigures figures = reportAfter([this] { QTest::keyClick(text(1), Qt::Key_Escape); });
+    const ReportFigures figures = reportAfter([this] { QTest::keyClick(rowBox(1), Qt::Key_Escape); });
     EXPECT_EQ(figures.right, 4);
     EXPECT_EQ(figures.wrong, 0);
 }
@@ -159,14 +165,14 @@ TEST_F(ChineseDrill, ARowTakesNoPasteAndNothingGbkCannotHold)
 {
     startOnFirstPage();
     QApplication::clipboard()->setText(QStringLiteral("中国😀,ab"));
-    QTest::keyClick(text(1), Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(text(1), Qt::Key_Insert, Qt::ShiftModifier);
-    QTest::mouseClick(text(1), Qt::MiddleButton);
-    EXPECT_EQ(text(1)->text(), QString());
-    EXPECT_EQ(text(1)->contextMenuPolicy(), Qt::NoContextMenu);
-    EXPECT_FALSE(text(1)->acceptDrops());
+    QTest::keyClick(rowBox(1), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(rowBox(1), Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::mouseClick(rowBox(1), Qt::MiddleButton);
+    EXPECT_EQ(rowBox(1)->text(), QString());
+    EXPECT_EQ(rowBox(1)->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(rowBox(1)->acceptDrops());
     type(1, QStringLiteral("中😀国"));
-    EXPECT_EQ(text(1)->text(), QStringLiteral("中国"));
+    EXPECT_EQ(rowBox(1)->text(), QStringLiteral("中国"));
     EXPECT_EQ(overlay(1), kBlank + kBlank);
 }
 
@@ -176,13 +182,13 @@ TEST_F(ChineseDrill, ARollOverIsJudgedWhereItWasTyped)
     // Two characters in before the first key is up: the first release judges both.
     QInputMethodEvent first;
     first.setCommitString(QStringLiteral("中"));
-    QApplication::sendEvent(text(1), &first);
+    QApplication::sendEvent(rowBox(1), &first);
     QInputMethodEvent second;
     second.setCommitString(QStringLiteral("王"));
-    QApplication::sendEvent(text(1), &second);
-    QTest::keyRelease(text(1), Qt::Key_Space);
+    QApplication::sendEvent(rowBox(1), &second);
+    QTest::keyRelease(rowBox(1), Qt::Key_Space);
     EXPECT_EQ(overlay(1), kBlank + gbk("国"));
-    QTest::keyRelease(text(1), Qt::Key_Space);
+    QTest::keyRelease(rowBox(1), Qt::Key_Space);
     EXPECT_EQ(overlay(1), kBlank + gbk("国"));
 }
 
@@ -192,13 +198,13 @@ TEST_F(ChineseDrill, AFullRowLocksCountsAndHandsOnToTheNext)
     QString typed = line(1);
     typed[5] = QChar(u'王');                 // one wrong character
     type(1, typed + QStringLiteral("王王")); // a phrase past the end of the line
-    EXPECT_TRUE(text(1)->isReadOnly());
-    EXPECT_TRUE(text(2)->hasFocus());
-    EXPECT_EQ(text(1)->text(), typed);
+    EXPECT_TRUE(rowBox(1)->isReadOnly());
+    EXPECT_TRUE(rowBox(2)->hasFocus());
+    EXPECT_EQ(rowBox(1)->text(), typed);
     EXPECT_EQ(counts().right, 32);
     EXPECT_EQ(counts().wrong, 1);
     // The rest of the phrase carries on in the next row, judged there.
-    EXPECT_EQ(text(2)->text(), QStringLiteral("王王"));
+    EXPECT_EQ(rowBox(2)->text(), QStringLiteral("王王"));
     EXPECT_EQ(overlay(2), toGbk(line(2).left(2))); // both wrong there
 }
 
@@ -234,7 +240,7 @@ TEST_F(InputMethodOrder, AHabitualSpaceAfterAnAutomaticCommitIsNotTyped)
     QTest::keyClick(focused(), Qt::Key_Space); // a second space, nothing composing
     commit(QStringLiteral("人"));
     release(Qt::Key_Space);
-    EXPECT_EQ(text(1)->text(), QStringLiteral("中国人"));
+    EXPECT_EQ(rowBox(1)->text(), QStringLiteral("中国人"));
     EXPECT_EQ(overlay(1), kBlank + kBlank + kBlank);
     const ReportFigures shown = reportAfter([&] { QTest::keyClick(focused(), Qt::Key_Escape); });
     EXPECT_EQ(shown.right, 3);
@@ -253,15 +259,15 @@ TEST_P(RowEndRollover, TheNextCodeLandsWholeInTheNextRow)
     commit(line(1).chopped(1));
     release(Qt::Key_Space);
     commit(line(1).right(1)); // fills row 1
-    EXPECT_TRUE(text(2)->hasFocus());
+    EXPECT_TRUE(rowBox(2)->hasFocus());
     if (!early.isEmpty())
         preedit(early);
     release(Qt::Key_Space);
     commit(line(2).left(1));
     release(Qt::Key_L);
-    EXPECT_EQ(text(1)->text(), line(1));
+    EXPECT_EQ(rowBox(1)->text(), line(1));
     EXPECT_EQ(overlay(1), toGbk(QString(33, QChar(0x3000))));
-    EXPECT_EQ(text(2)->text(), line(2).left(1));
+    EXPECT_EQ(rowBox(2)->text(), line(2).left(1));
     EXPECT_EQ(overlay(2), kBlank);
     EXPECT_EQ(counts().right, 33);
     EXPECT_EQ(counts().wrong, 0);
@@ -278,9 +284,9 @@ TEST_F(InputMethodOrder, APhraseAcrossTheLastRowCarriesOntoTheNextPage)
     commit(line(6).chopped(1));
     commit(line(6).right(1) + toQt(nextFirst).left(1)); // a phrase: the last character and the next page's first
     release(Qt::Key_Space);
-    EXPECT_EQ(put(1)->caption(), nextFirst);
-    EXPECT_TRUE(text(1)->hasFocus());
-    EXPECT_EQ(text(1)->text(), toQt(nextFirst).left(1));
+    EXPECT_EQ(modelLine(1)->caption(), nextFirst);
+    EXPECT_TRUE(rowBox(1)->hasFocus());
+    EXPECT_EQ(rowBox(1)->text(), toQt(nextFirst).left(1));
     EXPECT_EQ(overlay(1), kBlank);
     EXPECT_EQ(counts().right, 6 * 33);
     EXPECT_EQ(counts().wrong, 0);
@@ -292,12 +298,12 @@ TEST_F(ChineseDrill, ARowLeftAgainCountsOnceByItsLatestText)
     type(1, line(1));
     ASSERT_EQ(counts().right, 33);
     type(2, line(2).left(5));
-    text(1)->setFocus(); // back to the locked row: row 2 counted
+    rowBox(1)->setFocus(); // back to the locked row: row 2 counted
     EXPECT_EQ(counts().right, 38);
-    text(2)->setFocus(); // row 1 left again: still 33 from it
+    rowBox(2)->setFocus(); // row 1 left again: still 33 from it
     EXPECT_EQ(counts().right, 38);
     type(2, QStringLiteral("王"));
-    text(1)->setFocus(); // row 2 now holds six characters, one wrong
+    rowBox(1)->setFocus(); // row 2 now holds six characters, one wrong
     EXPECT_EQ(counts().right, 38);
     EXPECT_EQ(counts().wrong, 1);
 }
@@ -309,11 +315,11 @@ TEST_F(ChineseDrill, TheSixthRowBringsTheNextPage)
     for (int row = 1; row <= 6; ++row)
         type(row, line(row));
     EXPECT_EQ(counts().right, 6 * 33);
-    EXPECT_EQ(put(1)->caption(), seventh);
-    EXPECT_TRUE(text(1)->hasFocus());
-    EXPECT_EQ(text(6)->text(), "");
-    EXPECT_FALSE(text(1)->isReadOnly());
-    EXPECT_FALSE(text(2)->isEnabled());
+    EXPECT_EQ(modelLine(1)->caption(), seventh);
+    EXPECT_TRUE(rowBox(1)->hasFocus());
+    EXPECT_EQ(rowBox(6)->text(), "");
+    EXPECT_FALSE(rowBox(1)->isReadOnly());
+    EXPECT_FALSE(rowBox(2)->isEnabled());
     for (int row = 1; row <= 6; ++row)
         EXPECT_EQ(overlay(row), "");
     EXPECT_EQ(counts().right, 6 * 33); // row 6, emptied, added nothing when it was left
@@ -327,7 +333,7 @@ TEST_F(ChineseDrill, NextPageDropsTheRowBeingTyped)
     QTest::mouseClick(button("nextPage"), Qt::LeftButton);
     EXPECT_EQ(counts().right, 33);
     EXPECT_EQ(counts().wrong, 0);
-    EXPECT_TRUE(text(1)->hasFocus());
+    EXPECT_TRUE(rowBox(1)->hasFocus());
 }
 
 TEST_F(ChineseDrill, EscCountsTheRowInProgressAndShowsTheReport)
@@ -336,7 +342,7 @@ TEST_F(ChineseDrill, EscCountsTheRowInProgressAndShowsTheReport)
     nowMs += 20'000;
     tick(); // 0:00:20
     type(1, QStringLiteral("中国王"));
-    const ReportFigures shown = reportAfter([&] { QTest::keyClick(text(1), Qt::Key_Escape); });
+    const ReportFigures shown = reportAfter([&] { QTest::keyClick(rowBox(1), Qt::Key_Escape); });
     EXPECT_EQ(shown.total, 3);
     EXPECT_EQ(shown.right, 2);
     EXPECT_EQ(shown.wrong, 1);
@@ -344,7 +350,7 @@ TEST_F(ChineseDrill, EscCountsTheRowInProgressAndShowsTheReport)
     EXPECT_EQ(shown.verdict, gbk("继续努力！"));
     // Back on the start screen, the clock stopped, the exercise dropped.
     EXPECT_TRUE(onStartScreen());
-    EXPECT_FALSE(text(1)->isVisible());
+    EXPECT_FALSE(rowBox(1)->isVisible());
     EXPECT_FALSE(clock()->isActive());
     EXPECT_EQ(form().exercise(), nullptr);
 }
@@ -364,34 +370,35 @@ TEST_F(ChineseDrill, TheHintShowsTheFirstCharacterAtTheStart)
     const QString first = line(1).left(1);
     const std::map<QString, QString> withShortCodes{{"中", "中 k · khk"}, {"人", "人 w · wwww重"}};
     const auto found = withShortCodes.find(first);
-    EXPECT_EQ(toQt(wb(1)->caption()), found != withShortCodes.end() ? found->second : first + " " + kCodes.at(first));
+    EXPECT_EQ(toQt(codeHint(1)->caption()),
+              found != withShortCodes.end() ? found->second : first + " " + kCodes.at(first));
 }
 
 TEST_F(ChineseDrill, TheHintNamesTheModelCharacterAtTheCaret)
 {
     startOnFirstPage();
     const auto hintIs = [&](const char *expected, const char *when) {
-        EXPECT_EQ(toQt(wb(1)->caption()), expected) << when;
+        EXPECT_EQ(toQt(codeHint(1)->caption()), expected) << when;
     };
     hintIs("中 k · khk", "the first row's start");
-    EXPECT_EQ(wb(4)->caption(), gbk("中国人民 khwn"));
-    EXPECT_TRUE(wb(4)->isVisible());
+    EXPECT_EQ(codeHint(4)->caption(), gbk("中国人民 khwn"));
+    EXPECT_TRUE(codeHint(4)->isVisible());
     type(1, QStringLiteral("中"));
     hintIs("国 lgyi", "after a character");
-    EXPECT_TRUE(wb(2)->isVisible());
-    EXPECT_EQ(wb(2)->caption(), ""); // 国人 is no phrase
-    QTest::keyClick(text(1), Qt::Key_Backspace);
+    EXPECT_TRUE(codeHint(2)->isVisible());
+    EXPECT_EQ(codeHint(2)->caption(), ""); // 国人 is no phrase
+    QTest::keyClick(rowBox(1), Qt::Key_Backspace);
     hintIs("中 k · khk", "after Backspace");
-    text(1)->insert(QStringLiteral("x")); // a half-width character pasted in
+    rowBox(1)->insert(QStringLiteral("x")); // a half-width character pasted in
     hintIs("国 lgyi", "after a half-width character");
-    QTest::keyClick(text(1), Qt::Key_Backspace);
+    QTest::keyClick(rowBox(1), Qt::Key_Backspace);
     type(1, line(1).left(32));
     hintIs("人 w · wwww重", "the row's last character");
-    EXPECT_EQ(wb(2)->caption(), gbk("人民 wwna")); // read on into the next line
+    EXPECT_EQ(codeHint(2)->caption(), gbk("人民 wwna")); // read on into the next line
     type(1, line(1).right(1));
     hintIs("民 nav", "the second row's start");
     QTest::mouseClick(button("nextPage"), Qt::LeftButton);
-    EXPECT_EQ(wb(1)->caption().substr(0, 2), toGbk(line(1).left(1))) << "a new page";
+    EXPECT_EQ(codeHint(1)->caption().substr(0, 2), toGbk(line(1).left(1))) << "a new page";
 }
 
 TEST_F(ChineseDrill, TheClockShowsTheTimeAndEndsThePracticeAtItsLimit)
@@ -501,7 +508,7 @@ TEST_F(Report, ClosesByKeyByItsCloseButtonAndByAClick)
             closed = !report.isVisible();
             return report.result();
         });
-        QTest::keyClick(text(1), Qt::Key_Escape);
+        QTest::keyClick(rowBox(1), Qt::Key_Escape);
         EXPECT_TRUE(closed);
     }
 }
@@ -518,7 +525,7 @@ TEST_F(Report, AShiftKeyAloneDoesNotCloseIt)
         report.close();
         return report.result();
     });
-    QTest::keyClick(text(1), Qt::Key_Escape);
+    QTest::keyClick(rowBox(1), Qt::Key_Escape);
     EXPECT_TRUE(stillOpen);
 }
 

@@ -20,13 +20,13 @@ class EnglishPractice : public ProgramTest {
     }
     void startOnFirstPage() { chooseMenu(2, "englishBasicEntry"); }
     template <class T = QWidget> T *onPage(const char *name) { return find<T>(name, "englishPage"); }
-    RowEdit *entext(int row) { return onPage<RowEdit>(qPrintable(QStringLiteral("englishRow%1").arg(row))); }
-    GbkLabel *put(int row) { return onPage<GbkLabel>(qPrintable(QStringLiteral("modelLine%1").arg(row))); }
-    GbkLabel *pd(int row) { return onPage<GbkLabel>(qPrintable(QStringLiteral("marks%1").arg(row))); }
+    RowEdit *englishRow(int row) { return onPage<RowEdit>(qPrintable(QStringLiteral("englishRow%1").arg(row))); }
+    GbkLabel *modelLine(int row) { return onPage<GbkLabel>(qPrintable(QStringLiteral("modelLine%1").arg(row))); }
+    GbkLabel *marks(int row) { return onPage<GbkLabel>(qPrintable(QStringLiteral("marks%1").arg(row))); }
     void typeKeys(int row, const QString &keys)
     {
         for (const QChar key : keys)
-            QTest::keyClick(entext(row), key.toLatin1());
+            QTest::keyClick(englishRow(row), key.toLatin1());
     }
     bool fromTheBeginning_ = true;
     qint64 nowMs = 2'000'000;
@@ -43,25 +43,25 @@ TEST_F(EnglishPracticeAtRandom, StartsWithTwoLinesOfTheLessonAndTheKeyboard)
     EXPECT_EQ(onPage<GbkLabel>("status")->caption(), gbk("当前状态：英文练习之初级指法训练！"));
     EXPECT_TRUE(onPage("keyboard")->isVisible());
     EXPECT_TRUE(onPage("nextPage")->isVisible());
-    EXPECT_TRUE(entext(1)->hasFocus());
-    EXPECT_FALSE(entext(2)->isEnabled());
+    EXPECT_TRUE(englishRow(1)->hasFocus());
+    EXPECT_FALSE(englishRow(2)->isEnabled());
     EXPECT_FALSE(find("row1", "chinesePage")->isVisible());
     // The second line follows the first without losing a byte.
     const std::string text = kLesson.toStdString();
-    const std::size_t first = text.find(put(1)->caption());
-    EXPECT_EQ(text.substr(first + 66, 66), put(2)->caption());
+    const std::size_t first = text.find(modelLine(1)->caption());
+    EXPECT_EQ(text.substr(first + 66, 66), modelLine(2)->caption());
 }
 
 TEST_F(EnglishPractice, MarksTheWrongLetterAndBackspaceTakesTheMarkAway)
 {
     startOnFirstPage();
     typeKeys(1, "abd");
-    EXPECT_EQ(pd(1)->caption(), "  c");
-    QTest::keyClick(entext(1), Qt::Key_Backspace);
-    EXPECT_EQ(pd(1)->caption(), "  ");
+    EXPECT_EQ(marks(1)->caption(), "  c");
+    QTest::keyClick(englishRow(1), Qt::Key_Backspace);
+    EXPECT_EQ(marks(1)->caption(), "  ");
     typeKeys(1, "c");
-    EXPECT_EQ(pd(1)->caption(), "   ");
-    const ReportFigures shown = reportAfter([&] { QTest::keyClick(entext(1), Qt::Key_Escape); });
+    EXPECT_EQ(marks(1)->caption(), "   ");
+    const ReportFigures shown = reportAfter([&] { QTest::keyClick(englishRow(1), Qt::Key_Escape); });
     EXPECT_EQ(shown.right, 3); // counted as it stood when the row was left
     EXPECT_EQ(shown.wrong, 0);
 }
@@ -69,31 +69,31 @@ TEST_F(EnglishPractice, MarksTheWrongLetterAndBackspaceTakesTheMarkAway)
 TEST_F(EnglishPractice, FullRowsCountAndBringTheNextLineAndPage)
 {
     startOnFirstPage();
-    const QString second = toQt(put(2)->caption());
+    const QString second = toQt(modelLine(2)->caption());
     QInputMethodEvent commit;
-    commit.setCommitString(toQt(put(1)->caption()) + second.left(3)); // on past the end
-    QApplication::sendEvent(entext(1), &commit);
-    QTest::keyRelease(entext(2), Qt::Key_Space);
-    EXPECT_TRUE(entext(2)->hasFocus());
-    EXPECT_TRUE(entext(1)->isReadOnly());
+    commit.setCommitString(toQt(modelLine(1)->caption()) + second.left(3)); // on past the end
+    QApplication::sendEvent(englishRow(1), &commit);
+    QTest::keyRelease(englishRow(2), Qt::Key_Space);
+    EXPECT_TRUE(englishRow(2)->hasFocus());
+    EXPECT_TRUE(englishRow(1)->isReadOnly());
     EXPECT_EQ(counts().right, 66);
     EXPECT_EQ(counts().wrong, 0);
-    EXPECT_EQ(entext(1)->text().size(), 66);
-    EXPECT_EQ(entext(2)->text(), second.left(3)); // the rest went on to the next row
-    EXPECT_EQ(pd(2)->caption(), "   ");
+    EXPECT_EQ(englishRow(1)->text().size(), 66);
+    EXPECT_EQ(englishRow(2)->text(), second.left(3)); // the rest went on to the next row
+    EXPECT_EQ(marks(2)->caption(), "   ");
 
     // The last key of the page and the first of the next, rolled over.
     typeKeys(2, second.mid(3).chopped(1));
-    QTest::keyPress(entext(2), second.back().toLatin1());
+    QTest::keyPress(englishRow(2), second.back().toLatin1());
     const QString nextFirst = QString::fromLatin1(kLesson.mid(132, 1));
     QTest::keyPress(form().focusWidget(), nextFirst.front().toLatin1());
     QTest::keyRelease(form().focusWidget(), second.back().toLatin1());
     EXPECT_EQ(counts().right, 132);
-    EXPECT_TRUE(entext(1)->hasFocus());
-    EXPECT_EQ(entext(1)->text(), nextFirst);
-    EXPECT_EQ(entext(2)->text(), "");
+    EXPECT_TRUE(englishRow(1)->hasFocus());
+    EXPECT_EQ(englishRow(1)->text(), nextFirst);
+    EXPECT_EQ(englishRow(2)->text(), "");
     const std::string text = kLesson.toStdString();
-    EXPECT_EQ(put(1)->caption(), text.substr(132, 66));
+    EXPECT_EQ(modelLine(1)->caption(), text.substr(132, 66));
 }
 
 TEST_F(EnglishPractice, TheRowsKeepTheInputMethodOut)
@@ -101,7 +101,7 @@ TEST_F(EnglishPractice, TheRowsKeepTheInputMethodOut)
     startOnFirstPage();
     QTest::mouseClick(onPage("nextPage"), Qt::LeftButton); // a new page unlocks the rows again
     for (int row = 1; row <= 2; ++row)
-        EXPECT_FALSE(entext(row)->inputMethodQuery(Qt::ImEnabled).toBool());
+        EXPECT_FALSE(englishRow(row)->inputMethodQuery(Qt::ImEnabled).toBool());
     EXPECT_FALSE(find("wordRow", "wordPage")->inputMethodQuery(Qt::ImEnabled).toBool());
     EXPECT_FALSE(find("radicalKeys", "radicalPage")->inputMethodQuery(Qt::ImEnabled).toBool());
 }
@@ -109,7 +109,7 @@ TEST_F(EnglishPractice, TheRowsKeepTheInputMethodOut)
 TEST_F(EnglishPractice, EscRightAfterTheStartReportsNothing)
 {
     startOnFirstPage();
-    EXPECT_EQ(reportAfter([&] { QTest::keyClick(entext(1), Qt::Key_Escape); }).total, 0);
+    EXPECT_EQ(reportAfter([&] { QTest::keyClick(englishRow(1), Qt::Key_Escape); }).total, 0);
     EXPECT_TRUE(onStartScreen());
     EXPECT_FALSE(onPage("keyboard")->isVisible());
 }

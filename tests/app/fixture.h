@@ -123,9 +123,9 @@ class ProgramTest : public ::testing::Test {
     void setTimeLimits(int practice, int test, int words)
     {
         Settings settings = defaultSettings();
-        settings.practicemin = practice;
-        settings.testmin = test;
-        settings.wordmin = words;
+        settings.practiceMinutes = practice;
+        settings.testMinutes = test;
+        settings.wordMinutes = words;
         writeDataFile("sysctr.tav", QByteArray::fromStdString(settingsFileText(settings)));
         ASSERT_TRUE(form().loadSettings());
     }

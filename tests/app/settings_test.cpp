@@ -31,7 +31,7 @@ class SettingsAtStart : public ProgramTest {
 struct StartCase {
     const char *what;
     QByteArray file;
-    int practicemin;
+    int practiceMinutes;
     bool mainMusic;
     bool problem;
 };
@@ -53,7 +53,7 @@ class EachSettingsFile : public SettingsAtStart, public ::testing::WithParamInte
 TEST_P(EachSettingsFile, GivesItsValuesOrTheDefaultsWithAReason)
 {
     const StartCase &c = GetParam();
-    EXPECT_EQ(form().settings().practicemin, c.practicemin);
+    EXPECT_EQ(form().settings().practiceMinutes, c.practiceMinutes);
     EXPECT_EQ(form().settings().musicFor(Music::Main), c.mainMusic);
     EXPECT_EQ(!form().settingsProblem().isEmpty(), c.problem);
 }
@@ -88,8 +88,8 @@ TEST_F(BadSettings, TheReasonNamesTheFileAndTheLine)
     EXPECT_TRUE(problem.contains(appdir() + "/sysctr.tav")) << problem.toStdString();
     EXPECT_TRUE(problem.contains(QStringLiteral("第 2 行"))) << problem.toStdString();
     EXPECT_TRUE(problem.contains(QStringLiteral("five"))) << problem.toStdString();
-    EXPECT_EQ(form().settings().testmin, 5); // the shipped values, all of them
-    EXPECT_EQ(form().settings().wordmin, 30);
+    EXPECT_EQ(form().settings().testMinutes, 5); // the shipped values, all of them
+    EXPECT_EQ(form().settings().wordMinutes, 30);
 }
 
 class LongBadLine : public SettingsAtStart {
@@ -126,7 +126,7 @@ class SettingsPipe : public SettingsAtStart {
 TEST_F(SettingsPipe, IsABadFileNotAWait)
 {
     EXPECT_TRUE(form().settingsProblem().contains(appdir() + "/sysctr.tav"));
-    EXPECT_EQ(form().settings().practicemin, 10);
+    EXPECT_EQ(form().settings().practiceMinutes, 10);
 }
 
 class SettingsDialogTest : public SettingsAtStart {
@@ -186,7 +186,7 @@ TEST_F(SettingsDialogTest, OkWritesRichTextAndReadsItBack)
     EXPECT_EQ(lines[0], "15");
     EXPECT_EQ(lines[4], "true");
     EXPECT_EQ(lines[8], "true"); // the hidden key-sound switch kept its value
-    EXPECT_EQ(form().settings().practicemin, 15);
+    EXPECT_EQ(form().settings().practiceMinutes, 15);
     EXPECT_TRUE(form().settings().musicFor(Music::Chinese));
     EXPECT_EQ(QDir(appdir()).entryList(QDir::Files).filter("sysctr").size(), 1); // no temporary left
 }
@@ -202,7 +202,7 @@ TEST_F(SettingsDialogTest, DefaultsThenCancelLeavesTheFileAndTheFields)
     click("cancel");
     EXPECT_FALSE(settingsDialog().isVisible());
     EXPECT_EQ(readFile(settingsPath()), before);
-    EXPECT_EQ(form().settings().practicemin, 12);
+    EXPECT_EQ(form().settings().practiceMinutes, 12);
     open(); // the values last loaded, not the cancelled ones
     EXPECT_EQ(limit("practiceMinutes")->text(), "12");
 }
@@ -213,7 +213,7 @@ TEST_F(SettingsDialogTest, DefaultsThenOkTurnsTheHiddenSwitchOff)
     click("defaults");
     click("ok");
     EXPECT_FALSE(form().settings().keySound);
-    EXPECT_EQ(form().settings().wordmin, 30);
+    EXPECT_EQ(form().settings().wordMinutes, 30);
 }
 
 TEST_F(SettingsDialogTest, ATimeThatIsNotZeroTo999MinutesIsRefused)
@@ -231,7 +231,7 @@ TEST_F(SettingsDialogTest, ATimeThatIsNotZeroTo999MinutesIsRefused)
         EXPECT_TRUE(said.contains(QStringLiteral("测试时间"))) << bad;
         EXPECT_TRUE(settingsDialog().isVisible()) << bad;
         EXPECT_EQ(readFile(settingsPath()), before) << bad;
-        EXPECT_EQ(form().settings().testmin, 7) << bad;
+        EXPECT_EQ(form().settings().testMinutes, 7) << bad;
         settingsDialog().close();
     }
 }
@@ -250,7 +250,7 @@ TEST_F(SettingsDialogTest, AReadOnlySettingsFileIsRefusedWithAMessage)
     click("ok");
     EXPECT_TRUE(said.contains(QStringLiteral("无法保存设置文件"))) << said.toStdString();
     EXPECT_EQ(readFile(settingsPath()), before);
-    EXPECT_EQ(form().settings().practicemin, 12);
+    EXPECT_EQ(form().settings().practiceMinutes, 12);
     settingsDialog().close();
 }
 

@@ -22,7 +22,7 @@ class ShellTest : public ProgramTest {
 class ShellWithLesson : public ShellTest {
   protected:
     void prepareAppdir() override { writeDataFile("Gpz.tav", toGbk(QStringLiteral("中国人民").repeated(40)).c_str()); }
-    RowEdit *text(int row) { return find<RowEdit>(qPrintable(QStringLiteral("row%1").arg(row)), "chinesePage"); }
+    RowEdit *rowBox(int row) { return find<RowEdit>(qPrintable(QStringLiteral("row%1").arg(row)), "chinesePage"); }
 };
 
 TEST_F(ShellTest, WindowTakesItsSizeAndPlaceOnTheScreen)
@@ -284,22 +284,22 @@ TEST_F(ShellTest, MenuEntriesTurnBlueUnderThePointer)
 TEST_F(ShellWithLesson, EnterActsAsTabAndInsertsNothing)
 {
     chooseMenu(1, "highFrequencyEntry");
-    QTest::keyClick(text(1), Qt::Key_A);
-    QTest::keyClick(text(1), Qt::Key_Return);
-    EXPECT_EQ(text(1)->text(), QStringLiteral("ａ")); // a Chinese row takes letters full-width
+    QTest::keyClick(rowBox(1), Qt::Key_A);
+    QTest::keyClick(rowBox(1), Qt::Key_Return);
+    EXPECT_EQ(rowBox(1)->text(), QStringLiteral("ａ")); // a Chinese row takes letters full-width
     QWidget *afterEnter = form().focusWidget();
-    text(1)->setFocus();
-    QTest::keyClick(text(1), Qt::Key_Tab);
+    rowBox(1)->setFocus();
+    QTest::keyClick(rowBox(1), Qt::Key_Tab);
     EXPECT_EQ(form().focusWidget(), afterEnter);
     // With the second row open, Enter (the keypad's too) goes there.
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("国人民").repeated(11).chopped(1));
-    QApplication::sendEvent(text(1), &commit);
-    ASSERT_TRUE(text(2)->hasFocus());
-    text(1)->setFocus();
-    QTest::keyClick(text(1), Qt::Key_Enter);
-    EXPECT_TRUE(text(2)->hasFocus());
-    EXPECT_EQ(text(2)->text(), "");
+    QApplication::sendEvent(rowBox(1), &commit);
+    ASSERT_TRUE(rowBox(2)->hasFocus());
+    rowBox(1)->setFocus();
+    QTest::keyClick(rowBox(1), Qt::Key_Enter);
+    EXPECT_TRUE(rowBox(2)->hasFocus());
+    EXPECT_EQ(rowBox(2)->text(), "");
 }
 
 TEST_F(ShellTest, QuitFromTheMenuClosesTheWindowWithTheMenuStillOpen)
@@ -355,7 +355,7 @@ TEST_F(ShellWithLesson, ScreenReadersReadCaptionsRowsAndButtons)
     chooseMenu(1, "highFrequencyEntry");
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("王中"));
-    QApplication::sendEvent(text(1), &commit);
+    QApplication::sendEvent(rowBox(1), &commit);
     auto *line = find<GbkLabel>("modelLine1", "chinesePage");
     auto *hintLine = find<GbkLabel>("codeHint1", "chinesePage");
     const std::vector<std::pair<QObject *, QString>> names{
@@ -370,7 +370,7 @@ TEST_F(ShellWithLesson, ScreenReadersReadCaptionsRowsAndButtons)
     EXPECT_FALSE(line->caption().empty());
     for (const auto &[object, name] : names)
         EXPECT_EQ(accessibleName(object), name);
-    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(text(1));
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(rowBox(1));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text(QAccessible::Value), QStringLiteral("王中"));
 }

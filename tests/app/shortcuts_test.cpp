@@ -48,17 +48,17 @@ class Shortcuts : public ProgramTest {
 
 TEST_F(Shortcuts, FolderNamesGiveTheirFoldersInAnyCase)
 {
-    EXPECT_EQ(specialpath("DESKTOP"), desktop());
-    EXPECT_EQ(specialpath("desktop"), desktop());
-    EXPECT_EQ(specialpath("DesktopDirectory"), desktop());
-    EXPECT_EQ(specialpath("PROGRAMS"), applications());
-    EXPECT_EQ(specialpath("startup"), home_.path() + "/.config/autostart");
+    EXPECT_EQ(specialFolder("DESKTOP"), desktop());
+    EXPECT_EQ(specialFolder("desktop"), desktop());
+    EXPECT_EQ(specialFolder("DesktopDirectory"), desktop());
+    EXPECT_EQ(specialFolder("PROGRAMS"), applications());
+    EXPECT_EQ(specialFolder("startup"), home_.path() + "/.config/autostart");
     EXPECT_TRUE(QDir(home_.path() + "/.config/autostart").exists());
     for (const char *none : {"RECYCLE", "CONTROLS", "DRIVES", "SENDTO", "NETWORK", "", "DESKTOPS"})
-        EXPECT_EQ(specialpath(none), QString()) << none;
-    EXPECT_FALSE(createlink("RECYCLE", "/x/tavi", "Tavi Xp"));
+        EXPECT_EQ(specialFolder(none), QString()) << none;
+    EXPECT_FALSE(createShortcut("RECYCLE", "/x/tavi", "Tavi Xp"));
     QDir(desktop()).removeRecursively();
-    EXPECT_EQ(specialpath("DESKTOP"), QString()); // no desktop folder: no desktop shortcut
+    EXPECT_EQ(specialFolder("DESKTOP"), QString()); // no desktop folder: no desktop shortcut
 }
 
 TEST_F(Shortcuts, EachStartLeavesOneExecutableShortcutInEachFolder)
@@ -83,7 +83,7 @@ TEST_F(Shortcuts, AProgramFolderWithSpacesQuotesAndDollarsIsWrittenSoTheDesktopR
 {
     const QString odd = home_.path() + "/my \"tavi\" $5";
     ASSERT_TRUE(QDir().mkpath(odd));
-    ASSERT_TRUE(createlink("PROGRAMS", odd + "/tavi", "Tavi Xp"));
+    ASSERT_TRUE(createShortcut("PROGRAMS", odd + "/tavi", "Tavi Xp"));
     const QString entry = read(applications() + "/Tavi Xp.desktop");
     EXPECT_TRUE(entry.contains("Exec=\"" + home_.path() + "/my \\\\\"tavi\\\\\" \\\\$5/tavi\"\n"))
         << entry.toStdString();

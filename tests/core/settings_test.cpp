@@ -14,9 +14,9 @@ const std::array<GbkString, 11> kValues{"12",   "7",     "25",   "true",  "false
 Settings valuesRead()
 {
     Settings settings;
-    settings.practicemin = 12;
-    settings.testmin = 7;
-    settings.wordmin = 25;
+    settings.practiceMinutes = 12;
+    settings.testMinutes = 7;
+    settings.wordMinutes = 25;
     settings.music = {true, false, true, true, false};
     settings.keySound = true;
     settings.desktopShortcut = false;
@@ -120,9 +120,9 @@ TEST(SettingsFile, NumbersAreDecimalWithAnOptionalSign)
 TEST(SettingsFile, TheDefaultsAreTheShippedValues)
 {
     const Settings defaults = defaultSettings();
-    EXPECT_EQ(defaults.practicemin, 10);
-    EXPECT_EQ(defaults.testmin, 5);
-    EXPECT_EQ(defaults.wordmin, 30);
+    EXPECT_EQ(defaults.practiceMinutes, 10);
+    EXPECT_EQ(defaults.testMinutes, 5);
+    EXPECT_EQ(defaults.wordMinutes, 30);
     EXPECT_TRUE(defaults.musicFor(Music::Main));
     EXPECT_TRUE(defaults.musicFor(Music::Test));
     EXPECT_FALSE(defaults.keySound);

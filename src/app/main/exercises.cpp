@@ -122,11 +122,11 @@ int MainWindow::timeLimit() const
 {
     switch (kind_) {
     case ExerciseKind::ChineseTest:
-        return settings_.testmin;
+        return settings_.testMinutes;
     case ExerciseKind::Words:
-        return settings_.wordmin;
+        return settings_.wordMinutes;
     default:
-        return settings_.practicemin;
+        return settings_.practiceMinutes;
     }
 }
 

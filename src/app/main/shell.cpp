@@ -89,10 +89,10 @@ void MainWindow::startUp()
     loadSettings(); // what went wrong, if anything, is told once the window is up
     const QString link = QStringLiteral("Tavi Xp");
     if (settings_.desktopShortcut)
-        createlink(QStringLiteral("DESKTOP"), programFile_, link);
+        createShortcut(QStringLiteral("DESKTOP"), programFile_, link);
     // An installed package has its own menu entry: a second one would only repeat it.
     if (settings_.menuShortcut && !menuEntryLaunches(programFile_))
-        createlink(QStringLiteral("PROGRAMS"), programFile_, link);
+        createShortcut(QStringLiteral("PROGRAMS"), programFile_, link);
     soundOk_ = countWaveOutputs() != 0 || countMidiOutputs() != 0;
     for (int k = 1; k <= 5; ++k)
         tunePaths_[static_cast<std::size_t>(k)] = appdir_ + QStringLiteral("/music%1.mid").arg(k);

@@ -10,7 +10,7 @@
 
 namespace tavi {
 
-QString specialpath(const QString &folderName)
+QString specialFolder(const QString &folderName)
 {
     const QString name = folderName.toUpper();
     if (name == QLatin1String("DESKTOP") || name == QLatin1String("DESKTOPDIRECTORY")) {
@@ -61,9 +61,9 @@ bool menuEntryLaunches(const QString &program)
     return false;
 }
 
-bool createlink(const QString &folderName, const QString &target, const QString &linkName)
+bool createShortcut(const QString &folderName, const QString &target, const QString &linkName)
 {
-    const QString folder = specialpath(folderName);
+    const QString folder = specialFolder(folderName);
     return !folder.isEmpty() && savelink(folder, target, linkName);
 }
 
