@@ -1,0 +1,52 @@
+// libFuzzer target: any bytes as the history file, opened and used as the program does.
+// Whatever the file holds, the store is either refused or answers every call.
+
+#include "historystore.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string folder()
+{
+    static const std::string made = [] {
+        char name[] = "/tmp/tavi-history-fuzz-XXXXXX";
+        return std::string(::mkdtemp(name));
+    }();
+    return made;
+}
+
+void clear(const std::string &path)
+{
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        std::remove((path + suffix).c_str());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string path = folder() + "/history.db";
+    clear(path);
+    if (std::FILE *file = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(data, 1, size, file);
+        std::fclose(file);
+    }
+    tavi::HistoryStore::Opening opening = tavi::HistoryStore::open(path);
+    if (opening.store) {
+        opening.store->exercises();
+        opening.store->characters({"chinese", "test"});
+        tavi::ExerciseRecord record{1, "chinese", "Gpz.tav", 60, 2, 1, 1, 2, {{"\xD6\xD0", 2, 1}}, {}};
+        opening.store->add(record);
+    }
+    opening.store.reset();
+    if (!opening.setAsideAs.empty())
+        clear(opening.setAsideAs);
+    clear(path);
+    return 0;
+}
