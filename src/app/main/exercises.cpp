@@ -58,12 +58,10 @@ QString MainWindow::lessonProblemText(LessonProblem problem)
 void MainWindow::begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_ptr<Exercise> model, const char *status,
                        const char *lesson)
 {
-    startedAt_ = QDateTime::currentSecsSinceEpoch();
-    lesson_ = lesson ? lesson : "";
     if (screen_)
         screen_->release();
     exercise_ = std::move(model);
-    kind_ = kind;
+    run_ = {kind, QDateTime::currentSecsSinceEpoch(), lesson ? lesson : ""};
     screen_ = screen;
     screens_->setCurrentWidget(screen);
     screen->showStatus(gbk(status));
@@ -74,7 +72,7 @@ void MainWindow::begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_pt
 
 void MainWindow::quitExercise()
 {
-    if (kind_ == ExerciseKind::ChineseTest)
+    if (run_.kind == ExerciseKind::ChineseTest)
         return; // a test is quit only by giving up its result
     endExercise();
 }
@@ -84,11 +82,12 @@ void MainWindow::endExercise()
     if (!exercise_)
         return;
     screen_->countLast();
-    const ExerciseKind kind = kind_;
+    const ExerciseRun run = run_;
+    const ExerciseKind kind = run.kind;
     const std::unique_ptr<Exercise> finished = closeExercise();
     // From here on the exercise is over: ticks and keys find none, so windows may open.
     const ReportFigures figures = finished->figures();
-    keepInHistory(kind, *finished);
+    keepInHistory(run, *finished);
     const QString title = kind == ExerciseKind::English ? QStringLiteral("错键：")
                           : kind == ExerciseKind::Words ? QStringLiteral("错词：")
                                                         : QStringLiteral("错字：");
@@ -120,7 +119,7 @@ void MainWindow::onClockTick()
 
 int MainWindow::timeLimit() const
 {
-    switch (kind_) {
+    switch (run_.kind) {
     case ExerciseKind::ChineseTest:
         return settings_.testMinutes;
     case ExerciseKind::Words:
@@ -130,7 +129,7 @@ int MainWindow::timeLimit() const
     }
 }
 
-void MainWindow::keepInHistory(ExerciseKind kind, const Exercise &finished)
+void MainWindow::keepInHistory(const ExerciseRun &run, const Exercise &finished)
 {
     const ReportFigures figures = finished.figures();
     // Nothing typed: the report shows it, but it would only put a zero on the learner's chart.
@@ -145,9 +144,9 @@ void MainWindow::keepInHistory(ExerciseKind kind, const Exercise &finished)
         {ExerciseKind::ChineseDrill, "chinese"}, {ExerciseKind::ChineseTest, "test"},
         {ExerciseKind::English, "english"},      {ExerciseKind::Words, "words"},
         {ExerciseKind::Radicals, "radicals"},    {ExerciseKind::WeakCharacters, "weak"}};
-    ExerciseRecord record{startedAt_,
-                          kNames.at(kind),
-                          lesson_,
+    ExerciseRecord record{run.startedAt,
+                          kNames.at(run.kind),
+                          run.lesson,
                           finished.clock().shownSeconds(),
                           figures.total,
                           figures.right,
@@ -247,7 +246,7 @@ QString MainWindow::codeOf(const GbkString &character, bool radical) const
 
 Music MainWindow::musicOf() const
 {
-    switch (kind_) {
+    switch (run_.kind) {
     case ExerciseKind::ChineseTest:
         return Music::Test;
     case ExerciseKind::English:

@@ -95,6 +95,12 @@ class MainWindow : public QWidget, public KeyPreview {
     std::string dataFile(const char *name) const;
 
     enum class ExerciseKind { ChineseDrill, ChineseTest, English, Words, Radicals, WeakCharacters };
+    // What the history keeps of an exercise besides its model.
+    struct ExerciseRun {
+        ExerciseKind kind = ExerciseKind::ChineseDrill;
+        std::int64_t startedAt = 0; // seconds since the epoch
+        std::string lesson;         // the lesson's file name, if it has one
+    };
 
     // ---- Start-up and layout.
     void startUp();
@@ -155,7 +161,7 @@ class MainWindow : public QWidget, public KeyPreview {
     std::shared_ptr<HistoryStore> history(bool toKeepAnExercise = false);
     static QString historyPath();
     // The finished exercise kept in the history; the learner is told when it cannot be.
-    void keepInHistory(ExerciseKind kind, const Exercise &finished);
+    void keepInHistory(const ExerciseRun &run, const Exercise &finished);
     QString mistakesOf(ExerciseKind kind, const Exercise &finished) const; // for the report
     // A character's full Wubi code (a radical's key letter, an English key as it is), for
     // the lists of mistakes; empty when there is none.
@@ -184,10 +190,8 @@ class MainWindow : public QWidget, public KeyPreview {
     }
 
     std::unique_ptr<Exercise> exercise_;
-    ExerciseKind kind_ = ExerciseKind::ChineseDrill;
+    ExerciseRun run_;
     ExerciseScreen *screen_ = nullptr;
-    std::int64_t startedAt_ = 0; // seconds since the epoch
-    std::string lesson_;
     std::shared_ptr<HistoryStore> history_;
     bool historyGivenUp_ = false; // it was set aside, or no file could be made: said once
 
