@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstring>
 
 namespace {
 
@@ -61,7 +62,7 @@ void KeystrokeThroughTheWindow(benchmark::State &state)
     for (auto _ : state) {
         auto *row = qobject_cast<RowEdit *>(program.form.focusWidget());
         const int column = row->caretByteColumn();
-        const int rowNumber = row->objectName().mid(4).toInt();
+        const int rowNumber = row->objectName().mid(int(std::strlen("row"))).toInt();
         auto *model = onPage<GbkLabel>(program.form, qPrintable(QStringLiteral("modelLine%1").arg(rowNumber)));
         auto *overlay = onPage<GbkLabel>(program.form, qPrintable(QStringLiteral("marks%1").arg(rowNumber)));
         QInputMethodEvent commit;
