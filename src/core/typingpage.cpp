@@ -47,7 +47,7 @@ void TypingPage::judge(int row, std::string_view typed, std::int64_t nowMs)
             record(nowMs, std::move(judged.expected), std::move(judged.typed), judged.right);
     }
     r.overlay = substring(r.overlay, 1, byteLength(typed)); // half a unit typed: half a mark
-    r.judged = GbkString(typed);
+    r.judged.assign(typed);
 }
 
 GbkString TypingPage::count(int row, std::string_view typed)
