@@ -86,7 +86,9 @@ Problems checkCodeTable(std::string_view bytes, int characters)
     for (const std::string_view line : crLfLines(bytes, problems)) {
         const std::string_view key = line.substr(0, keyLength);
         const std::string_view rest = line.substr(std::min(line.size(), keyLength));
-        const std::string_view code = rest.substr(std::min(rest.size(), filler.size()));
+        std::string_view code = rest.substr(std::min(rest.size(), filler.size()));
+        if (characters > 1 && code.ends_with('*'))
+            code.remove_suffix(1); // flagged: look at the candidates
         const bool codeOk = !code.empty() && code.size() <= 4 &&
                             std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'y'; });
         if (key.size() != keyLength || !isAllDoubleByte(key) || !rest.starts_with(filler) || !codeOk)

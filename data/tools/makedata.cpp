@@ -51,7 +51,8 @@ void wubi(const std::string &dictionary, const Engines &engines, const std::stri
     const WubiData data = buildWubiData(readRimeDictionary(dictionary), engines);
     write(folder, "tavi.jm", shortCodeTableText(data, engines));
     for (int characters = 1; characters <= 4; ++characters)
-        write(folder, "tavi.sy" + std::to_string(characters), codeTableText(data.tables.at(characters), characters));
+        write(folder, "tavi.sy" + std::to_string(characters),
+              codeTableText(data.tables.at(characters), characters, engines));
     write(folder, "Gpz.tav", frequentCharacters(data, 1000));
     write(folder, "Ejjm.tav", joined(data.levelTwoShort));
     write(folder, "sjjm.tav", joined(data.levelThreeShort));

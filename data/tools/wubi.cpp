@@ -174,7 +174,7 @@ GbkString shortCodeTableText(const WubiData &data, const Engines &engines)
     return text;
 }
 
-GbkString codeTableText(const std::vector<WubiEntry> &table, int characters)
+GbkString codeTableText(const std::vector<WubiEntry> &table, int characters, const Engines &engines)
 {
     GbkString text;
     text.reserve(table.size() * (static_cast<std::size_t>(characters) * 2 + 12));
@@ -183,6 +183,8 @@ GbkString codeTableText(const std::vector<WubiEntry> &table, int characters)
         if (characters == 1)
             text += "     "; // the five bytes the hint skips
         text += e.code;
+        if (characters > 1 && !engines.bothGiveFirst(e.code, e.text))
+            text += '*';
         text += "\r\n";
     }
     return text;

@@ -57,7 +57,9 @@ WubiData buildWubiData(const std::vector<WubiEntry> &entries, const Engines &eng
 // ends in '*'.
 GbkString shortCodeTableText(const WubiData &data, const Engines &engines);
 
-// A code table file: table 1 puts five blanks between the character and its code.
-GbkString codeTableText(const std::vector<WubiEntry> &table, int characters);
+// A code table file: table 1 puts five blanks between the character and its code. In the
+// tables of phrases a code where one of the input methods offers something else first
+// ends in '*', as in the short-code table; the characters' flags are in that table.
+GbkString codeTableText(const std::vector<WubiEntry> &table, int characters, const Engines &engines);
 
 } // namespace tavi::data

@@ -50,13 +50,15 @@ GbkString shownCode(std::string_view code)
 
 GbkString characterLine(const HintTables &tables, std::string_view character, int drillCodeLength)
 {
-    if (const std::string_view key = punctuationKey(character); !key.empty())
+    if (const std::string_view key = punctuationKey(character, tables.engine); !key.empty())
         return GbkString(character) + " " + GbkString(key);
     if (tables.shortCodes != nullptr) {
         if (const auto line = entryAfter(*tables.shortCodes, character)) {
             const std::vector<std::string_view> codes = codesOf(*line);
             if (!codes.empty()) {
-                std::string_view first = codes.front();
+                const auto unflagged = std::find_if(codes.begin(), codes.end(),
+                                                    [](std::string_view code) { return !code.ends_with('*'); });
+                std::string_view first = unflagged != codes.end() ? *unflagged : codes.front();
                 for (const std::string_view code : codes)
                     if (drillCodeLength > 0 && letters(code) == static_cast<std::size_t>(drillCodeLength))
                         first = code;
@@ -102,21 +104,32 @@ CodeHint lookUpHint(const HintTables &tables, std::string_view text, int drillCo
             continue;
         const std::string_view key = text.substr(0, length);
         if (const auto code = entryAfter(*table, key)) {
-            hint.phrases[static_cast<std::size_t>(characters - 2)] = GbkString(key) + " " + GbkString(*code);
+            hint.phrases[static_cast<std::size_t>(characters - 2)] = GbkString(key) + " " + shownCode(*code);
             hint.longestFound = characters;
         }
     }
     return hint;
 }
 
-std::string_view punctuationKey(std::string_view character)
+std::string_view punctuationKey(std::string_view character, InputEngine engine)
 {
+    // fcitx5's Wubi opens its quick phrase on ';' and types '；' on a second one.
+    if (character == "\xA3\xBB") {
+        switch (engine) {
+        case InputEngine::Fcitx5:
+            return ";;";
+        case InputEngine::Ibus:
+            return ";";
+        case InputEngine::Unknown:
+            return "; \xBB\xF2 ;;"; // ; 或 ;;
+        }
+    }
     // The full-width marks of a Chinese text and the keys an input method turns into them.
     static constexpr std::pair<std::string_view, std::string_view> kKeys[]{
-        {"\xA3\xAC", ","}, {"\xA1\xA3", "."}, {"\xA1\xA2", "\\"}, {"\xA3\xBB", ";"},  {"\xA3\xBA", ":"},
-        {"\xA3\xBF", "?"}, {"\xA3\xA1", "!"}, {"\xA1\xB0", "\""}, {"\xA1\xB1", "\""}, {"\xA1\xAE", "'"},
-        {"\xA1\xAF", "'"}, {"\xA1\xB6", "<"}, {"\xA1\xB7", ">"},  {"\xA3\xA8", "("},  {"\xA3\xA9", ")"},
-        {"\xA1\xAA", "_"}, {"\xA1\xAD", "^"}, {"\xA1\xBE", "["},  {"\xA1\xBF", "]"},
+        {"\xA3\xAC", ","}, {"\xA1\xA3", "."},  {"\xA1\xA2", "\\"}, {"\xA3\xBA", ":"}, {"\xA3\xBF", "?"},
+        {"\xA3\xA1", "!"}, {"\xA1\xB0", "\""}, {"\xA1\xB1", "\""}, {"\xA1\xAE", "'"}, {"\xA1\xAF", "'"},
+        {"\xA1\xB6", "<"}, {"\xA1\xB7", ">"},  {"\xA3\xA8", "("},  {"\xA3\xA9", ")"}, {"\xA1\xAA", "_"},
+        {"\xA1\xAD", "^"}, {"\xA1\xBE", "["},  {"\xA1\xBF", "]"},
     };
     for (const auto &[mark, key] : kKeys)
         if (mark == character)

@@ -5,6 +5,7 @@
 
 #include "codetable.h"
 #include "gbk.h"
+#include "inputengine.h"
 
 #include <array>
 
@@ -13,6 +14,7 @@ namespace tavi {
 struct HintTables {
     const CodeTable *shortCodes = nullptr;           // a line per character: the character, then its codes
     std::array<const CodeTable *, 4> byCharacters{}; // entries of one to four characters
+    InputEngine engine = InputEngine::Unknown;       // whose keys a punctuation mark shows
 };
 
 struct CodeHint {
@@ -26,11 +28,13 @@ struct CodeHint {
 GbkString textFromCaret(std::string_view modelLine, std::string_view nextLine, int caretColumn);
 
 // The hint for the start of `text`. `drillCodeLength` (2 or 3) puts the short code of
-// that length first, as the level-2 and level-3 drills train it; 0 puts the shortest.
+// that length first, as the level-2 and level-3 drills train it; 0 puts the shortest code
+// that no input method takes for something else (the shortest, if every code is flagged).
 // A phrase is shown only where `text` starts with a whole entry of its table.
 CodeHint lookUpHint(const HintTables &tables, std::string_view text, int drillCodeLength = 0);
 
-// The key that types a full-width punctuation mark, or "" for anything else.
-std::string_view punctuationKey(std::string_view character);
+// The keys that type a full-width punctuation mark with `engine` ("; 或 ;;" where the
+// engines differ and it is not known), or "" for anything else.
+std::string_view punctuationKey(std::string_view character, InputEngine engine = InputEngine::Unknown);
 
 } // namespace tavi

@@ -89,7 +89,10 @@ bool isUsableCodeTable(std::string_view text, int characters)
         if (line.size() <= keyLength || !isAllDoubleByte(line.substr(0, keyLength)))
             return false;
         const std::string_view rest = line.substr(keyLength);
-        return rest.starts_with(filler) && isCode(rest.substr(filler.size()));
+        std::string_view code = rest.substr(std::min(rest.size(), filler.size()));
+        if (characters > 1 && code.ends_with('*'))
+            code.remove_suffix(1);
+        return rest.starts_with(filler) && isCode(code);
     });
 }
 

@@ -25,7 +25,7 @@ bool isWordEntry(std::string_view line);
 
 // A code table as the hint reads it: at least one entry, and every line an entry of
 // `characters` double-byte characters (then five blanks in table 1) and a code of one to
-// four letters a to y.
+// four letters a to y; in the tables of phrases the code may be flagged with '*'.
 bool isUsableCodeTable(std::string_view text, int characters);
 
 // The short-code table: every line one double-byte character, then codes of one to four

@@ -20,9 +20,10 @@ CodeTable tableOf(std::string_view utf8)
 // Small tables in the program's forms. 王大 is a phrase; 大家人 only reads across two
 // entries of the table of three; 就是 only sits inside 也就是说.
 const CodeTable kShort = tableOf("的 r rqyy\r\n王 gggg\r\n大 dd dddd\r\n呆 ks ksu\r\n"
-                                 "君 vtkd*\r\n支 fc fcu* fcwv\r\n为 o yl yly ylyi\r\n");
+                                 "君 vtkd*\r\n支 fc fcu* fcwv\r\n为 o yl yly ylyi\r\n须 ed* edm edmy\r\n"
+                                 "践 khg* khgt*\r\n");
 const CodeTable kOne = tableOf("的     rqyy\r\n王     gggg\r\n大     dddd\r\n家     pe\r\n就     yid\r\n");
-const CodeTable kTwo = tableOf("王大gddd\r\n大家ddpe\r\n");
+const CodeTable kTwo = tableOf("王大gddd\r\n大家ddpe\r\n日文jjyy*\r\n");
 const CodeTable kThree = tableOf("也就是bydj\r\n王大家gdpe\r\n人们说wwyu\r\n");
 const CodeTable kFour = tableOf("也就是说byjy\r\n王大家人gdpw\r\n");
 const HintTables kTables{&kShort, {&kOne, &kTwo, &kThree, &kFour}};
@@ -43,6 +44,9 @@ TEST(CodeHint, NamesWhatToTypeForTheCharacterAtTheCaret)
         {"a three-letter full code", "呆", 0, "呆 ks · ksu", ""},
         {"a code that gives something else first is flagged", "君", 0, "君 vtkd重", ""},
         {"only the flagged code is", "支", 0, "支 fc · fcwv", ""},
+        {"a flagged short code gives way to the shortest unflagged", "须", 0, "须 edm · edmy", ""},
+        {"every code flagged: the shortest", "践", 0, "践 khg重 · khgt重", ""},
+        {"a flagged phrase", "日文的", 0, "", "日文 jjyy重"},
         {"the level-2 drill's code first", "为", 2, "为 yl · ylyi", ""},
         {"the level-3 drill's code first, flag kept", "支", 3, "支 fcu重 · fcwv", ""},
         {"a drill code the character lacks: the shortest", "王", 2, "王 gggg", ""},
@@ -62,6 +66,39 @@ TEST(CodeHint, NamesWhatToTypeForTheCharacterAtTheCaret)
         const GbkString shown = hint.longestFound == 0 ? "" : hint.phrases[hint.longestFound - 2];
         EXPECT_EQ(shown, g(c.phrase)) << c.what;
     }
+}
+
+TEST(CodeHint, TheSemicolonShowsTheKeysOfTheEngineInUse)
+{
+    const struct {
+        InputEngine engine;
+        const char *shown;
+    } cases[]{
+        {InputEngine::Ibus, "； ;"},
+        {InputEngine::Fcitx5, "； ;;"}, // fcitx5 opens its quick phrase on the first
+        {InputEngine::Unknown, "； ; 或 ;;"},
+    };
+    for (const auto &c : cases) {
+        HintTables tables = kTables;
+        tables.engine = c.engine;
+        EXPECT_EQ(lookUpHint(tables, g("；王")).character, g(c.shown)) << c.shown;
+        EXPECT_EQ(lookUpHint(tables, g("，王")).character, g("， ,")) << c.shown; // the same in both
+    }
+}
+
+TEST(InputEngineNamed, ReadsTheDesktopsSettingsForPrograms)
+{
+    const struct {
+        const char *qt, *x, *gtk;
+        InputEngine engine;
+    } cases[]{
+        {"fcitx", "", "", InputEngine::Fcitx5},       {"fcitx5", "", "", InputEngine::Fcitx5},
+        {"ibus", "@im=fcitx", "", InputEngine::Ibus}, {"", "@im=ibus", "", InputEngine::Ibus},
+        {"", "@im=fcitx5", "", InputEngine::Fcitx5},  {"xim", "", "ibus", InputEngine::Ibus},
+        {"", "@im=none", "", InputEngine::Unknown},   {"", "", "", InputEngine::Unknown},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(inputEngineNamed(c.qt, c.x, c.gtk), c.engine) << c.qt << "|" << c.x << "|" << c.gtk;
 }
 
 TEST(CodeHint, WithoutTheShortCodeTableTheFullCodeStays)

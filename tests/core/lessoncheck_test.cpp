@@ -62,6 +62,8 @@ TEST(CodeTableUse, OnlyTablesInTheirFormAreUsed)
 {
     EXPECT_TRUE(isUsableCodeTable("\xD6\xD0     khk\r\n\xB9\xFA     lgyi\r\n", 1));
     EXPECT_TRUE(isUsableCodeTable("\xD6\xD0\xB9\xFAkhlg\r\n", 2));
+    EXPECT_TRUE(isUsableCodeTable("\xD6\xD0\xB9\xFAkhlg*\r\n", 2)); // a flagged phrase
+    EXPECT_FALSE(isUsableCodeTable("\xD6\xD0     khk*\r\n", 1));    // characters carry no flag here
     for (const auto &[text, characters] : std::initializer_list<std::pair<std::string, int>>{
              {"", 1},
              {"\xD6\xD0khk\r\n", 1},                    // no filler

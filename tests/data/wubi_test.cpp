@@ -42,6 +42,17 @@ TEST(WubiData, TheShortCodeTableListsCodesShortestFirstAndFlagsTheShared)
     EXPECT_TRUE(checkShortCodeTable(table).empty());
 }
 
+TEST(WubiData, APhraseIsFlaggedByTheRuleOfACharacter)
+{
+    const std::vector<WubiEntry> phrases{{g("湖北省"), "iuit", 3}, {g("王大家"), "gdpe", 2}};
+    const Engines engines{{{"iuit", g("湖北省")}, {"gdpe", g("王大家")}},
+                          {{"iuit", g("河北省")}, {"gdpe", g("王大家")}}};
+    const GbkString table = codeTableText(phrases, 3, engines);
+    EXPECT_EQ(table, g("湖北省iuit*\r\n王大家gdpe\r\n"));
+    EXPECT_TRUE(checkCodeTable(table, 3).empty());
+    EXPECT_EQ(codeTableText({{g("王"), "gggg", 1}}, 1, engines), g("王     gggg\r\n")); // no flags in table 1
+}
+
 TEST(WubiData, CandidatesAreReadInTheOrderOffered)
 {
     const std::string path = ::testing::TempDir() + "candidates.txt";

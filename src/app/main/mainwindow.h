@@ -184,9 +184,10 @@ class MainWindow : public QWidget, public KeyPreview {
     const RadicalDrill::Table radicalTable_;
     std::array<CodeTable, 4> codeTables_; // of entries of one to four characters
     CodeTable shortCodes_;                // every character with its short codes and its full code
+    InputEngine inputEngine_;             // whose keys the hint shows for punctuation
     HintTables hintTables() const
     {
-        return {&shortCodes_, {&codeTables_[0], &codeTables_[1], &codeTables_[2], &codeTables_[3]}};
+        return {&shortCodes_, {&codeTables_[0], &codeTables_[1], &codeTables_[2], &codeTables_[3]}, inputEngine_};
     }
 
     std::unique_ptr<Exercise> exercise_;

@@ -57,7 +57,7 @@ MainWindow::MainWindow(QString folder, QString programFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), appdir_(std::move(folder)),
       programFile_(programFile.isEmpty() ? appdir_ + QStringLiteral("/tavi") : std::move(programFile)),
       monotonicMs_(monotonicClockMs), random_(programSeed()), drawBelow_([this](int n) { return random_.below(n); }),
-      radicalTable_(radicalTable())
+      radicalTable_(radicalTable()), inputEngine_(desktop::inputEngine())
 {
     setWindowTitle(QStringLiteral("TaviType"));
     setAutoFillBackground(true);

@@ -26,4 +26,10 @@ void openFile(const QString &path)
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+InputEngine inputEngine()
+{
+    return inputEngineNamed(qgetenv("QT_IM_MODULE").toStdString(), qgetenv("XMODIFIERS").toStdString(),
+                            qgetenv("GTK_IM_MODULE").toStdString());
+}
+
 } // namespace tavi::desktop

@@ -1,6 +1,8 @@
 #pragma once
 // What the program asks of the desktop: moving a frameless window, minimising, opening
-// a file with the user's chosen program.
+// a file with the user's chosen program, the input method it has set up.
+
+#include "inputengine.h"
 
 #include <QString>
 
@@ -16,5 +18,8 @@ void minimiseApplication();
 
 // Hands `path` to the desktop's opener; the outcome is the opener's business.
 void openFile(const QString &path);
+
+// The input method the desktop has set up for programs, as its environment names it.
+InputEngine inputEngine();
 
 } // namespace tavi::desktop
