@@ -7,20 +7,27 @@
 #include "codehint.h"
 #include "main/mainwindow.h"
 #include "modal.h"
+#include "platform/desktop.h"
 #include "radicals.h"
 #include "report.h"
 #include "reportdialog.h"
+#include "textstore.h"
 #include "widgets/qtgbk.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTest>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <thread>
 
 namespace tavi {
@@ -155,6 +162,205 @@ ReportFigures reportAfterKeys(MainWindow &window, const QStringList &keys)
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 5000));
     return shown;
+}
+
+// A line edit that keeps every text the input method commits to it, one entry a commit.
+class CommitLog : public QLineEdit {
+  public:
+    QStringList commits;
+
+  protected:
+    void inputMethodEvent(QInputMethodEvent *event) override
+    {
+        if (!event->commitString().isEmpty())
+            commits << event->commitString();
+        QLineEdit::inputMethodEvent(event);
+    }
+};
+
+// What the hint tells the learner to type for a character or a phrase, and whether it says
+// to look at the candidates.
+struct HintedCode {
+    GbkString text;
+    QString code;
+    bool flagged = false;
+};
+
+HintedCode firstCodeOf(const GbkString &text, const GbkString &hintLine)
+{
+    const QString shown = toQt(hintLine);
+    QString code = shown.section(QLatin1Char(' '), 1, 1);
+    const bool flagged = code.endsWith(QStringLiteral("重"));
+    code.remove(QStringLiteral("重"));
+    return {text, code, flagged};
+}
+
+class ProgramTables {
+  public:
+    ProgramTables()
+    {
+        const char *names[] = {"tavi.sy1", "tavi.sy2", "tavi.sy3", "tavi.sy4"};
+        for (std::size_t i = 0; i < tables_.size(); ++i)
+            EXPECT_FALSE(tables_[i].loadFromFile(std::string(TAVI_APPDIR "/") + names[i]));
+        EXPECT_FALSE(shortCodes_.loadFromFile(TAVI_APPDIR "/tavi.jm"));
+    }
+    HintTables hint() const
+    {
+        return {&shortCodes_, {&tables_[0], &tables_[1], &tables_[2], &tables_[3]}, desktop::inputEngine()};
+    }
+
+  private:
+    std::array<CodeTable, 4> tables_;
+    CodeTable shortCodes_;
+};
+
+GbkString lessonText(const char *name)
+{
+    TextStore lesson;
+    EXPECT_FALSE(lesson.loadFromFile(std::string(TAVI_APPDIR "/") + name));
+    return lesson.text();
+}
+
+// Characters of the drills and the article with the first code their hint shows, each
+// character once; `step` apart in each lesson.
+std::vector<HintedCode> hintedCharacters(const HintTables &tables)
+{
+    const struct {
+        const char *lesson;
+        int drillCodeLength;
+        int step; // characters
+        int count;
+    } sources[]{{"Gpz.tav", 0, 9, 90}, {"Ejjm.tav", 2, 11, 40}, {"sjjm.tav", 3, 7, 50}, {"Clesson.txt", 0, 31, 60}};
+    std::vector<HintedCode> hinted;
+    std::set<GbkString> seen;
+    for (const auto &source : sources) {
+        const GbkString text = lessonText(source.lesson);
+        int taken = 0;
+        for (int at = 1; at + 1 <= byteLength(text) && taken < source.count; at += 2 * source.step) {
+            const GbkString character = substring(text, at, 2);
+            if (!seen.insert(character).second)
+                continue;
+            hinted.push_back(firstCodeOf(character, lookUpHint(tables, character, source.drillCodeLength).character));
+            ++taken;
+        }
+    }
+    return hinted;
+}
+
+// Phrases of the phrase drills with their codes, each once.
+std::vector<HintedCode> hintedPhrases(const HintTables &tables)
+{
+    std::vector<HintedCode> hinted;
+    std::set<GbkString> seen;
+    for (const char *lesson : {"ezcz.tav", "shzcz.tav", "szcz.tav"}) {
+        const GbkString text = lessonText(lesson);
+        int taken = 0;
+        for (int at = 1; at + 1 <= byteLength(text) && taken < 18; at += 2 * 23) {
+            const CodeHint hint = lookUpHint(tables, substring(text, at, 8));
+            if (hint.longestFound == 0)
+                continue;
+            const GbkString line = hint.phrases[static_cast<std::size_t>(hint.longestFound - 2)];
+            const GbkString phrase = line.substr(0, line.find(' '));
+            if (seen.insert(phrase).second) {
+                hinted.push_back(firstCodeOf(phrase, line));
+                ++taken;
+            }
+        }
+    }
+    return hinted;
+}
+
+// The hint's first code, typed into a fresh input method with the habitual space, gives
+// its character or phrase first wherever the hint does not say to look at the candidates.
+TEST(HintAgainstAFreshInputMethod, TheFirstCodeGivesItsCharacterOrIsFlagged)
+{
+    ASSERT_TRUE(kEngine == QLatin1String("fcitx5") || kEngine == QLatin1String("ibus"));
+    stage = "the hints' codes";
+    const ProgramTables tables;
+    std::vector<HintedCode> characters = hintedCharacters(tables.hint());
+    std::vector<HintedCode> phrases = hintedPhrases(tables.hint());
+    // Only what the hint gives without a flag is typed: a flagged code says "look".
+    const auto isCode = [](const QString &code) {
+        return !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'a' && c <= u'y'; });
+    };
+    // Punctuation has keys, not codes: it is typed on its own below.
+    std::erase_if(characters, [&](const HintedCode &h) { return !h.code.isEmpty() && !isCode(h.code); });
+    const auto unflagged = [](std::vector<HintedCode> all) {
+        std::erase_if(all, [](const HintedCode &h) { return h.flagged || h.code.isEmpty(); });
+        return all;
+    };
+    std::vector<HintedCode> typed = unflagged(characters);
+    const std::size_t typedCharacters = typed.size();
+    ASSERT_GE(typedCharacters, 200u);
+    const std::vector<HintedCode> typedPhrases = unflagged(phrases);
+    ASSERT_GE(typedPhrases.size(), 50u);
+    // Shorter codes first: what an input method learns from a commit then reorders no code
+    // still to come (a code's candidates are its own entries and its longer completions).
+    std::stable_sort(typed.begin(), typed.end(),
+                     [](const HintedCode &a, const HintedCode &b) { return a.code.size() < b.code.size(); });
+    typed.insert(typed.end(), typedPhrases.begin(), typedPhrases.end());
+    std::map<int, int> byLength;
+    for (const HintedCode &h : typed)
+        ++byLength[static_cast<int>(h.code.size())];
+    EXPECT_GT(byLength[3], 20);
+    EXPECT_GT(byLength[4], 20);
+
+    QWidget window;
+    auto *edit = new CommitLog;
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(edit);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 10000));
+    edit->setFocus();
+    switchInputMethodOn();
+    if (::testing::Test::HasFatalFailure())
+        return;
+    constexpr std::size_t kBatch = 40;
+    for (std::size_t from = 0; from < typed.size(); from += kBatch) {
+        QStringList keys{"key", "--delay", "40"};
+        for (std::size_t i = from; i < std::min(typed.size(), from + kBatch); ++i)
+            keys << codeKeys(typed[i].code);
+        xdotool(keys);
+    }
+    (void)QTest::qWaitFor([&] { return edit->commits.size() >= static_cast<int>(typed.size()); }, 5000);
+    if (edit->commits.size() != static_cast<int>(typed.size())) {
+        QStringList sent;
+        for (const HintedCode &h : typed)
+            sent << toQt(h.text) + u' ' + h.code;
+        FAIL() << "one commit a code: " << typed.size() << " codes, " << edit->commits.size()
+               << " commits\ncodes: " << sent.join(", ").toStdString()
+               << "\ncommits: " << edit->commits.join(", ").toStdString();
+    }
+    QStringList wrong;
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (edit->commits[static_cast<int>(i)] != toQt(typed[i].text))
+            wrong << toQt(typed[i].text) + u' ' + typed[i].code + QStringLiteral(" → ") +
+                         edit->commits[static_cast<int>(i)];
+    EXPECT_TRUE(wrong.isEmpty()) << kEngine.toStdString() << " gave something else first for " << wrong.size() << " of "
+                                 << typed.size()
+                                 << " unflagged codes: " << wrong.join(QStringLiteral(", ")).toStdString();
+    std::printf("%s: %zu characters and %zu phrases typed by the hint's first code; %zu and %zu flagged\n",
+                qPrintable(kEngine), typedCharacters, typedPhrases.size(), characters.size() - typedCharacters,
+                phrases.size() - typedPhrases.size());
+
+    // The keys the hint shows for punctuation give the mark in this engine.
+    stage = "punctuation keys";
+    const std::map<QChar, QString> keyNames{{u',', "comma"}, {u'.', "period"}, {u';', "semicolon"}};
+    for (const char *mark : {"，", "。", "；"}) {
+        const QString keys = toQt(punctuationKey(gbk(mark), tables.hint().engine));
+        QStringList pressed;
+        for (const QChar key : keys)
+            pressed << keyNames.at(key);
+        edit->clear();
+        pressKeys(pressed);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(mark)) << "keys " << keys.toStdString();
+    }
+
+    if (kEngine == QLatin1String("fcitx5")) {
+        pressKeys({"ctrl+space"}); // off again, as the next window expects to find it
+        EXPECT_TRUE(QTest::qWaitFor([] { return fcitx5State() == QLatin1String("1"); }, 5000));
+    }
 }
 
 TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
