@@ -184,7 +184,7 @@ void HistoryWindow::showKind()
 
     // The 20 missed most, with their codes and error rates.
     const std::vector<CharacterTally> worst =
-        worstCharacters(store ? store->characters({kind}) : std::vector<CharacterTally>{}, 20);
+        weakestCharacters(store ? store->characters({kind}) : std::vector<CharacterTally>{}, 20);
     const auto found = std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind &k) { return k.key == kind; });
     mistakes_->setHorizontalHeaderLabels(
         {QString::fromUtf8(found->column), QStringLiteral("编码"), QStringLiteral("错次"), QStringLiteral("错误率")});

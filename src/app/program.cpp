@@ -3,6 +3,7 @@
 #include "main/mainwindow.h"
 #include "modal.h"
 #include "platform/fonts.h"
+#include "platform/translations.h"
 #include "splashwindow.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ namespace tavi {
 
 int runProgram(QApplication &application, const QString &appdir, const QString &programFile, const QString &lockPath)
 {
+    installChineseQtTranslations(application);
     SingleInstance instance(lockPath);
     if (!instance.acquire()) {
         QMessageBox refusal(QMessageBox::NoIcon, QStringLiteral("TaviType"), QString::fromUtf8(kSecondCopyRefusal),

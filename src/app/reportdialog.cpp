@@ -7,6 +7,7 @@
 #include "widgets/qtgbk.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace tavi {
 
@@ -16,7 +17,8 @@ constexpr int kTitleHeight = 23;
 constexpr int kValueLeft = 220;
 constexpr std::array<int, 5> kRowTops{7, 34, 61, 92, 117};
 constexpr int kMistakesTop = 150;
-constexpr int kMistakesHeight = 28;
+constexpr int kMistakesLeft = 100;
+constexpr int kMistakesHeight = 28; // one line, and the margin below it
 
 // The body: the titles of the five rows left of the values and the units right of them.
 void paintBody(QPainter &painter, const QRect &area)
@@ -78,6 +80,8 @@ ReportDialog::ReportDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("T
     mistakes_ = new QLabel(body_);
     mistakes_->setObjectName(QStringLiteral("mistakes"));
     mistakes_->setFont(fonts::mono(15));
+    mistakes_->setWordWrap(true); // as many lines as the mistakes need: none is cut off
+    mistakes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette titleColour = mistakesTitle_->palette();
     titleColour.setColor(QPalette::WindowText, QColor(24, 70, 128));
     mistakesTitle_->setPalette(titleColour);
@@ -85,7 +89,10 @@ ReportDialog::ReportDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("T
 
 void ReportDialog::layOut()
 {
-    setFixedSize(536, 180 + kMistakesHeight);
+    constexpr int kWidth = 536;
+    const int mistakesWidth = kWidth - kMistakesLeft - 10;
+    const int lines = mistakes_->heightForWidth(mistakesWidth);
+    setFixedSize(kWidth, 180 + std::max(kMistakesHeight, lines + 6));
     move(centredOverOwner(size()));
     titleStrip()->setGeometry(0, 0, width(), kTitleHeight);
     panel_->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight);
@@ -97,8 +104,8 @@ void ReportDialog::layOut()
         rows[i].lower->move(kValueLeft, kRowTops[i]);
         rows[i].upper->move(kValueLeft, kRowTops[i]);
     }
-    mistakesTitle_->setGeometry(28, kMistakesTop, 80, 22);
-    mistakes_->setGeometry(100, kMistakesTop, width() - 110, 22);
+    mistakesTitle_->setGeometry(28, kMistakesTop, kMistakesLeft - 28, 22);
+    mistakes_->setGeometry(kMistakesLeft, kMistakesTop + 2, mistakesWidth, std::max(22, lines));
 }
 
 int ReportDialog::present(const ReportFigures &figures, const QString &mistakesTitle, const QString &mistakes)

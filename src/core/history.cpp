@@ -1,6 +1,7 @@
 #include "history.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <map>
 
@@ -44,15 +45,30 @@ std::vector<GbkString> mostMistyped(const std::vector<Keystroke> &log, std::size
     return characters;
 }
 
-std::vector<CharacterTally> worstCharacters(std::vector<CharacterTally> tallies, std::size_t limit)
+double errorRateLowerBound(const CharacterTally &t)
+{
+    if (t.attempts <= 0)
+        return 0;
+    constexpr double z = 1.96; // 95%
+    const double n = t.attempts;
+    const double p = std::min(1.0, static_cast<double>(t.errors) / n);
+    const double centre = p + z * z / (2 * n);
+    const double margin = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
+    return std::max(0.0, (centre - margin) / (1 + z * z / n));
+}
+
+std::vector<CharacterTally> weakestCharacters(std::vector<CharacterTally> tallies, std::size_t limit)
 {
     std::erase_if(tallies, [](const CharacterTally &t) { return t.errors == 0; });
     std::sort(tallies.begin(), tallies.end(), [](const CharacterTally &a, const CharacterTally &b) {
+        const bool aKnown = a.attempts >= kEnoughAttempts, bKnown = b.attempts >= kEnoughAttempts;
+        if (aKnown != bKnown)
+            return aKnown;
+        const double aBound = errorRateLowerBound(a), bBound = errorRateLowerBound(b);
+        if (aBound != bBound)
+            return aBound > bBound;
         if (a.errors != b.errors)
             return a.errors > b.errors;
-        // a.errors / a.attempts > b.errors / b.attempts, without division
-        if (a.errors * b.attempts != b.errors * a.attempts)
-            return a.errors * b.attempts > b.errors * a.attempts;
         return a.character < b.character;
     });
     if (tallies.size() > limit)
@@ -77,40 +93,49 @@ double smoothedRate(const CharacterTally &t)
 
 GbkString weakCharacterLesson(const std::vector<CharacterTally> &tallies)
 {
-    std::vector<CharacterTally> weak;
-    std::copy_if(tallies.begin(), tallies.end(), std::back_inserter(weak), [](const CharacterTally &t) {
-        return t.errors > 0 && t.character.size() == 2 && static_cast<unsigned char>(t.character[0]) >= 0x81;
+    std::vector<CharacterTally> chinese;
+    std::copy_if(tallies.begin(), tallies.end(), std::back_inserter(chinese), [](const CharacterTally &t) {
+        return t.character.size() == 2 && static_cast<unsigned char>(t.character[0]) >= 0x81;
     });
+    const std::vector<CharacterTally> weak = weakestCharacters(std::move(chinese), kWeakCharacters);
     if (weak.empty())
         return {};
-    std::sort(weak.begin(), weak.end(), [](const CharacterTally &a, const CharacterTally &b) {
-        if (smoothedRate(a) != smoothedRate(b))
-            return smoothedRate(a) > smoothedRate(b);
-        if (a.errors != b.errors)
-            return a.errors > b.errors;
-        return a.character < b.character;
-    });
-    if (weak.size() > kWeakCharacters)
-        weak.resize(kWeakCharacters);
 
-    std::vector<int> left;
-    for (const CharacterTally &t : weak)
-        left.push_back(std::clamp(static_cast<int>(smoothedRate(t) * (kMostRepeats + 1)), kLeastRepeats, kMostRepeats));
-    // Round after round, each character that still has repeats once, weakest first.
-    GbkString round;
-    for (bool more = true; more;) {
-        more = false;
-        for (std::size_t i = 0; i < weak.size(); ++i) {
-            if (left[i] == 0)
-                continue;
-            --left[i];
-            round += weak[i].character;
-            more = true;
+    // Each character's repeats in a round: more for a higher error rate, but never more than
+    // all the others together, so that no character need follow itself anywhere.
+    std::vector<int> perRound;
+    int all = 0;
+    for (const CharacterTally &t : weak) {
+        perRound.push_back(
+            std::clamp(static_cast<int>(smoothedRate(t) * (kMostRepeats + 1)), kLeastRepeats, kMostRepeats));
+        all += perRound.back();
+    }
+    if (weak.size() > 1) {
+        for (int &repeats : perRound) {
+            const int others = all - repeats;
+            all -= repeats - std::min(repeats, others);
+            repeats = std::min(repeats, others);
         }
     }
-    GbkString lesson = round;
-    while (byteLength(lesson) < 2 * kPageCharacters)
-        lesson += round;
+    // Rounds enough to fill a page, laid out as one: each next character is the one with the
+    // most repeats left that is not the one just placed (among equals the weakest).
+    const int rounds = (kPageCharacters + all - 1) / all;
+    std::vector<int> left;
+    for (const int repeats : perRound)
+        left.push_back(repeats * rounds);
+    GbkString lesson;
+    std::size_t last = weak.size();
+    for (int placed = 0; placed < all * rounds; ++placed) {
+        std::size_t next = weak.size();
+        for (std::size_t i = 0; i < weak.size(); ++i)
+            if (left[i] > 0 && (i != last || weak.size() == 1) && (next == weak.size() || left[i] > left[next]))
+                next = i;
+        if (next == weak.size())
+            break;
+        --left[next];
+        lesson += weak[next].character;
+        last = next;
+    }
     return lesson;
 }
 

@@ -49,14 +49,23 @@ void tallyLog(const std::vector<Keystroke> &log, ExerciseRecord &record);
 // at most `limit` of them.
 std::vector<GbkString> mostMistyped(const std::vector<Keystroke> &log, std::size_t limit);
 
-// The characters of a summed history ordered by how often they were missed (then by error
-// rate), those never missed left out, at most `limit`.
-std::vector<CharacterTally> worstCharacters(std::vector<CharacterTally> tallies, std::size_t limit);
+// How surely a character is missed: the lower bound of the 95% (Wilson) interval of its
+// error rate. One miss in one try says little (0.21); 26 in 400 says more (0.045).
+double errorRateLowerBound(const CharacterTally &t);
+// Asked for this often, a character's rate is taken before those of the rarer ones.
+inline constexpr int kEnoughAttempts = 5;
 
-// A lesson of the characters missed most: the weakest (by smoothed error rate) up to 20,
-// each repeated in proportion to its rate (3 to 9 times), interleaved so that no character
-// follows itself, and the whole repeated to fill at least a page of 198 characters. Only
-// double-byte characters take part. Empty when nothing was ever missed.
+// The characters of a summed history, weakest first, those never missed left out, at
+// most `limit`: those asked for at least kEnoughAttempts times by the lower bound of their
+// error rate, then the rarer ones the same way (ties: more misses first). The history
+// window lists them in this order and the weak-character drill takes them from it.
+std::vector<CharacterTally> weakestCharacters(std::vector<CharacterTally> tallies, std::size_t limit);
+
+// A lesson of the weakest characters (as weakestCharacters ranks them, up to 20, only
+// double-byte ones), each repeated in proportion to its smoothed error rate (3 to 9 times
+// a round, never more than all the others together), laid out so that no character
+// follows itself (unless it is the only one), and long enough to fill a page of 198
+// characters. Empty when nothing was ever missed.
 GbkString weakCharacterLesson(const std::vector<CharacterTally> &tallies);
 
 // The exercises as CSV (UTF-8, a header line, local date and time).

@@ -503,7 +503,7 @@ TEST_F(Report, ClosesByKeyByItsCloseButtonAndByAClick)
             report.show();
             moveMouseOver(report.findChild<QWidget *>("titleStrip"));
             EXPECT_EQ(hint(), gbk("按任意键返回..."));
-            EXPECT_EQ(report.size(), QSize(536, 208));
+            EXPECT_EQ(report.size(), QSize(536, 208)); // one line of mistakes
             way(report);
             closed = !report.isVisible();
             return report.result();
@@ -511,6 +511,31 @@ TEST_F(Report, ClosesByKeyByItsCloseButtonAndByAClick)
         QTest::keyClick(rowBox(1), Qt::Key_Escape);
         EXPECT_TRUE(closed);
     }
+}
+
+TEST_F(Report, EightMistakesWithTheirCodesAllShowInsideTheWindow)
+{
+    startOnFirstPage();
+    type(1, QStringLiteral("是").repeated(8)); // against 中国人民大家王一: eight characters missed
+    QString shown;
+    bool inside = false;
+    ModalAnswers answers([&](QDialog &report) {
+        report.show();
+        auto *mistakes = report.findChild<QLabel *>("mistakes");
+        shown = mistakes->text();
+        const QRect area(mistakes->mapTo(&report, QPoint()), mistakes->size());
+        inside = report.rect().contains(area) && mistakes->height() >= mistakes->heightForWidth(mistakes->width());
+        report.close();
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(rowBox(1), Qt::Key_Escape);
+    EXPECT_TRUE(inside) << shown.toStdString();
+    // The codes as the hint teaches them: the shortest first, then the full code.
+    const QChar noBreak(0x00A0);
+    for (const QString &entry : {QStringLiteral("中 k · khk"), QStringLiteral("国 lgyi"),
+                                 QStringLiteral("人 w · wwww重"), QStringLiteral("一 ggll")})
+        EXPECT_TRUE(shown.contains(QString(entry).replace(u' ', noBreak))) << entry.toStdString();
+    EXPECT_EQ(shown.count(QStringLiteral("　")), 7); // eight entries
 }
 
 TEST_F(Report, AShiftKeyAloneDoesNotCloseIt)

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QTableWidget>
 #include <sqlite3.h>
 
@@ -61,8 +62,10 @@ class History : public ProgramTest {
 
 TEST_F(History, TheReportNamesTheCharactersMissedWithTheirCodes)
 {
-    EXPECT_EQ(drill(QStringLiteral("中王人")), QStringLiteral("国 lgyi"));
-    EXPECT_EQ(drill(QStringLiteral("王王人")), QStringLiteral("中 khk　国 lgyi"));
+    // An entry keeps together: the blank between a character and its code does not break.
+    const auto entries = [](QString text) { return text.replace(u' ', QChar(0x00A0)); };
+    EXPECT_EQ(drill(QStringLiteral("中王人")), entries(QStringLiteral("国 lgyi")));
+    EXPECT_EQ(drill(QStringLiteral("王王人")), entries(QStringLiteral("中 khk　国 lgyi")));
     EXPECT_EQ(drill(QStringLiteral("中国人")), QStringLiteral("无"));
 }
 
@@ -113,6 +116,24 @@ TEST_F(History, EveryExerciseIsExportedAsCsv)
     EXPECT_TRUE(lines[1].contains(",chinese,Gpz.tav,")) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].trimmed().endsWith(",3,2,1,3")) << lines[1].toStdString();
     window.close();
+}
+
+TEST_F(History, QtsOwnDialogsSpeakChinese)
+{
+    HistoryWindow &window = openHistory();
+    QStringList buttons;
+    ModalAnswers chooser([&buttons](QDialog &dialog) {
+        for (const QPushButton *button : dialog.findChildren<QPushButton *>())
+            buttons << button->text();
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(window.findChild<QWidget *>("export"), Qt::LeftButton);
+    EXPECT_TRUE(buttons.contains(QStringLiteral("取消"))) << buttons.join(", ").toStdString();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("保存")) || buttons.contains(QStringLiteral("保存(&S)")))
+        << buttons.join(", ").toStdString();
+    window.close();
+    QMessageBox box(QMessageBox::Warning, "TaviType", "", QMessageBox::Ok);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
 }
 
 TEST_F(History, WithoutMistakesTheWeakCharacterDrillSaysSoAndStaysHome)

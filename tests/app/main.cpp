@@ -1,5 +1,7 @@
 // The app tests run the real windows in one QApplication.
 
+#include "platform/translations.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -18,5 +20,6 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
     QApplication application(argc, argv);
+    tavi::installChineseQtTranslations(application); // as the program does at its start
     return RUN_ALL_TESTS();
 }

@@ -38,11 +38,33 @@ TEST(History, TheMostMistypedComeFirstThenTheFirstMistyped)
     EXPECT_TRUE(mostMistyped({key(kDe, kDe)}, 8).empty());
 }
 
-TEST(History, TheWorstCharactersAreTheMostMissedThenTheLeastSure)
+struct RankCase {
+    const char *what;
+    std::vector<CharacterTally> history;
+    std::vector<GbkString> weakest;
+};
+
+TEST(History, TheWeakestAreThoseMostSurelyMissed)
 {
-    const std::vector<CharacterTally> summed{{kDe, 100, 5}, {kShi, 10, 5}, {kZai, 3, 0}, {kYi, 4, 2}};
-    EXPECT_EQ(worstCharacters(summed, 20), (std::vector<CharacterTally>{{kShi, 10, 5}, {kDe, 100, 5}, {kYi, 4, 2}}));
-    EXPECT_EQ(worstCharacters(summed, 1).size(), 1u);
+    const GbkString ri = utf8ToGbk("日"), feng = utf8ToGbk("风"), bu = utf8ToGbk("不"), dou = utf8ToGbk("窦"),
+                    pi = utf8ToGbk("貔");
+    const std::vector<RankCase> cases{
+        {"a year: rare characters missed once come after the common ones missed often",
+         {{dou, 1, 1}, {ri, 400, 26}, {pi, 1, 1}, {bu, 300, 8}, {feng, 120, 10}, {kDe, 900, 0}},
+         {feng, ri, bu, dou, pi}},
+        {"a higher rate with enough tries first", {{kDe, 100, 5}, {kShi, 10, 5}, {kZai, 3, 0}}, {kShi, kDe}},
+        {"a first week: the rare ones by their bounds", {{kDe, 2, 2}, {kShi, 2, 1}, {kYi, 4, 2}}, {kDe, kYi, kShi}},
+        {"never missed: left out", {{kDe, 10, 0}}, {}},
+    };
+    for (const RankCase &c : cases) {
+        std::vector<GbkString> ranked;
+        for (const CharacterTally &t : weakestCharacters(c.history, 20))
+            ranked.push_back(t.character);
+        EXPECT_EQ(ranked, c.weakest) << c.what;
+    }
+    EXPECT_EQ(weakestCharacters({{kDe, 10, 5}, {kShi, 10, 4}}, 1).size(), 1u);
+    EXPECT_NEAR(errorRateLowerBound({kDe, 1, 1}), 0.21, 0.01);
+    EXPECT_NEAR(errorRateLowerBound({kDe, 400, 26}), 0.045, 0.001);
 }
 
 struct WeakCase {
@@ -55,9 +77,7 @@ TEST(History, TheWeakCharacterLessonDrillsTheWeakestMostAndFillsAPage)
 {
     const std::vector<WeakCase> cases{
         {"one character missed once", {{kDe, 1, 1}}, kDe + kDe + kDe},
-        {"the higher rate first, interleaved",
-         {{kDe, 50, 5}, {kShi, 4, 3}},
-         kShi + kDe + kShi + kDe + kShi + kDe + kShi},
+        {"the weakest first, interleaved", {{kDe, 50, 5}, {kShi, 40, 30}}, kShi + kDe + kShi + kDe + kShi + kDe},
         {"English keys and words stay out", {{"a", 5, 5}, {"apple", 2, 2}, {kZai, 9, 1}}, kZai + kZai},
     };
     for (const WeakCase &c : cases) {
@@ -68,6 +88,21 @@ TEST(History, TheWeakCharacterLessonDrillsTheWeakestMostAndFillsAPage)
     }
     EXPECT_EQ(weakCharacterLesson({{kDe, 10, 0}}), "");
     EXPECT_EQ(weakCharacterLesson({}), "");
+}
+
+TEST(History, NoCharacterFollowsItselfInTheWeakLessonNorWhereItsRoundsMeet)
+{
+    const std::vector<std::vector<CharacterTally>> histories{
+        {{kDe, 50, 5}, {kShi, 4, 3}},                // one weak, one much weaker
+        {{kDe, 2, 2}, {kShi, 100, 1}, {kZai, 9, 9}}, // odd repeats that once met at the seam
+        {{kDe, 3, 3}, {kShi, 3, 3}},
+    };
+    for (const auto &history : histories) {
+        const GbkString lesson = weakCharacterLesson(history);
+        ASSERT_GE(byteLength(lesson), 4);
+        for (int i = 1; i + 3 <= byteLength(lesson); i += 2)
+            ASSERT_NE(substring(lesson, i, 2), substring(lesson, i + 2, 2)) << "at " << i << " of " << lesson.size();
+    }
 }
 
 TEST(History, TheWeakCharacterLessonTakesTwentyCharactersAtMost)

@@ -88,9 +88,10 @@ void MainWindow::endExercise()
     // From here on the exercise is over: ticks and keys find none, so windows may open.
     const ReportFigures figures = finished->figures();
     keepInHistory(run, *finished);
-    const QString title = kind == ExerciseKind::English ? QStringLiteral("错键：")
-                          : kind == ExerciseKind::Words ? QStringLiteral("错词：")
-                                                        : QStringLiteral("错字：");
+    const QString title = kind == ExerciseKind::English    ? QStringLiteral("错键：")
+                          : kind == ExerciseKind::Words    ? QStringLiteral("错词：")
+                          : kind == ExerciseKind::Radicals ? QStringLiteral("错字根：")
+                                                           : QStringLiteral("错字：");
     report_->present(figures, title, mistakesOf(kind, *finished));
     musicByMainSwitch();
 }
@@ -167,20 +168,23 @@ void MainWindow::keepInHistory(const ExerciseRun &run, const Exercise &finished)
         said = QStringLiteral("成绩记录“%1”不能写入（只读），这次的成绩没有保存。");
         break;
     case HistoryStore::Saved::Failed:
-        said = QStringLiteral("无法把这次的成绩写入成绩记录“%1”（%2）。");
+        said = QStringLiteral("无法把这次的成绩写入成绩记录“%1”（写入文件失败）。");
         break;
     }
     std::fprintf(stderr, "tavi: the exercise could not be kept in the history: %s\n", error.c_str());
-    modal::warn(this, said.arg(historyPath(), QString::fromStdString(error)));
+    modal::warn(this, said.arg(historyPath()));
 }
 
 QString MainWindow::mistakesOf(ExerciseKind kind, const Exercise &finished) const
 {
+    // An entry never breaks across lines: its blanks do not break; entries part at the
+    // ideographic space.
+    constexpr QChar kNoBreak(0x00A0);
     QStringList shown;
     for (const GbkString &character : mostMistyped(finished.log(), 8)) {
         const QString code = codeOf(character, kind == ExerciseKind::Radicals);
         const QString name = character == " " ? QStringLiteral("空格") : toQt(character);
-        shown << (code.isEmpty() || code == name ? name : name + u' ' + code);
+        shown << QString(code.isEmpty() || code == name ? name : name + u' ' + code).replace(u' ', kNoBreak);
     }
     return shown.join(QStringLiteral("　"));
 }
@@ -203,7 +207,8 @@ std::shared_ptr<HistoryStore> MainWindow::history(bool toKeepAnExercise)
         return nullptr;
     }
     HistoryStore::Opening opening = HistoryStore::open(QFile::encodeName(path).toStdString());
-    const QString detail = QString::fromStdString(opening.detail);
+    if (!opening.detail.empty()) // SQLite's own words, for whoever looks into it
+        std::fprintf(stderr, "tavi: the history %s: %s\n", QFile::encodeName(path).constData(), opening.detail.c_str());
     using Problem = HistoryStore::Problem;
     if (!opening.setAsideAs.empty()) {
         const QString why = opening.problem == Problem::Newer     ? QStringLiteral("它由较新版本的程序写成")
@@ -221,7 +226,9 @@ std::shared_ptr<HistoryStore> MainWindow::history(bool toKeepAnExercise)
             break;
         case Problem::CannotOpen:
             historyGivenUp_ = true;
-            modal::warn(this, QStringLiteral("无法打开成绩记录“%1”（%2），成绩不会保存。").arg(path, detail));
+            modal::warn(this,
+                        QStringLiteral("无法打开或建立成绩记录“%1”（文件夹不能写入，或文件无法打开），成绩不会保存。")
+                            .arg(path));
             break;
         default: // no history of ours, and it could not be set aside
             historyGivenUp_ = true;
@@ -239,9 +246,9 @@ QString MainWindow::codeOf(const GbkString &character, bool radical) const
         return {};
     if (const int found = findRadical(radicalTable_, character); radical && found >= 0)
         return toQt(keyOf(radicalTable_[static_cast<std::size_t>(found)]));
-    const CodeHint hint = lookUpHint(hintTables(), character);
-    const QString shown = toQt(hint.character);
-    return shown.isEmpty() ? QString() : shown.section(u' ', -1).remove(u'重');
+    // What the hint teaches: its codes, shortest first, flags and all.
+    const QString shown = toQt(lookUpHint(hintTables(), character).character);
+    return shown.section(u' ', 1);
 }
 
 Music MainWindow::musicOf() const

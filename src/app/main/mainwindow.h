@@ -163,8 +163,8 @@ class MainWindow : public QWidget, public KeyPreview {
     // The finished exercise kept in the history; the learner is told when it cannot be.
     void keepInHistory(const ExerciseRun &run, const Exercise &finished);
     QString mistakesOf(ExerciseKind kind, const Exercise &finished) const; // for the report
-    // A character's full Wubi code (a radical's key letter, an English key as it is), for
-    // the lists of mistakes; empty when there is none.
+    // A character's codes as the hint teaches them ("r · rqyy"; a radical's key letter),
+    // for the lists of mistakes; empty when there is none (English keys and words).
     QString codeOf(const GbkString &character, bool radical = false) const;
 
     // ---- Background music.
