@@ -2,20 +2,13 @@
 
 namespace tavi {
 
-std::string execArgument(std::string_view path)
+namespace {
+
+// A string value: backslashes and line breaks escaped.
+std::string stringValue(std::string_view text)
 {
-    std::string quoted = "\"";
-    for (const char c : path) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\')
-            quoted += '\\';
-        if (c == '%')
-            quoted += '%'; // a lone % would start a field code
-        quoted += c;
-    }
-    quoted += '"';
-    // The Exec value is a string value too: its backslashes and line breaks are escaped once more.
     std::string value;
-    for (const char c : quoted) {
+    for (const char c : text) {
         if (c == '\\')
             value += "\\\\";
         else if (c == '\n')
@@ -30,7 +23,24 @@ std::string execArgument(std::string_view path)
     return value;
 }
 
-std::string desktopEntryText(std::string_view name, std::string_view programPath)
+} // namespace
+
+std::string execArgument(std::string_view path)
+{
+    std::string quoted = "\"";
+    for (const char c : path) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\')
+            quoted += '\\';
+        if (c == '%')
+            quoted += '%'; // a lone % would start a field code
+        quoted += c;
+    }
+    quoted += '"';
+    // The Exec value is a string value too: its backslashes and line breaks are escaped once more.
+    return stringValue(quoted);
+}
+
+std::string desktopEntryText(std::string_view name, std::string_view programPath, std::string_view icon)
 {
     std::string text = "[Desktop Entry]\n";
     text += "Type=Application\n";
@@ -39,6 +49,8 @@ std::string desktopEntryText(std::string_view name, std::string_view programPath
     text += "Comment[zh_CN]=\xE4\xBA\x94\xE7\xAC\x94\xE5\xAD\x97\xE5\x9E\x8B\xE5\x92\x8C\xE8\x8B\xB1\xE6\x96\x87"
             "\xE6\x89\x93\xE5\xAD\x97\xE7\xBB\x83\xE4\xB9\xA0\n"; // 五笔字型和英文打字练习
     text += "Exec=" + execArgument(programPath) + "\n";
+    if (!icon.empty())
+        text += "Icon=" + stringValue(icon) + "\n";
     text += "Terminal=false\n";
     text += "Categories=Education;\n";
     return text;

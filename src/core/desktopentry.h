@@ -11,7 +11,8 @@ namespace tavi {
 // backslash escaped inside them, % doubled, and the result escaped again as a string value.
 std::string execArgument(std::string_view path);
 
-std::string desktopEntryText(std::string_view name, std::string_view programPath);
+// `icon`: an icon of the theme by name, or a picture by its absolute path; "" for none.
+std::string desktopEntryText(std::string_view name, std::string_view programPath, std::string_view icon = {});
 
 // The program an entry's Exec key starts, as written there (a bare name is looked up on
 // the PATH by the desktop): the first argument, both escapings undone. "" without one.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 
 namespace tavi::testing {
@@ -45,6 +46,22 @@ class Shortcuts : public ProgramTest {
     QTemporaryDir home_;
     std::vector<std::pair<const char *, QByteArray>> saved_;
 };
+
+TEST_F(Shortcuts, TheLauncherShowsThePackagesIconOrTheProgramsOwnPicture)
+{
+    // Without the package: the program's own picture, drawn into the user's data folder.
+    const QString picture = home_.path() + "/.local/share/TaviType/tavitype.png";
+    EXPECT_TRUE(read(desktop() + "/Tavi Xp.desktop").contains("\nIcon=" + picture + "\n"));
+    EXPECT_EQ(QImage(picture).size(), QSize(128, 128));
+    // With the package's icon in the theme: the icon by its name.
+    QDir(home_.path()).mkpath(".local/share/icons/hicolor/scalable/apps");
+    QFile icon(home_.path() + "/.local/share/icons/hicolor/scalable/apps/tavitype.svg");
+    ASSERT_TRUE(icon.open(QIODevice::WriteOnly));
+    icon.write("<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    icon.close();
+    ASSERT_TRUE(createShortcut("DESKTOP", appdir() + "/tavi", "Tavi Xp"));
+    EXPECT_TRUE(read(desktop() + "/Tavi Xp.desktop").contains("\nIcon=tavitype\n"));
+}
 
 TEST_F(Shortcuts, FolderNamesGiveTheirFoldersInAnyCase)
 {

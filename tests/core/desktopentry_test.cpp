@@ -36,6 +36,13 @@ TEST(DesktopEntry, NamesTheLauncherAndItsProgram)
                                                              "Categories=Education;\n");
 }
 
+TEST(DesktopEntry, NamesItsIconWhenItHasOne)
+{
+    EXPECT_NE(desktopEntryText("Tavi Xp", "/opt/tavi/tavi", "tavitype").find("\nIcon=tavitype\n"), std::string::npos);
+    EXPECT_NE(desktopEntryText("Tavi Xp", "/opt/tavi/tavi", R"(/home/li/a\b.png)").find("\nIcon=/home/li/a\\\\b.png\n"),
+              std::string::npos);
+}
+
 TEST(DesktopEntry, TheProgramOfAnExecKeyIsReadBack)
 {
     for (const char *path : {"/usr/bin/tavi", "/home/a b/my \"tavi\" $5/100%/tavi", "/x/back\\slash/tavi"})

@@ -1,11 +1,14 @@
 #include "shortcuts.h"
 
 #include "desktopentry.h"
+#include "resources/pictures.h"
 #include "textstore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QStandardPaths>
 
 namespace tavi {
@@ -29,11 +32,36 @@ QString specialFolder(const QString &folderName)
     return folder;
 }
 
+// The launcher's icon: the package's icon of the theme where it is installed, otherwise
+// the program's own picture, drawn once into the user's data folder.
+QString launcherIcon()
+{
+    if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                QStringLiteral("icons/hicolor/scalable/apps/tavitype.svg"))
+             .isEmpty())
+        return QStringLiteral("tavitype");
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/TaviType");
+    const QString picture = folder + QStringLiteral("/tavitype.png");
+    if (QFileInfo::exists(picture))
+        return picture;
+    constexpr int kSize = 128;
+    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        pictures::logo(painter, QRectF(0.5, 0.5, kSize - 1.0, kSize - 1.0));
+    }
+    return QDir().mkpath(folder) && image.save(picture) ? picture : QString();
+}
+
 bool savelink(const QString &folder, const QString &target, const QString &linkName)
 {
     const QString path = folder + u'/' + linkName + QStringLiteral(".desktop");
     TextStore entry;
-    entry.setText(desktopEntryText(linkName.toStdString(), target.toStdString()));
+    entry.setText(desktopEntryText(linkName.toStdString(), target.toStdString(),
+                                   QFile::encodeName(launcherIcon()).toStdString()));
     if (entry.saveToFile(QFile::encodeName(path).toStdString()))
         return false;
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
