@@ -1,5 +1,6 @@
 #include "historywindow.h"
 
+#include "chartscale.h"
 #include "history.h"
 #include "historystore.h"
 #include "modal.h"
@@ -34,19 +35,30 @@ struct Kind {
     const char *key;
     const char *name;
     const char *column; // what the mistakes' first column holds
+    const char *unit;   // what the speed counts
 };
 constexpr std::array<Kind, 6> kKinds{{
-    {"chinese", "中文练习", "字"},
-    {"test", "中文测试", "字"},
-    {"weak", "易错字练习", "字"},
-    {"radicals", "字根练习", "字根"},
-    {"english", "英文练习", "键"},
-    {"words", "背单词", "单词"},
+    {"chinese", "中文练习", "字", "字"},
+    {"test", "中文测试", "字", "字"},
+    {"weak", "易错字练习", "字", "字"},
+    {"radicals", "字根练习", "字根", "个"},
+    {"english", "英文练习", "键", "键"},
+    {"words", "背单词", "单词", "词"},
 }};
 
-QString hoursAndMinutes(long long seconds)
+// A practice time as people say it: seconds under a minute, minutes under an hour.
+QString practiceTime(long long seconds)
 {
+    if (seconds < 60)
+        return QStringLiteral("%1 秒").arg(seconds);
+    if (seconds < 3600)
+        return QStringLiteral("%1 分 %2 秒").arg(seconds / 60).arg(seconds % 60);
     return QStringLiteral("%1 小时 %2 分").arg(seconds / 3600).arg(seconds / 60 % 60);
+}
+
+QDate dayOf(std::int64_t secondsSinceEpoch)
+{
+    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).date();
 }
 
 } // namespace
@@ -69,6 +81,7 @@ HistoryWindow::HistoryWindow(QWidget &owner, CodeOf codeOf)
     figures_ = new QLabel(panel);
     figures_->setObjectName(QStringLiteral("figures"));
     figures_->setGeometry(150, 8, 480, 26);
+    figures_->setFont(fonts::cjk(13));
 
     auto *chart = new QChart;
     chart->legend()->setFont(fonts::cjk(12));
@@ -78,6 +91,12 @@ HistoryWindow::HistoryWindow(QWidget &owner, CodeOf codeOf)
     chart_->setObjectName(QStringLiteral("chart"));
     chart_->setRenderHint(QPainter::Antialiasing);
     chart_->setGeometry(6, 40, 400, 338);
+    noExercises_ = new QLabel(QStringLiteral("还没有这一类练习的记录。"), panel);
+    noExercises_->setObjectName(QStringLiteral("noExercises"));
+    noExercises_->setAlignment(Qt::AlignCenter);
+    noExercises_->setGeometry(chart_->geometry());
+    noExercises_->setAutoFillBackground(true);
+    noExercises_->hide();
 
     mistakes_ = new QTableWidget(0, 4, panel);
     mistakes_->setObjectName(QStringLiteral("mistakes"));
@@ -86,8 +105,8 @@ HistoryWindow::HistoryWindow(QWidget &owner, CodeOf codeOf)
     mistakes_->verticalHeader()->hide();
     mistakes_->horizontalHeader()->setStretchLastSection(true);
     mistakes_->setFont(fonts::cjk(14));
-    for (int column = 0; column < 3; ++column)
-        mistakes_->setColumnWidth(column, column == 1 ? 54 : 38);
+    for (const auto &[column, width] : {std::pair{0, 44}, std::pair{1, 84}, std::pair{2, 38}})
+        mistakes_->setColumnWidth(column, width);
 
     toolBar_ = new FlatToolBar(this);
     toolBar_->setFont(font());
@@ -118,34 +137,40 @@ void HistoryWindow::layOut()
     showKind();
 }
 
+void HistoryWindow::refresh()
+{
+    if (isVisible())
+        showKind();
+}
+
 void HistoryWindow::showKind()
 {
     HistoryStore *store = store_.get();
     const std::string kind = kind_->currentData().toString().toStdString();
-    const std::vector<ExerciseRecord> all = store ? store->exercises() : std::vector<ExerciseRecord>{};
+    const Kind &shownKind =
+        *std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind &k) { return k.key == kind; });
+    std::vector<ExerciseRecord> all = store ? store->exercises() : std::vector<ExerciseRecord>{};
+    // In the order they happened, whatever order they were stored in.
+    std::stable_sort(all.begin(), all.end(),
+                     [](const ExerciseRecord &a, const ExerciseRecord &b) { return a.started < b.started; });
 
     // Figures: the best speed of this kind; the time and the days over every kind.
     int best = 0;
     long long seconds = 0;
     std::set<QDate> days;
-    auto *speed = new QLineSeries;
-    auto *accuracy = new QLineSeries;
-    speed->setName(QStringLiteral("速度（个/分）"));
-    accuracy->setName(QStringLiteral("正确率（%）"));
+    std::vector<const ExerciseRecord *> ofKind;
     for (const ExerciseRecord &e : all) {
         seconds += e.seconds;
-        const QDateTime at = QDateTime::fromSecsSinceEpoch(e.started);
-        days.insert(at.date());
+        days.insert(dayOf(e.started));
         if (e.kind != kind)
             continue;
         best = std::max(best, e.speed);
-        speed->append(static_cast<qreal>(at.toMSecsSinceEpoch()), e.speed);
-        if (e.total > 0)
-            accuracy->append(static_cast<qreal>(at.toMSecsSinceEpoch()), 100.0 * e.right / e.total);
+        ofKind.push_back(&e);
     }
-    figures_->setText(QStringLiteral("最高速度：%1 个/分　　总练习时间：%2　　练习天数：%3 天")
+    const QString unit = QString::fromUtf8(shownKind.unit);
+    figures_->setText(QStringLiteral("本类最高速度：%1 %2/分　　全部练习：%3，%4 天")
                           .arg(best)
-                          .arg(hoursAndMinutes(seconds))
+                          .arg(unit, practiceTime(seconds))
                           .arg(days.size()));
 
     QChart *chart = chart_->chart();
@@ -154,50 +179,86 @@ void HistoryWindow::showKind()
         chart->removeAxis(axis); // handed back, not deleted
         delete axis;
     }
-    chart->addSeries(speed);
-    chart->addSeries(accuracy);
-    auto *time = new QDateTimeAxis;
-    time->setFormat(QStringLiteral("MM-dd"));
-    time->setLabelsFont(fonts::cjk(11));
-    auto *speedAxis = new QValueAxis;
-    speedAxis->setLabelFormat(QStringLiteral("%d"));
-    speedAxis->setRange(0, std::max(10, best + best / 5));
-    auto *accuracyAxis = new QValueAxis;
-    accuracyAxis->setRange(0, 100);
-    accuracyAxis->setLabelFormat(QStringLiteral("%d%%"));
-    for (QValueAxis *axis : {speedAxis, accuracyAxis})
-        axis->setLabelsFont(fonts::cjk(11));
-    chart->addAxis(time, Qt::AlignBottom);
-    chart->addAxis(speedAxis, Qt::AlignLeft);
-    chart->addAxis(accuracyAxis, Qt::AlignRight);
-    for (QLineSeries *series : {speed, accuracy}) {
-        series->attachAxis(time);
-        series->setPointsVisible(series->count() < 40);
-    }
-    speed->attachAxis(speedAxis);
-    accuracy->attachAxis(accuracyAxis);
-    if (speed->count() > 0) {
-        const QDateTime first = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(speed->at(0).x()));
-        const QDateTime last = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(speed->at(speed->count() - 1).x()));
-        time->setRange(first.addDays(-1), last.addDays(1));
+    chart_->setVisible(!ofKind.empty());
+    noExercises_->setVisible(ofKind.empty());
+    if (!ofKind.empty()) {
+        auto *speed = new QLineSeries;
+        auto *accuracy = new QLineSeries;
+        speed->setName(QStringLiteral("速度"));
+        accuracy->setName(QStringLiteral("正确率"));
+        for (const ExerciseRecord *e : ofKind) {
+            const auto at = static_cast<qreal>(e->started * 1000);
+            speed->append(at, e->speed);
+            if (e->total > 0)
+                accuracy->append(at, 100.0 * e->right / e->total);
+        }
+        chart->addSeries(speed);
+        chart->addSeries(accuracy);
+
+        // Ticks on whole days, each date once; the year where the range needs it.
+        const QDate epoch(1970, 1, 1);
+        const QDate first = dayOf(ofKind.front()->started), last = dayOf(ofKind.back()->started);
+        const DayScale ticks = dayScale(epoch.daysTo(first), epoch.daysTo(last));
+        const QDate from = epoch.addDays(ticks.firstDay), to = from.addDays(ticks.stepDays * ticks.steps);
+        auto *time = new QDateTimeAxis;
+        time->setTitleText(QStringLiteral("日期"));
+        time->setFormat(from.year() != to.year() || from.daysTo(to) > 92 ? QStringLiteral("yyyy-MM-dd")
+                                                                          : QStringLiteral("MM-dd"));
+        time->setRange(from.startOfDay(), to.startOfDay());
+        time->setTickCount(ticks.steps + 1);
+
+        const ValueScale speedScale = valueScale(best);
+        auto *speedAxis = new QValueAxis;
+        speedAxis->setTitleText(QStringLiteral("速度（%1/分）").arg(unit));
+        speedAxis->setRange(0, speedScale.top);
+        speedAxis->setTickType(QValueAxis::TicksDynamic);
+        speedAxis->setTickAnchor(0);
+        speedAxis->setTickInterval(speedScale.step);
+        speedAxis->setLabelFormat(QStringLiteral("%d"));
+        auto *accuracyAxis = new QValueAxis;
+        accuracyAxis->setTitleText(QStringLiteral("正确率"));
+        accuracyAxis->setRange(0, 100);
+        accuracyAxis->setTickType(QValueAxis::TicksDynamic);
+        accuracyAxis->setTickAnchor(0);
+        accuracyAxis->setTickInterval(20);
+        accuracyAxis->setLabelFormat(QStringLiteral("%d%%"));
+        for (QAbstractAxis *axis : std::initializer_list<QAbstractAxis *>{time, speedAxis, accuracyAxis}) {
+            axis->setLabelsFont(fonts::cjk(11));
+            axis->setTitleFont(fonts::cjk(11));
+        }
+        chart->addAxis(time, Qt::AlignBottom);
+        chart->addAxis(speedAxis, Qt::AlignLeft);
+        chart->addAxis(accuracyAxis, Qt::AlignRight);
+        for (QLineSeries *series : {speed, accuracy}) {
+            series->attachAxis(time);
+            series->setPointsVisible(series->count() < 40);
+        }
+        speed->attachAxis(speedAxis);
+        accuracy->attachAxis(accuracyAxis);
     }
 
-    // The 20 missed most, with their codes and error rates.
-    const std::vector<CharacterTally> worst =
+    // The 20 weakest, as the weak-character drill takes them, with their codes and error rates.
+    const std::vector<CharacterTally> weakest =
         weakestCharacters(store ? store->characters({kind}) : std::vector<CharacterTally>{}, 20);
-    const auto found = std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind &k) { return k.key == kind; });
     mistakes_->setHorizontalHeaderLabels(
-        {QString::fromUtf8(found->column), QStringLiteral("编码"), QStringLiteral("错次"), QStringLiteral("错误率")});
-    mistakes_->setRowCount(static_cast<int>(worst.size()));
-    for (std::size_t i = 0; i < worst.size(); ++i) {
-        const CharacterTally &t = worst[i];
+        {QString::fromUtf8(shownKind.column), QStringLiteral("编码"), QStringLiteral("错次"), QStringLiteral("错误率")});
+    mistakes_->setRowCount(static_cast<int>(weakest.size()));
+    for (std::size_t i = 0; i < weakest.size(); ++i) {
+        const CharacterTally &t = weakest[i];
         const int row = static_cast<int>(i);
         const QString shown = t.character == " " ? QStringLiteral("空格") : toQt(t.character);
-        mistakes_->setItem(row, 0, new QTableWidgetItem(shown));
-        mistakes_->setItem(row, 1, new QTableWidgetItem(codeOf_(t.character, kind == "radicals")));
-        mistakes_->setItem(row, 2, new QTableWidgetItem(QString::number(t.errors)));
-        mistakes_->setItem(row, 3,
-                           new QTableWidgetItem(QStringLiteral("%1%").arg(100 * t.errors / std::max(t.attempts, 1))));
+        const QString code = codeOf_(t.character, kind == "radicals");
+        const std::array<QString, 4> cells{shown, code, QString::number(t.errors),
+                                           QStringLiteral("%1%").arg(100 * t.errors / std::max(t.attempts, 1))};
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            // The whole of what a narrow column may cut short: the word, its codes, the tries.
+            item->setToolTip(QStringLiteral("%1　%2　错 %3 次，共 %4 次").arg(shown, code).arg(t.errors).arg(t.attempts));
+            // Codes and English in the face where l and 1 differ.
+            if (column == 1 || !isAllDoubleByte(t.character))
+                item->setFont(fonts::mono(12));
+            mistakes_->setItem(row, static_cast<int>(column), item);
+        }
     }
 }
 

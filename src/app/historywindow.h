@@ -28,6 +28,8 @@ class HistoryWindow : public TaviDialog {
 
     // Shows `store` (none: an empty history) over the owner; the window keeps it while it shows it.
     void open(std::shared_ptr<HistoryStore> store);
+    // Shows the history anew if the window is open (an exercise has ended).
+    void refresh();
     // Writes every exercise as CSV to `path`; false (after saying why) when it failed.
     bool exportTo(const QString &path);
 
@@ -43,6 +45,7 @@ class HistoryWindow : public TaviDialog {
     QComboBox *kind_;
     QLabel *figures_;
     QChartView *chart_;
+    QLabel *noExercises_; // in the chart's place for a kind not practised yet
     QTableWidget *mistakes_;
     FlatToolBar *toolBar_;
 };

@@ -2,9 +2,13 @@
 
 #include "historystore.h"
 #include "historywindow.h"
+#include "platform/fonts.h"
 
 #include <QChartView>
 #include <QComboBox>
+#include <QDateTimeAxis>
+#include <QValueAxis>
+#include <cmath>
 #include <QFileDialog>
 #include <QLineSeries>
 #include <QPushButton>
@@ -76,18 +80,26 @@ TEST_F(History, TwoDrillsShowInTheWindowAndMakeTheWeakCharacterLesson)
     HistoryWindow &window = openHistory();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.findChild<QComboBox *>("kind")->currentText(), QStringLiteral("中文练习"));
-    EXPECT_TRUE(window.findChild<QLabel *>("figures")->text().contains(QStringLiteral("练习天数：1 天")));
+    const QString figures = window.findChild<QLabel *>("figures")->text();
+    EXPECT_TRUE(figures.contains(QStringLiteral("全部练习："))) << figures.toStdString(); // the totals say what they cover
+    EXPECT_TRUE(figures.contains(QStringLiteral("秒，1 天"))) << figures.toStdString();   // under a minute: seconds
     QChart *chart = window.findChild<QChartView *>("chart")->chart();
     ASSERT_EQ(chart->series().size(), 2);
     EXPECT_EQ(static_cast<QLineSeries *>(chart->series()[0])->count(), 2); // one point a drill
     EXPECT_EQ(cell(window, 0, 0), QStringLiteral("国"));
     EXPECT_EQ(cell(window, 0, 1), QStringLiteral("lgyi"));
+    EXPECT_EQ(window.findChild<QTableWidget *>("mistakes")->item(0, 1)->font().family(), fonts::mono(12).family());
     EXPECT_EQ(cell(window, 0, 2), QStringLiteral("2"));
     EXPECT_EQ(cell(window, 0, 3), QStringLiteral("100%"));
     EXPECT_EQ(cell(window, 1, 0), QStringLiteral("中"));
     EXPECT_EQ(cell(window, 2, 0), QString());                  // 人 was never missed
     window.findChild<QComboBox *>("kind")->setCurrentIndex(4); // English: nothing yet
     EXPECT_EQ(window.findChild<QTableWidget *>("mistakes")->rowCount(), 0);
+    EXPECT_TRUE(window.findChild<QLabel *>("noExercises")->isVisible()); // a word, not an empty chart
+    EXPECT_FALSE(window.findChild<QChartView *>("chart")->isVisible());
+    window.findChild<QComboBox *>("kind")->setCurrentIndex(0);
+    drill(QStringLiteral("中国人")); // ended while the window is open: it shows at once
+    EXPECT_EQ(static_cast<QLineSeries *>(chart->series()[0])->count(), 3);
     window.close();
 
     chooseMenu(1, "weakDrillEntry");
@@ -150,6 +162,79 @@ TEST_F(History, WithoutMistakesTheWeakCharacterDrillSaysSoAndStaysHome)
     EXPECT_EQ(form().exercise(), nullptr);
 }
 
+// A made-up history of one kind over a span of days, and what its chart must show.
+struct Span {
+    const char *what;
+    int days;     // from the first exercise to the last
+    int perDay;   // exercises a day
+    bool year;    // the dates carry the year
+    int topSpeed; // the speed axis ends here
+};
+
+void PrintTo(const Span &span, std::ostream *out)
+{
+    *out << span.what;
+}
+
+class HistoryOverTime : public History, public ::testing::WithParamInterface<Span> {
+  protected:
+    void prepareAppdir() override
+    {
+        History::prepareAppdir();
+        QDir().mkpath(appdir() + "/data-home/TaviType");
+        const auto opened = HistoryStore::open(QFile::encodeName(historyFile()).toStdString());
+        const Span &span = GetParam();
+        const std::int64_t start = QDateTime(QDate(2025, 11, 20), QTime(9, 0)).toSecsSinceEpoch();
+        std::vector<int> days;
+        for (int day = 0; day < span.days; day += std::max(1, span.days / 60))
+            days.push_back(day);
+        days.push_back(span.days);
+        // Stored newest first: the chart must not rely on the order of the file.
+        for (auto day = days.rbegin(); day != days.rend(); ++day)
+            for (int n = 0; n < span.perDay; ++n) {
+                ExerciseRecord e{start + *day * 86400 + n * 600, "chinese", "Gpz.tav", 600, 200, 190, 10, 23, {}, {}};
+                e.speed = 20 + *day % 17;
+                ASSERT_EQ(opened.store->add(e), HistoryStore::Saved::Yes);
+            }
+    }
+};
+
+TEST_P(HistoryOverTime, TheChartHasTitledAxesRoundTicksAndEachDateOnce)
+{
+    const Span &span = GetParam();
+    HistoryWindow &window = openHistory();
+    QChart *chart = window.findChild<QChartView *>("chart")->chart();
+    auto *time = qobject_cast<QDateTimeAxis *>(chart->axes(Qt::Horizontal).value(0));
+    const QList<QAbstractAxis *> vertical = chart->axes(Qt::Vertical);
+    ASSERT_NE(time, nullptr);
+    ASSERT_EQ(vertical.size(), 2);
+    EXPECT_EQ(time->titleText(), QStringLiteral("日期"));
+    EXPECT_EQ(vertical[0]->titleText(), QStringLiteral("速度（字/分）"));
+    EXPECT_EQ(vertical[1]->titleText(), QStringLiteral("正确率"));
+    // The labels at the ticks: every date once, the year where the span needs it.
+    QStringList labels;
+    const qint64 from = time->min().toMSecsSinceEpoch(), to = time->max().toMSecsSinceEpoch();
+    for (int i = 0; i < time->tickCount(); ++i)
+        labels << QDateTime::fromMSecsSinceEpoch(from + (to - from) * i / (time->tickCount() - 1)).toString(time->format());
+    EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size()) << labels.join(' ').toStdString();
+    EXPECT_EQ(time->format().contains("yyyy"), span.year);
+    // The range from the earliest exercise to the latest, a day either side.
+    EXPECT_EQ(time->min().date(), QDate(2025, 11, 19));
+    EXPECT_GE(time->max().date(), QDate(2025, 11, 21).addDays(span.days));
+    // Speed ticks at round numbers from 0.
+    auto *speed = static_cast<QValueAxis *>(vertical[0]);
+    EXPECT_EQ(speed->max(), span.topSpeed);
+    EXPECT_EQ(speed->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(std::fmod(speed->tickInterval(), 1.0), 0.0);
+    EXPECT_EQ(std::fmod(speed->max(), speed->tickInterval()), 0.0);
+    window.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, HistoryOverTime,
+                         ::testing::Values(Span{"one exercise", 0, 1, false, 20}, Span{"one day", 0, 6, false, 20},
+                                           Span{"three weeks", 20, 2, false, 40},
+                                           Span{"a year", 365, 3, true, 40}));
+
 TEST_F(History, TheHistoryOpensOnceTheWindowIsUp)
 {
     EXPECT_TRUE(QTest::qWaitFor([this] { return QFile::exists(historyFile()); }, 2000));
@@ -171,7 +256,8 @@ TEST_F(History, AnExerciseWithNothingTypedIsReportedButNotKept)
         &reports);
     EXPECT_EQ(reports, 1);
     HistoryWindow &window = openHistory();
-    EXPECT_EQ(static_cast<QLineSeries *>(window.findChild<QChartView *>("chart")->chart()->series()[0])->count(), 0);
+    EXPECT_TRUE(window.findChild<QLabel *>("noExercises")->isVisible());
+    EXPECT_TRUE(window.findChild<QChartView *>("chart")->chart()->series().isEmpty());
     window.close();
 }
 
@@ -289,7 +375,7 @@ TEST_F(ReadOnlyHistory, SaysTheExerciseWasNotKeptLeavesNoJournalAndIsUsedOnceWri
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(onStartScreen());
     EXPECT_FALSE(clock()->isActive());
-    EXPECT_EQ(beside(), QStringList{"history.db"}); // no journal files left behind
+    EXPECT_EQ(beside().filter("history"), QStringList{"history.db"}); // no journal files left behind
     EXPECT_EQ(keptExercises(), 1);                  // the history as it was, read
 
     QFile::setPermissions(historyFile(), QFile::ReadOwner | QFile::WriteOwner);

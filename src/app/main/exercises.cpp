@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 
 #include "modal.h"
+#include "historywindow.h"
 #include "reportdialog.h"
 #include "screens/exercisescreen.h"
 #include "widgets/qtgbk.h"
@@ -88,6 +89,7 @@ void MainWindow::endExercise()
     // From here on the exercise is over: ticks and keys find none, so windows may open.
     const ReportFigures figures = finished->figures();
     keepInHistory(run, *finished);
+    historyWindow_->refresh();
     const QString title = kind == ExerciseKind::English    ? QStringLiteral("错键：")
                           : kind == ExerciseKind::Words    ? QStringLiteral("错词：")
                           : kind == ExerciseKind::Radicals ? QStringLiteral("错字根：")
