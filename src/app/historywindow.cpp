@@ -90,7 +90,7 @@ HistoryWindow::HistoryWindow(QWidget &owner, CodeOf codeOf)
     chart_ = new QChartView(chart, panel);
     chart_->setObjectName(QStringLiteral("chart"));
     chart_->setRenderHint(QPainter::Antialiasing);
-    chart_->setGeometry(6, 40, 400, 338);
+    chart_->setGeometry(6, 40, 384, 338);
     noExercises_ = new QLabel(QStringLiteral("还没有这一类练习的记录。"), panel);
     noExercises_->setObjectName(QStringLiteral("noExercises"));
     noExercises_->setAlignment(Qt::AlignCenter);
@@ -100,12 +100,14 @@ HistoryWindow::HistoryWindow(QWidget &owner, CodeOf codeOf)
 
     mistakes_ = new QTableWidget(0, 4, panel);
     mistakes_->setObjectName(QStringLiteral("mistakes"));
-    mistakes_->setGeometry(412, 40, 222, 338);
+    mistakes_->setGeometry(396, 40, 238, 338);
     mistakes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mistakes_->verticalHeader()->hide();
     mistakes_->horizontalHeader()->setStretchLastSection(true);
+    mistakes_->horizontalHeader()->setFont(fonts::cjk(12));
+    mistakes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // every column fits; the rest is on hover
     mistakes_->setFont(fonts::cjk(14));
-    for (const auto &[column, width] : {std::pair{0, 44}, std::pair{1, 84}, std::pair{2, 38}})
+    for (const auto &[column, width] : {std::pair{0, 36}, std::pair{1, 74}, std::pair{2, 40}})
         mistakes_->setColumnWidth(column, width);
 
     toolBar_ = new FlatToolBar(this);
@@ -202,8 +204,11 @@ void HistoryWindow::showKind()
         const QDate from = epoch.addDays(ticks.firstDay), to = from.addDays(ticks.stepDays * ticks.steps);
         auto *time = new QDateTimeAxis;
         time->setTitleText(QStringLiteral("日期"));
-        time->setFormat(from.year() != to.year() || from.daysTo(to) > 92 ? QStringLiteral("yyyy-MM-dd")
-                                                                          : QStringLiteral("MM-dd"));
+        // Ticks a month or more apart name their month; shorter ones their day.
+        const bool year = from.year() != to.year() || from.daysTo(to) > 92;
+        time->setFormat(!year ? QStringLiteral("MM-dd")
+                        : ticks.stepDays >= 31 ? QStringLiteral("yyyy-MM")
+                                               : QStringLiteral("yy-MM-dd"));
         time->setRange(from.startOfDay(), to.startOfDay());
         time->setTickCount(ticks.steps + 1);
 

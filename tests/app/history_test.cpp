@@ -217,7 +217,7 @@ TEST_P(HistoryOverTime, TheChartHasTitledAxesRoundTicksAndEachDateOnce)
     for (int i = 0; i < time->tickCount(); ++i)
         labels << QDateTime::fromMSecsSinceEpoch(from + (to - from) * i / (time->tickCount() - 1)).toString(time->format());
     EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size()) << labels.join(' ').toStdString();
-    EXPECT_EQ(time->format().contains("yyyy"), span.year);
+    EXPECT_EQ(time->format().contains("yy"), span.year);
     // The range from the earliest exercise to the latest, a day either side.
     EXPECT_EQ(time->min().date(), QDate(2025, 11, 19));
     EXPECT_GE(time->max().date(), QDate(2025, 11, 21).addDays(span.days));
