@@ -63,8 +63,8 @@ QDate dayOf(std::int64_t secondsSinceEpoch)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(QWidget &owner, CodeOf codeOf)
-    : TaviDialog(owner, QStringLiteral("成绩记录")), codeOf_(std::move(codeOf))
+HistoryWindow::HistoryWindow(QWidget &owner, CodeOf codeOf, LessonName lessonName)
+    : TaviDialog(owner, QStringLiteral("成绩记录")), codeOf_(std::move(codeOf)), lessonName_(std::move(lessonName))
 {
     setObjectName(QStringLiteral("historyWindow"));
     auto *panel = new QFrame(this);
@@ -149,8 +149,7 @@ void HistoryWindow::showKind()
 {
     HistoryStore *store = store_.get();
     const std::string kind = kind_->currentData().toString().toStdString();
-    const Kind &shownKind =
-        *std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind &k) { return k.key == kind; });
+    const Kind &shownKind = *std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind &k) { return k.key == kind; });
     std::vector<ExerciseRecord> all = store ? store->exercises() : std::vector<ExerciseRecord>{};
     // In the order they happened, whatever order they were stored in.
     std::stable_sort(all.begin(), all.end(),
@@ -206,7 +205,7 @@ void HistoryWindow::showKind()
         time->setTitleText(QStringLiteral("日期"));
         // Ticks a month or more apart name their month; shorter ones their day.
         const bool year = from.year() != to.year() || from.daysTo(to) > 92;
-        time->setFormat(!year ? QStringLiteral("MM-dd")
+        time->setFormat(!year                  ? QStringLiteral("MM-dd")
                         : ticks.stepDays >= 31 ? QStringLiteral("yyyy-MM")
                                                : QStringLiteral("yy-MM-dd"));
         time->setRange(from.startOfDay(), to.startOfDay());
@@ -245,8 +244,8 @@ void HistoryWindow::showKind()
     // The 20 weakest, as the weak-character drill takes them, with their codes and error rates.
     const std::vector<CharacterTally> weakest =
         weakestCharacters(store ? store->characters({kind}) : std::vector<CharacterTally>{}, 20);
-    mistakes_->setHorizontalHeaderLabels(
-        {QString::fromUtf8(shownKind.column), QStringLiteral("编码"), QStringLiteral("错次"), QStringLiteral("错误率")});
+    mistakes_->setHorizontalHeaderLabels({QString::fromUtf8(shownKind.column), QStringLiteral("编码"),
+                                          QStringLiteral("错次"), QStringLiteral("错误率")});
     mistakes_->setRowCount(static_cast<int>(weakest.size()));
     for (std::size_t i = 0; i < weakest.size(); ++i) {
         const CharacterTally &t = weakest[i];
@@ -258,7 +257,8 @@ void HistoryWindow::showKind()
         for (std::size_t column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             // The whole of what a narrow column may cut short: the word, its codes, the tries.
-            item->setToolTip(QStringLiteral("%1　%2　错 %3 次，共 %4 次").arg(shown, code).arg(t.errors).arg(t.attempts));
+            item->setToolTip(
+                QStringLiteral("%1　%2　错 %3 次，共 %4 次").arg(shown, code).arg(t.errors).arg(t.attempts));
             // Codes and English in the face where l and 1 differ.
             if (column == 1 || !isAllDoubleByte(t.character))
                 item->setFont(fonts::mono(12));
@@ -278,16 +278,38 @@ void HistoryWindow::exportClick()
     exportTo(chooser.selectedFiles().constFirst());
 }
 
+QString HistoryWindow::mistakesPath(const QString &path)
+{
+    const QString base = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ? path.chopped(4) : path;
+    return base + QStringLiteral("-mistakes.csv");
+}
+
 bool HistoryWindow::exportTo(const QString &path)
 {
     HistoryStore *store = store_.get();
-    const std::string csv = historyCsv(store ? store->exercises() : std::vector<ExerciseRecord>{});
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(csv.data(), static_cast<qint64>(csv.size())) == qint64(csv.size()) && file.commit())
-        return true;
-    modal::warn(this, QStringLiteral("无法导出到“%1”：%2").arg(path, file.errorString()));
-    return false;
+    std::vector<ExerciseRecord> exercises = store ? store->exercises() : std::vector<ExerciseRecord>{};
+    const auto kindName = [](const std::string &key) {
+        const auto found = std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind &k) { return k.key == key; });
+        return found != kKinds.end() ? std::string(found->name) : key;
+    };
+    for (ExerciseRecord &e : exercises) {
+        e.kind = kindName(e.kind);
+        if (!e.lesson.empty())
+            e.lesson = lessonName_(e.lesson).toStdString();
+    }
+    std::vector<std::pair<std::string, std::vector<CharacterTally>>> byKind;
+    for (const Kind &kind : kKinds)
+        byKind.emplace_back(kind.name, store ? store->characters({kind.key}) : std::vector<CharacterTally>{});
+    for (const auto &[file, csv] :
+         {std::pair{path, historyCsv(exercises)}, std::pair{mistakesPath(path), mistakesCsv(byKind)}}) {
+        QSaveFile out(file);
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(csv.data(), static_cast<qint64>(csv.size())) != qint64(csv.size()) || !out.commit()) {
+            modal::warn(this, QStringLiteral("无法导出到“%1”：%2").arg(file, out.errorString()));
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace tavi

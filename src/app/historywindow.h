@@ -24,14 +24,19 @@ class HistoryWindow : public TaviDialog {
   public:
     // A character's code as the lists of mistakes show it (a radical's key letter).
     using CodeOf = std::function<QString(const GbkString &character, bool radical)>;
-    HistoryWindow(QWidget &owner, CodeOf codeOf);
+    // A lesson's file as the menus name it ("Gpz.tav": 高频字).
+    using LessonName = std::function<QString(const std::string &file)>;
+    HistoryWindow(QWidget &owner, CodeOf codeOf, LessonName lessonName);
 
     // Shows `store` (none: an empty history) over the owner; the window keeps it while it shows it.
     void open(std::shared_ptr<HistoryStore> store);
     // Shows the history anew if the window is open (an exercise has ended).
     void refresh();
-    // Writes every exercise as CSV to `path`; false (after saying why) when it failed.
+    // Writes every exercise as CSV to `path` (kinds and lessons named as the window and
+    // the menus name them), and every character's tries and misses to the file beside it
+    // that mistakesPath names; false (after saying why) when either failed.
     bool exportTo(const QString &path);
+    static QString mistakesPath(const QString &path);
 
   protected:
     void layOut() override;
@@ -41,6 +46,7 @@ class HistoryWindow : public TaviDialog {
     void exportClick();
 
     CodeOf codeOf_;
+    LessonName lessonName_;
     std::shared_ptr<HistoryStore> store_;
     QComboBox *kind_;
     QLabel *figures_;

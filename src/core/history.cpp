@@ -177,4 +177,16 @@ std::string historyCsv(const std::vector<ExerciseRecord> &exercises)
     return csv;
 }
 
+std::string mistakesCsv(const std::vector<std::pair<std::string, std::vector<CharacterTally>>> &byKind)
+{
+    std::string csv = "kind,character,attempts,errors,error_rate\r\n";
+    for (const auto &[kind, tallies] : byKind)
+        for (const CharacterTally &t : tallies) {
+            const int percent = t.attempts > 0 ? 100 * t.errors / t.attempts : 0;
+            csv += csvField(kind) + ',' + csvField(gbkToUtf8(t.character)) + ',' + std::to_string(t.attempts) + ',' +
+                   std::to_string(t.errors) + ',' + std::to_string(percent) + "%\r\n";
+        }
+    return csv;
+}
+
 } // namespace tavi

@@ -68,7 +68,12 @@ std::vector<CharacterTally> weakestCharacters(std::vector<CharacterTally> tallie
 // characters. Empty when nothing was ever missed.
 GbkString weakCharacterLesson(const std::vector<CharacterTally> &tallies);
 
-// The exercises as CSV (UTF-8, a header line, local date and time).
+// The exercises as CSV (UTF-8, a header line, local date and time), their kinds and
+// lessons as they stand in the records (the window names them before it exports).
 std::string historyCsv(const std::vector<ExerciseRecord> &exercises);
+
+// Every character of each kind with how often it was asked for and missed, as CSV (UTF-8,
+// a header line; the kinds named as given, in their order).
+std::string mistakesCsv(const std::vector<std::pair<std::string, std::vector<CharacterTally>>> &byKind);
 
 } // namespace tavi

@@ -7,12 +7,12 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateTimeAxis>
-#include <QValueAxis>
-#include <cmath>
 #include <QFileDialog>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QValueAxis>
+#include <cmath>
 #include <sqlite3.h>
 
 namespace tavi::testing {
@@ -81,8 +81,9 @@ TEST_F(History, TwoDrillsShowInTheWindowAndMakeTheWeakCharacterLesson)
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.findChild<QComboBox *>("kind")->currentText(), QStringLiteral("中文练习"));
     const QString figures = window.findChild<QLabel *>("figures")->text();
-    EXPECT_TRUE(figures.contains(QStringLiteral("全部练习："))) << figures.toStdString(); // the totals say what they cover
-    EXPECT_TRUE(figures.contains(QStringLiteral("秒，1 天"))) << figures.toStdString();   // under a minute: seconds
+    EXPECT_TRUE(figures.contains(QStringLiteral("全部练习：")))
+        << figures.toStdString(); // the totals say what they cover
+    EXPECT_TRUE(figures.contains(QStringLiteral("秒，1 天"))) << figures.toStdString(); // under a minute: seconds
     QChart *chart = window.findChild<QChartView *>("chart")->chart();
     ASSERT_EQ(chart->series().size(), 2);
     EXPECT_EQ(static_cast<QLineSeries *>(chart->series()[0])->count(), 2); // one point a drill
@@ -125,8 +126,15 @@ TEST_F(History, EveryExerciseIsExportedAsCsv)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 4); // the header, two drills, the end
-    EXPECT_TRUE(lines[1].contains(",chinese,Gpz.tav,")) << lines[1].toStdString();
+    // Named as the window and the menu name them.
+    EXPECT_TRUE(QString::fromUtf8(lines[1]).contains(QStringLiteral(",中文练习,高频字,"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].trimmed().endsWith(",3,2,1,3")) << lines[1].toStdString();
+    // Beside it, every character's tries and misses.
+    QFile mistakes(appdir() + "/out-mistakes.csv");
+    ASSERT_TRUE(mistakes.open(QIODevice::ReadOnly));
+    const QString perCharacter = QString::fromUtf8(mistakes.readAll());
+    EXPECT_TRUE(perCharacter.startsWith(QStringLiteral("kind,character,attempts,errors,error_rate\r\n")));
+    EXPECT_TRUE(perCharacter.contains(QStringLiteral("中文练习,国,2,1,50%\r\n"))) << perCharacter.toStdString();
     window.close();
 }
 
@@ -215,7 +223,8 @@ TEST_P(HistoryOverTime, TheChartHasTitledAxesRoundTicksAndEachDateOnce)
     QStringList labels;
     const qint64 from = time->min().toMSecsSinceEpoch(), to = time->max().toMSecsSinceEpoch();
     for (int i = 0; i < time->tickCount(); ++i)
-        labels << QDateTime::fromMSecsSinceEpoch(from + (to - from) * i / (time->tickCount() - 1)).toString(time->format());
+        labels << QDateTime::fromMSecsSinceEpoch(from + (to - from) * i / (time->tickCount() - 1))
+                      .toString(time->format());
     EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size()) << labels.join(' ').toStdString();
     EXPECT_EQ(time->format().contains("yy"), span.year);
     // The range from the earliest exercise to the latest, a day either side.
@@ -232,8 +241,7 @@ TEST_P(HistoryOverTime, TheChartHasTitledAxesRoundTicksAndEachDateOnce)
 
 INSTANTIATE_TEST_SUITE_P(Spans, HistoryOverTime,
                          ::testing::Values(Span{"one exercise", 0, 1, false, 20}, Span{"one day", 0, 6, false, 20},
-                                           Span{"three weeks", 20, 2, false, 40},
-                                           Span{"a year", 365, 3, true, 40}));
+                                           Span{"three weeks", 20, 2, false, 40}, Span{"a year", 365, 3, true, 40}));
 
 TEST_F(History, TheHistoryOpensOnceTheWindowIsUp)
 {
@@ -376,7 +384,7 @@ TEST_F(ReadOnlyHistory, SaysTheExerciseWasNotKeptLeavesNoJournalAndIsUsedOnceWri
     EXPECT_TRUE(onStartScreen());
     EXPECT_FALSE(clock()->isActive());
     EXPECT_EQ(beside().filter("history"), QStringList{"history.db"}); // no journal files left behind
-    EXPECT_EQ(keptExercises(), 1);                  // the history as it was, read
+    EXPECT_EQ(keptExercises(), 1);                                    // the history as it was, read
 
     QFile::setPermissions(historyFile(), QFile::ReadOwner | QFile::WriteOwner);
     typeAndEnd(QStringLiteral("中国"));

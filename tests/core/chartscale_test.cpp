@@ -11,7 +11,7 @@ TEST(ValueScale, TicksAtRoundNumbersFromZero)
         double largest;
         int top, step;
     } cases[]{
-        {0, 1, 1},    {2.5, 3, 1},   {5, 5, 1},      {7, 8, 2},     {23, 25, 5},
+        {0, 1, 1},    {2.5, 3, 1},    {5, 5, 1},      {7, 8, 2},        {23, 25, 5},
         {48, 50, 10}, {100, 100, 20}, {130, 150, 50}, {999, 1000, 200},
     };
     for (const auto &c : cases) {

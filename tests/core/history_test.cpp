@@ -125,6 +125,14 @@ TEST(History, TheCsvHasAHeaderAndQuotesWhatNeedsIt)
     EXPECT_NE(csv.find(",english,\"a,\"\"b\"\".txt\",61,10,9,1,10\r\n"), std::string::npos) << csv;
 }
 
+TEST(History, TheMistakesCsvListsEachCharacterOfEachKind)
+{
+    const std::string csv = mistakesCsv({{"中文练习", {{kDe, 4, 1}}}, {"英文练习", {{",", 3, 3}}}});
+    EXPECT_EQ(csv, "kind,character,attempts,errors,error_rate\r\n"
+                   "中文练习,的,4,1,25%\r\n"
+                   "英文练习,\",\",3,3,100%\r\n");
+}
+
 class HistoryStoreTest : public ::testing::Test {
   protected:
     std::string folder = [] {

@@ -4,8 +4,8 @@
 
 #include "mainwindow.h"
 
-#include "modal.h"
 #include "historywindow.h"
+#include "modal.h"
 #include "reportdialog.h"
 #include "screens/exercisescreen.h"
 #include "widgets/qtgbk.h"

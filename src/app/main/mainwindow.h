@@ -223,6 +223,7 @@ class MainWindow : public QWidget, public KeyPreview {
     RadicalScreen *radicalScreen_ = nullptr;
     QTimer *clock_ = nullptr;
     QHash<const QWidget *, GbkString> hints_;
+    QHash<QString, QString> lessonCaptions_; // a lesson's file -> its menu entry's caption
 };
 
 } // namespace tavi

@@ -201,7 +201,11 @@ void MainWindow::createDialogs()
     connect(settingsDialog_, &SettingsDialog::saved, this, &MainWindow::settingsSaved);
     question_ = new QuestionDialog(*this);
     historyWindow_ = new HistoryWindow(
-        *this, [this](const GbkString &character, bool radical) { return codeOf(character, radical); });
+        *this, [this](const GbkString &character, bool radical) { return codeOf(character, radical); },
+        [this](const std::string &file) {
+            const QString name = QString::fromStdString(file);
+            return lessonCaptions_.value(name, name);
+        });
 }
 
 void MainWindow::layOut()
