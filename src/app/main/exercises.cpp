@@ -179,14 +179,14 @@ void MainWindow::keepInHistory(const ExerciseRun &run, const Exercise &finished)
 
 QString MainWindow::mistakesOf(ExerciseKind kind, const Exercise &finished) const
 {
-    // An entry never breaks across lines: its blanks do not break; entries part at the
-    // ideographic space.
+    // A character and its codes keep together on a line (their blanks do not break);
+    // entries part at the ideographic space, and a long sentence of the word drill at its own.
     constexpr QChar kNoBreak(0x00A0);
     QStringList shown;
     for (const GbkString &character : mostMistyped(finished.log(), 8)) {
         const QString code = codeOf(character, kind == ExerciseKind::Radicals);
         const QString name = character == " " ? QStringLiteral("空格") : toQt(character);
-        shown << QString(code.isEmpty() || code == name ? name : name + u' ' + code).replace(u' ', kNoBreak);
+        shown << (code.isEmpty() || code == name ? name : name + kNoBreak + QString(code).replace(u' ', kNoBreak));
     }
     return shown.join(QStringLiteral("　"));
 }
