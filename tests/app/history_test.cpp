@@ -34,9 +34,8 @@ class History : public ProgramTest {
     }
     QString historyFile() const { return appdir() + "/data-home/TaviType/history.db"; }
 
-    // A drill from the lesson's start with `typed` in its first row, ended with Esc; what
-    // the report said of the mistakes.
-    QString drill(const QString &typed)
+    // A drill from the lesson's start with `typed` in its first row, ended with Esc.
+    void typeAndEnd(const QString &typed)
     {
         chooseMenu(1, "highFrequencyEntry");
         RowEdit *row = find<RowEdit>("row1", "chinesePage");
@@ -44,12 +43,17 @@ class History : public ProgramTest {
         commit.setCommitString(typed);
         QApplication::sendEvent(row, &commit);
         QTest::keyRelease(row, Qt::Key_Space);
+        QTest::keyClick(row, Qt::Key_Escape);
+    }
+    // The same, with what the report said of the mistakes.
+    QString drill(const QString &typed)
+    {
         QString said;
         ModalAnswers answers([&said](QDialog &report) {
             said = report.findChild<QLabel *>("mistakes")->text();
             return int(QDialog::Accepted);
         });
-        QTest::keyClick(row, Qt::Key_Escape);
+        typeAndEnd(typed);
         return said;
     }
     HistoryWindow &openHistory()
@@ -294,17 +298,6 @@ class HistoryAtStart : public History {
         makeHistory();
     }
     virtual void makeHistory() = 0;
-    // A drill from the lesson's start with `typed` in its first row, ended with Esc.
-    void typeAndEnd(const QString &typed)
-    {
-        chooseMenu(1, "highFrequencyEntry");
-        RowEdit *row = find<RowEdit>("row1", "chinesePage");
-        QInputMethodEvent commit;
-        commit.setCommitString(typed);
-        QApplication::sendEvent(row, &commit);
-        QTest::keyRelease(row, Qt::Key_Space);
-        QTest::keyClick(row, Qt::Key_Escape);
-    }
     int keptExercises()
     {
         HistoryWindow &window = openHistory();
