@@ -11,7 +11,6 @@
 #include "history.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 

@@ -36,75 +36,83 @@ constexpr std::array<MenuSpec, 6> kMenus{{
     {"帮助", "帮助选单...", false, {125, 66}, 2},
 }};
 
+// What a click on an entry does, and the lesson file it practises, if it practises one
+// (the history names the lesson by the entry's caption).
+struct Action {
+    template <class Run> Action(Run what, const char *file = nullptr) : run(std::move(what)), lesson(file) {}
+    std::function<void()> run;
+    const char *lesson;
+};
+
 } // namespace
 
 void MainWindow::createMenus()
 {
     // Every entry of the drop-down menus: its menu (0 to 5), its name, caption and hint, and
-    // what a click on it does.
+    // its action.
     struct Entry {
         std::size_t menu;
         const char *name;
         const char *caption;
         const char *hint;
-        std::function<void()> action;
-        const char *lesson = nullptr; // the file an entry practises, named by its caption elsewhere
+        Action action;
     };
     const auto drill = [this](const char *status, const char *file, int codeLength = 0) {
-        return [=, this] { startChineseDrill(status, file, codeLength); };
+        return Action([=, this] { startChineseDrill(status, file, codeLength); }, file);
     };
     const auto english = [this](const char *status, const char *file) {
-        return [=, this] { startEnglish(status, file); };
+        return Action([=, this] { startEnglish(status, file); }, file);
     };
-    const auto words = [this](const char *status, const char *file) { return [=, this] { startWords(status, file); }; };
+    const auto words = [this](const char *status, const char *file) {
+        return Action([=, this] { startWords(status, file); }, file);
+    };
     const std::vector<Entry> entries{
         {0, "radicalDrillEntry", " 字根练习", "单击进入字根练习...", [this] { startRadicalDrill(); }},
         {0, "highFrequencyEntry", " 高频字", "单击此键进入高频字练习状态...",
-         drill("当前状态：中文练习之高频字练习！", "Gpz.tav"), "Gpz.tav"},
+         drill("当前状态：中文练习之高频字练习！", "Gpz.tav")},
         // The short-code drills hint their own code length first.
         {0, "shortCodes2Entry", " 二级简码", "单击此键进入二级简码练习状态...",
-         drill("当前状态：中文练习之二级简码！", "Ejjm.tav", 2), "Ejjm.tav"},
+         drill("当前状态：中文练习之二级简码！", "Ejjm.tav", 2)},
         {0, "shortCodes3Entry", " 三级简码", "单击此键进入三级简码练习状态...",
-         drill("当前状态：中文练习之三级简码！", "sjjm.tav", 3), "sjjm.tav"},
+         drill("当前状态：中文练习之三级简码！", "sjjm.tav", 3)},
         {0, "phrases2Entry", " 二字词组", "单击此键进入二字词组练习状态...",
-         drill("当前状态：中文练习之二字词组！", "ezcz.tav"), "ezcz.tav"},
+         drill("当前状态：中文练习之二字词组！", "ezcz.tav")},
         {0, "phrases3Entry", " 三字词组", "单击此键进入三字词组练习状态...",
-         drill("当前状态：中文练习之三字词组！", "shzcz.tav"), "shzcz.tav"},
+         drill("当前状态：中文练习之三字词组！", "shzcz.tav")},
         {0, "phrases4Entry", " 四字词组", "单击此键进入四字词组练习状态...",
-         drill("当前状态：中文练习之四字词组！", "szcz.tav"), "szcz.tav"},
+         drill("当前状态：中文练习之四字词组！", "szcz.tav")},
         {0, "chineseArticleEntry", " 文章练习", "单击此键进入文章练习状态...",
-         drill("当前状态：中文练习之文章练习！", "Clesson.txt"), "Clesson.txt"},
+         drill("当前状态：中文练习之文章练习！", "Clesson.txt")},
         {0, "weakDrillEntry", " 易错字练习", "单击此键进入易错字练习状态...", [this] { startWeakCharacterDrill(); }},
         {1, "englishBasicEntry", " 英文初级", "单击进入英文初级指法练习...",
-         english("当前状态：英文练习之初级指法训练！", "ywcj.tav"), "ywcj.tav"},
+         english("当前状态：英文练习之初级指法训练！", "ywcj.tav")},
         {1, "englishMiddleEntry", " 英文中级", "单击进入英文中级指法练习...",
-         english("当前状态：英文练习之中级指法训练！", "ywzj.tav"), "ywzj.tav"},
+         english("当前状态：英文练习之中级指法训练！", "ywzj.tav")},
         {1, "englishAdvancedEntry", " 英文高级", "单击进入英文高级指法练习...",
-         english("当前状态：英文练习之高级指法训练！", "ywgj.tav"), "ywgj.tav"},
+         english("当前状态：英文练习之高级指法训练！", "ywgj.tav")},
         {1, "englishArticleEntry", " 文章练习", "单击进入英文文章练习...",
-         english("当前状态：英文练习之文章练习！", "Elesson.txt"), "Elesson.txt"},
+         english("当前状态：英文练习之文章练习！", "Elesson.txt")},
         {2, "randomTestEntry", " 随机测试", "单击进入中文随机测试...",
          [this] { startChineseTest("当前状态：中文随机测试！", true); }},
         {2, "orderedTestEntry", " 顺序测试", "单击进入中文顺序测试...",
          [this] { startChineseTest("当前状态：中文顺序测试！", false); }},
         {3, "primaryWordsEntry", " 小学英语", "单击进入小学英文单词练习...",
-         words("当前状态：轻松背单词之小学英语！", "xxyy.eng"), "xxyy.eng"},
+         words("当前状态：轻松背单词之小学英语！", "xxyy.eng")},
         {3, "juniorWordsEntry", " 初中英语", "单击进入初中英文单词练习...",
-         words("当前状态：轻松背单词之初中英语！", "czhyy.eng"), "czhyy.eng"},
+         words("当前状态：轻松背单词之初中英语！", "czhyy.eng")},
         {3, "seniorWordsEntry", " 高中英语", "单击进入高中英文单词练习...",
-         words("当前状态：轻松背单词之高中英语！", "gzhyy.eng"), "gzhyy.eng"},
+         words("当前状态：轻松背单词之高中英语！", "gzhyy.eng")},
         {3, "college4WordsEntry", " 大学英语1-4级", "单击进入大学英文1-4级单词练习...",
-         words("当前状态：轻松背单词之大学英语1-4级！", "yy14.eng"), "yy14.eng"},
+         words("当前状态：轻松背单词之大学英语1-4级！", "yy14.eng")},
         {3, "college6WordsEntry", " 大学英语5-6级", "单击进入大学英文5-6级单词练习...",
-         words("当前状态：轻松背单词之大学英语5-6级！", "yy56.eng"), "yy56.eng"},
+         words("当前状态：轻松背单词之大学英语5-6级！", "yy56.eng")},
         {3, "gmatWordsEntry", " GMAT词汇", "单击进入GMAT单词练习...",
-         words("当前状态：轻松背单词之GMAT词汇！", "gmat.eng"), "gmat.eng"},
-        {3, "greWordsEntry", " GRE词汇", "单击进入GRE单词练习...", words("当前状态：轻松背单词之GRE词汇！", "gre.eng"),
-         "gre.eng"},
+         words("当前状态：轻松背单词之GMAT词汇！", "gmat.eng")},
+        {3, "greWordsEntry", " GRE词汇", "单击进入GRE单词练习...", words("当前状态：轻松背单词之GRE词汇！", "gre.eng")},
         {3, "toeflWordsEntry", " 托福600", "单击进入托福600分单词练习...",
-         words("当前状态：轻松背单词之托福600！", "tf6000.eng"), "tf6000.eng"},
-        {3, "sentencesEntry", " 语句练习", "单击进入语句练习...", words("当前状态：轻松背单词之语句练习！", "yjlx.eng"),
-         "yjlx.eng"},
+         words("当前状态：轻松背单词之托福600！", "tf6000.eng")},
+        {3, "sentencesEntry", " 语句练习", "单击进入语句练习...",
+         words("当前状态：轻松背单词之语句练习！", "yjlx.eng")},
         {4, "settingsEntry", " 系统设置", "单击此键可进行系统设置...", [this] { showSettings(); }},
         {4, "historyEntry", " 成绩记录", "查看成绩记录和易错字...", [this] { showHistory(); }},
         {4, "minimiseEntry", " 最小化", "最小化系统...",
@@ -131,12 +139,12 @@ void MainWindow::createMenus()
     }
     lessonCaptions_.insert(QStringLiteral("ctest.txt"), QString::fromUtf8(kMenus[2].caption)); // both tests
     for (const Entry &item : entries) {
-        if (item.lesson)
-            lessonCaptions_.insert(QLatin1String(item.lesson), QString::fromUtf8(item.caption).trimmed());
+        if (item.action.lesson)
+            lessonCaptions_.insert(QLatin1String(item.action.lesson), QString::fromUtf8(item.caption).trimmed());
         MenuEntry *entry = menuPanels_.at(item.menu)->addEntry(gbk(item.caption));
         entry->setObjectName(QLatin1String(item.name));
         setHint(entry, item.hint);
-        connect(entry, &MenuEntry::clicked, this, item.action);
+        connect(entry, &MenuEntry::clicked, this, item.action.run);
     }
     for (QWidget *background :
          {static_cast<QWidget *>(titleStrip_), static_cast<QWidget *>(startPicture_), static_cast<QWidget *>(menuBar_)})
