@@ -4,24 +4,18 @@
 #include "history.h"
 #include "historystore.h"
 #include "modal.h"
+#include "platform/chartmodule.h"
 #include "platform/fonts.h"
 #include "widgets/colours.h"
 #include "widgets/flattoolbar.h"
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QDateTime>
-#include <QDateTimeAxis>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QLineSeries>
 #include <QSaveFile>
-#include <QScatterSeries>
-#include <QValueAxis>
 #include <algorithm>
-#include <set>
 
 namespace tavi {
 
@@ -30,6 +24,7 @@ namespace {
 constexpr int kTitleHeight = 34;
 constexpr int kToolBarHeight = 31;
 constexpr QSize kSize(640, 450);
+constexpr QRect kChartPlace(6, 40, 384, 338);
 
 struct Kind {
     const char *key;
@@ -63,11 +58,13 @@ QDate dayOf(std::int64_t secondsSinceEpoch)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(QWidget &owner, CodeOf codeOf, LessonName lessonName)
-    : TaviDialog(owner, QStringLiteral("成绩记录")), codeOf_(std::move(codeOf)), lessonName_(std::move(lessonName))
+HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, LessonName lessonName)
+    : TaviDialog(owner, QStringLiteral("成绩记录")), dataFolder_(std::move(dataFolder)), codeOf_(std::move(codeOf)),
+      lessonName_(std::move(lessonName))
 {
     setObjectName(QStringLiteral("historyWindow"));
     auto *panel = new QFrame(this);
+    panel_ = panel;
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(0, kTitleHeight, kSize.width(), kSize.height() - kTitleHeight - kToolBarHeight);
 
@@ -83,18 +80,11 @@ HistoryWindow::HistoryWindow(QWidget &owner, CodeOf codeOf, LessonName lessonNam
     figures_->setGeometry(150, 8, 480, 26);
     figures_->setFont(fonts::cjk(13));
 
-    auto *chart = new QChart;
-    chart->legend()->setFont(fonts::cjk(12));
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->setBackgroundRoundness(0);
-    chart_ = new QChartView(chart, panel);
-    chart_->setObjectName(QStringLiteral("chart"));
-    chart_->setRenderHint(QPainter::Antialiasing);
-    chart_->setGeometry(6, 40, 384, 338);
-    noExercises_ = new QLabel(QStringLiteral("还没有这一类练习的记录。"), panel);
+    noExercises_ = new QLabel(panel);
     noExercises_->setObjectName(QStringLiteral("noExercises"));
     noExercises_->setAlignment(Qt::AlignCenter);
-    noExercises_->setGeometry(chart_->geometry());
+    noExercises_->setWordWrap(true);
+    noExercises_->setGeometry(kChartPlace);
     noExercises_->setAutoFillBackground(true);
     noExercises_->hide();
 
@@ -150,96 +140,19 @@ void HistoryWindow::showKind()
     HistoryStore *store = store_.get();
     const std::string kind = kind_->currentData().toString().toStdString();
     const Kind &shownKind = *std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind &k) { return k.key == kind; });
-    std::vector<ExerciseRecord> all = store ? store->exercises() : std::vector<ExerciseRecord>{};
-    // In the order they happened, whatever order they were stored in.
-    std::stable_sort(all.begin(), all.end(),
-                     [](const ExerciseRecord &a, const ExerciseRecord &b) { return a.started < b.started; });
+    const std::vector<ProgressRecord> points = store ? store->progress(kind) : std::vector<ProgressRecord>{};
+    const PracticeTotals practice = store ? store->practice() : PracticeTotals{};
 
     // Figures: the best speed of this kind; the time and the days over every kind.
     int best = 0;
-    long long seconds = 0;
-    std::set<QDate> days;
-    std::vector<const ExerciseRecord *> ofKind;
-    for (const ExerciseRecord &e : all) {
-        seconds += e.seconds;
-        days.insert(dayOf(e.started));
-        if (e.kind != kind)
-            continue;
-        best = std::max(best, e.speed);
-        ofKind.push_back(&e);
-    }
+    for (const ProgressRecord &point : points)
+        best = std::max(best, point.speed);
     const QString unit = QString::fromUtf8(shownKind.unit);
     figures_->setText(QStringLiteral("本类最高速度：%1 %2/分　　全部练习：%3，%4 天")
                           .arg(best)
-                          .arg(unit, practiceTime(seconds))
-                          .arg(days.size()));
-
-    QChart *chart = chart_->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis *axis : chart->axes()) {
-        chart->removeAxis(axis); // handed back, not deleted
-        delete axis;
-    }
-    chart_->setVisible(!ofKind.empty());
-    noExercises_->setVisible(ofKind.empty());
-    if (!ofKind.empty()) {
-        auto *speed = new QLineSeries;
-        auto *accuracy = new QLineSeries;
-        speed->setName(QStringLiteral("速度"));
-        accuracy->setName(QStringLiteral("正确率"));
-        for (const ExerciseRecord *e : ofKind) {
-            const auto at = static_cast<qreal>(e->started * 1000);
-            speed->append(at, e->speed);
-            if (e->total > 0)
-                accuracy->append(at, 100.0 * e->right / e->total);
-        }
-        chart->addSeries(speed);
-        chart->addSeries(accuracy);
-
-        // Ticks on whole days, each date once; the year where the range needs it.
-        const QDate epoch(1970, 1, 1);
-        const QDate first = dayOf(ofKind.front()->started), last = dayOf(ofKind.back()->started);
-        const DayScale ticks = dayScale(epoch.daysTo(first), epoch.daysTo(last));
-        const QDate from = epoch.addDays(ticks.firstDay), to = from.addDays(ticks.stepDays * ticks.steps);
-        auto *time = new QDateTimeAxis;
-        time->setTitleText(QStringLiteral("日期"));
-        // Ticks a month or more apart name their month; shorter ones their day.
-        const bool year = from.year() != to.year() || from.daysTo(to) > 92;
-        time->setFormat(!year                  ? QStringLiteral("MM-dd")
-                        : ticks.stepDays >= 31 ? QStringLiteral("yyyy-MM")
-                                               : QStringLiteral("yy-MM-dd"));
-        time->setRange(from.startOfDay(), to.startOfDay());
-        time->setTickCount(ticks.steps + 1);
-
-        const ValueScale speedScale = valueScale(best);
-        auto *speedAxis = new QValueAxis;
-        speedAxis->setTitleText(QStringLiteral("速度（%1/分）").arg(unit));
-        speedAxis->setRange(0, speedScale.top);
-        speedAxis->setTickType(QValueAxis::TicksDynamic);
-        speedAxis->setTickAnchor(0);
-        speedAxis->setTickInterval(speedScale.step);
-        speedAxis->setLabelFormat(QStringLiteral("%d"));
-        auto *accuracyAxis = new QValueAxis;
-        accuracyAxis->setTitleText(QStringLiteral("正确率"));
-        accuracyAxis->setRange(0, 100);
-        accuracyAxis->setTickType(QValueAxis::TicksDynamic);
-        accuracyAxis->setTickAnchor(0);
-        accuracyAxis->setTickInterval(20);
-        accuracyAxis->setLabelFormat(QStringLiteral("%d%%"));
-        for (QAbstractAxis *axis : std::initializer_list<QAbstractAxis *>{time, speedAxis, accuracyAxis}) {
-            axis->setLabelsFont(fonts::cjk(11));
-            axis->setTitleFont(fonts::cjk(11));
-        }
-        chart->addAxis(time, Qt::AlignBottom);
-        chart->addAxis(speedAxis, Qt::AlignLeft);
-        chart->addAxis(accuracyAxis, Qt::AlignRight);
-        for (QLineSeries *series : {speed, accuracy}) {
-            series->attachAxis(time);
-            series->setPointsVisible(series->count() < 40);
-        }
-        speed->attachAxis(speedAxis);
-        accuracy->attachAxis(accuracyAxis);
-    }
+                          .arg(unit, practiceTime(practice.seconds))
+                          .arg(practice.days));
+    showChart(points, unit, best);
 
     // The 20 weakest, as the weak-character drill takes them, with their codes and error rates.
     const std::vector<CharacterTally> weakest =
@@ -265,6 +178,51 @@ void HistoryWindow::showKind()
             mistakes_->setItem(row, static_cast<int>(column), item);
         }
     }
+}
+
+void HistoryWindow::showChart(const std::vector<ProgressRecord> &points, const QString &unit, int best)
+{
+    if (!points.empty() && !chart_) {
+        chart_ = makeProgressChart(dataFolder_, panel_);
+        if (chart_) {
+            chart_->widget()->setObjectName(QStringLiteral("chart"));
+            chart_->widget()->setGeometry(kChartPlace);
+        }
+    }
+    if (chart_)
+        chart_->widget()->setVisible(!points.empty());
+    noExercises_->setText(points.empty() ? QStringLiteral("还没有这一类练习的记录。")
+                                         : QStringLiteral("图表无法显示：找不到图表模块 libtavichart.so。"));
+    noExercises_->setVisible(points.empty() || !chart_);
+    if (points.empty() || !chart_)
+        return;
+
+    // Ticks on whole days, each date once; the year where the range needs it.
+    const QDate epoch(1970, 1, 1);
+    const QDate first = dayOf(points.front().started), last = dayOf(points.back().started);
+    const DayScale ticks = dayScale(epoch.daysTo(first), epoch.daysTo(last));
+    const QDate from = epoch.addDays(ticks.firstDay), to = from.addDays(ticks.stepDays * ticks.steps);
+    // Ticks a month or more apart name their month; shorter ones their day.
+    const bool year = from.year() != to.year() || from.daysTo(to) > 92;
+    const ValueScale speedScale = valueScale(best);
+    ProgressAxes axes;
+    axes.from = from.startOfDay();
+    axes.to = to.startOfDay();
+    axes.timeTicks = ticks.steps + 1;
+    axes.timeFormat = !year                  ? QStringLiteral("MM-dd")
+                      : ticks.stepDays >= 31 ? QStringLiteral("yyyy-MM")
+                                             : QStringLiteral("yy-MM-dd");
+    axes.speedTop = speedScale.top;
+    axes.speedStep = speedScale.step;
+    axes.speedTitle = QStringLiteral("速度（%1/分）").arg(unit);
+    axes.labelFont = fonts::cjk(11);
+    axes.legendFont = fonts::cjk(12);
+
+    std::vector<ProgressPoint> shown;
+    shown.reserve(points.size());
+    for (const ProgressRecord &point : points)
+        shown.push_back({point.started * 1000, point.speed, point.total > 0 ? 100.0 * point.right / point.total : -1});
+    chart_->show(shown, axes);
 }
 
 void HistoryWindow::exportClick()

@@ -4,6 +4,7 @@
 // codes and error rates, and the export of every exercise as CSV. It is modeless.
 
 #include "gbk.h"
+#include "history.h"
 #include "taividialog.h"
 
 #include <QComboBox>
@@ -12,12 +13,11 @@
 #include <functional>
 #include <memory>
 
-class QChartView;
-
 namespace tavi {
 
 class FlatToolBar;
 class HistoryStore;
+class ProgressChart;
 
 class HistoryWindow : public TaviDialog {
     Q_OBJECT
@@ -26,7 +26,8 @@ class HistoryWindow : public TaviDialog {
     using CodeOf = std::function<QString(const GbkString &character, bool radical)>;
     // A lesson's file as the menus name it ("Gpz.tav": 高频字).
     using LessonName = std::function<QString(const std::string &file)>;
-    HistoryWindow(QWidget &owner, CodeOf codeOf, LessonName lessonName);
+    // `dataFolder` is where the chart module is looked for first.
+    HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, LessonName lessonName);
 
     // Shows `store` (none: an empty history) over the owner; the window keeps it while it shows it.
     void open(std::shared_ptr<HistoryStore> store);
@@ -43,15 +44,18 @@ class HistoryWindow : public TaviDialog {
 
   private:
     void showKind(); // the chart, figures and mistakes of the kind chosen
+    void showChart(const std::vector<ProgressRecord> &points, const QString &unit, int best);
     void exportClick();
 
+    QString dataFolder_;
     CodeOf codeOf_;
     LessonName lessonName_;
     std::shared_ptr<HistoryStore> store_;
+    QWidget *panel_;
     QComboBox *kind_;
     QLabel *figures_;
-    QChartView *chart_;
-    QLabel *noExercises_; // in the chart's place for a kind not practised yet
+    ProgressChart *chart_ = nullptr; // made by the chart module when a chart is first drawn
+    QLabel *noExercises_;            // in the chart's place for a kind not practised yet
     QTableWidget *mistakes_;
     FlatToolBar *toolBar_;
 };

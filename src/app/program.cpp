@@ -3,11 +3,13 @@
 #include "main/mainwindow.h"
 #include "modal.h"
 #include "platform/fonts.h"
+#include "platform/quitsignals.h"
 #include "platform/translations.h"
 #include "splashwindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 
 namespace tavi {
@@ -28,13 +30,18 @@ int runProgram(QApplication &application, const QString &appdir, const QString &
         splash->repaint();
         QApplication::processEvents();
         QApplication::setApplicationDisplayName(QStringLiteral("TaviType"));
-        if (!fonts::drawsCjkDoubleWidth(fonts::cjk(fonts::pixelsForPoints(12))))
-            std::fprintf(stderr, "tavi: the face \"%s\" is missing or not double-width; red marks may not line up\n",
-                         fonts::kCjkFamily);
+        quitOnTerminationSignals();
 
         MainWindow window(appdir, programFile);
         splash.reset();
         window.show();
+        // Told on the terminal, once the window is up: measuring the faces must not delay it.
+        QTimer::singleShot(0, [] {
+            if (!fonts::drawsCjkDoubleWidth(fonts::cjk(fonts::pixelsForPoints(12))))
+                std::fprintf(stderr,
+                             "tavi: the face \"%s\" is missing or not double-width; red marks may not line up\n",
+                             fonts::kCjkFamily);
+        });
         if (!window.settingsProblem().isEmpty())
             modal::warn(&window, window.settingsProblem());
         return application.exec();

@@ -41,6 +41,21 @@ struct ExerciseRecord {
     bool operator==(const ExerciseRecord &) const = default;
 };
 
+// One exercise as the chart of its kind shows it.
+struct ProgressRecord {
+    std::int64_t started = 0;
+    int speed = 0;
+    int right = 0;
+    int total = 0;
+    bool operator==(const ProgressRecord &) const = default;
+};
+
+// What the learner has put in over every kind.
+struct PracticeTotals {
+    long long seconds = 0;
+    int days = 0; // days of the local calendar with at least one exercise
+};
+
 // The tallies of a keystroke log; a character typed past the end of its line (nothing
 // expected) is not one.
 void tallyLog(const std::vector<Keystroke> &log, ExerciseRecord &record);

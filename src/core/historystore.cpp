@@ -26,6 +26,30 @@ constexpr const char *kSchema = "CREATE TABLE IF NOT EXISTS exercise("
                                 "  typed TEXT NOT NULL, times INTEGER NOT NULL);"
                                 "CREATE INDEX IF NOT EXISTS tally_exercise ON tally(exercise);";
 
+// What the history window and the weak-character drill read, kept by the database itself
+// as exercises are added: every character's tries and misses summed per kind (in the order
+// the characters first came), so that reading them costs the same after ten years as after
+// a week; and the exercises of a kind in the order they happened. The trigger keeps the
+// sums right whatever program adds the tallies, so the schema's version stays the same
+// and an older TaviType still reads the file.
+constexpr const char *kTotals =
+    "CREATE TABLE IF NOT EXISTS character_total("
+    "  kind TEXT NOT NULL, character TEXT NOT NULL, attempts INTEGER NOT NULL, errors INTEGER NOT NULL,"
+    "  UNIQUE(kind, character));"
+    "CREATE INDEX IF NOT EXISTS exercise_kind ON exercise(kind, started);"
+    "CREATE TRIGGER IF NOT EXISTS tally_total AFTER INSERT ON tally BEGIN"
+    "  INSERT INTO character_total(kind, character, attempts, errors)"
+    "    SELECT kind, NEW.character, NEW.attempts, NEW.errors FROM exercise WHERE id = NEW.exercise"
+    "    ON CONFLICT(kind, character) DO UPDATE SET attempts = attempts + excluded.attempts,"
+    "      errors = errors + excluded.errors;"
+    "END;";
+// The sums of a history kept before them, made once.
+constexpr const char *kTotalsFromTallies =
+    "INSERT INTO character_total(kind, character, attempts, errors)"
+    "  SELECT kind, character, SUM(attempts), SUM(errors) FROM tally JOIN exercise ON exercise.id = tally.exercise"
+    "  GROUP BY kind, character ORDER BY MIN(tally.rowid);";
+constexpr const char *kTotalsFit = "SELECT kind, character, attempts, errors FROM character_total LIMIT 0";
+
 // The columns the store reads and writes, one statement a table: a file whose tables do
 // not answer them is no history of ours.
 constexpr std::array<const char *, 3> kFit{
@@ -234,19 +258,28 @@ std::string setAside(const std::string &path)
     return target;
 }
 
-// The tables of a new history, its version, and the journal mode of every history,
-// once the file is accepted.
+bool hasTotals(sqlite3 *db)
+{
+    return Statement(db, kTotalsFit).ok();
+}
+
+// The tables of a new history, its version, the sums a history lacks, and the journal
+// mode of every history, once the file is accepted.
 int prepareForWriting(sqlite3 *db, bool empty, std::string *error)
 {
     if (const int result = execute(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", error))
         return result;
-    if (!empty)
+    if (!empty && hasTotals(db))
         return SQLITE_OK;
     int result = execute(db, "BEGIN IMMEDIATE", error);
-    if (result == SQLITE_OK)
+    if (result == SQLITE_OK && empty)
         result = execute(db, kSchema, error);
-    if (result == SQLITE_OK)
+    if (result == SQLITE_OK && empty)
         result = execute(db, ("PRAGMA user_version=" + std::to_string(kHistorySchemaVersion)).c_str(), error);
+    if (result == SQLITE_OK)
+        result = execute(db, kTotals, error);
+    if (result == SQLITE_OK && !empty)
+        result = execute(db, kTotalsFromTallies, error);
     if (result == SQLITE_OK)
         return execute(db, "COMMIT", error);
     execute(db, "ROLLBACK");
@@ -299,7 +332,7 @@ HistoryStore::Opening HistoryStore::open(const std::string &path)
         }
         return opening;
     }
-    opening.store.reset(new HistoryStore(db, readOnly));
+    opening.store.reset(new HistoryStore(db, readOnly, hasTotals(db)));
     return opening;
 }
 
@@ -373,23 +406,51 @@ std::vector<ExerciseRecord> HistoryStore::exercises() const
     return all;
 }
 
+std::vector<ProgressRecord> HistoryStore::progress(const std::string &kind) const
+{
+    std::vector<ProgressRecord> points;
+    Statement rows(db_, "SELECT started, speed, right, total FROM exercise WHERE kind = ? ORDER BY started, id");
+    rows.bind(1, kind);
+    while (rows.step() == SQLITE_ROW)
+        points.push_back({rows.integer(0), static_cast<int>(rows.integer(1)), static_cast<int>(rows.integer(2)),
+                          static_cast<int>(rows.integer(3))});
+    return points;
+}
+
+PracticeTotals HistoryStore::practice() const
+{
+    // Days as the learner's clock counts them.
+    Statement totals(db_, "SELECT COALESCE(SUM(seconds), 0),"
+                          " COUNT(DISTINCT date(started, 'unixepoch', 'localtime')) FROM exercise");
+    if (totals.step() != SQLITE_ROW)
+        return {};
+    return {totals.integer(0), static_cast<int>(totals.integer(1))};
+}
+
 std::vector<CharacterTally> HistoryStore::characters(const std::vector<std::string> &kinds) const
 {
     std::vector<CharacterTally> tallies;
-    Statement rows(db_, "SELECT character, SUM(attempts), SUM(errors) FROM tally JOIN exercise ON exercise.id = "
-                        "tally.exercise WHERE exercise.kind = ? GROUP BY character ORDER BY MIN(tally.rowid)");
-    for (const std::string &kind : kinds) {
-        rows.bind(1, kind);
-        while (rows.step() == SQLITE_ROW) {
-            const GbkString character = utf8ToGbk(rows.text(0));
-            const auto same = std::find_if(tallies.begin(), tallies.end(),
-                                           [&](const CharacterTally &t) { return t.character == character; });
-            CharacterTally &t = same != tallies.end() ? *same : tallies.emplace_back(CharacterTally{character});
-            t.attempts += static_cast<int>(rows.integer(1));
-            t.errors += static_cast<int>(rows.integer(2));
-        }
-        rows.reset();
+    if (kinds.empty())
+        return tallies;
+    // In the order of the kinds asked for, then in the order the characters first came.
+    std::string places, order = "CASE kind";
+    for (std::size_t k = 1; k <= kinds.size(); ++k) {
+        places += (k > 1 ? ", ?" : "?") + std::to_string(k);
+        order += " WHEN ?" + std::to_string(k) + " THEN " + std::to_string(k);
     }
+    order += " END * 1099511627776 + rowid";
+    // A history that cannot be written and was kept before the sums: summed from its tallies.
+    const std::string source = hasTotals_ ? "character_total"
+                                          : "(SELECT exercise.kind AS kind, character, attempts, errors, tally.rowid AS"
+                                            " rowid FROM tally JOIN exercise ON exercise.id = tally.exercise)";
+    const std::string sql = "SELECT character, SUM(attempts), SUM(errors) FROM " + source + " WHERE kind IN (" +
+                            places + ") GROUP BY character ORDER BY MIN(" + order + ")";
+    Statement rows(db_, sql.c_str());
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        rows.bind(static_cast<int>(k + 1), kinds[k]);
+    while (rows.step() == SQLITE_ROW)
+        tallies.push_back(
+            {utf8ToGbk(rows.text(0)), static_cast<int>(rows.integer(1)), static_cast<int>(rows.integer(2))});
     return tallies;
 }
 

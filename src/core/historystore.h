@@ -50,15 +50,21 @@ class HistoryStore {
     // One exercise, whole or not at all; when it fails, `error` says why in SQLite's words.
     Saved add(const ExerciseRecord &record, std::string *error = nullptr);
 
-    // Every exercise, oldest first, without its tallies.
+    // Every exercise, in the order it was kept, without its tallies.
     std::vector<ExerciseRecord> exercises() const;
-    // The tallies of the exercises of these kinds, summed per character.
+    // The speed and accuracy of every exercise of `kind`, in the order they happened.
+    std::vector<ProgressRecord> progress(const std::string &kind) const;
+    // The time practised and the days practised on, over every kind.
+    PracticeTotals practice() const;
+    // The tallies of the exercises of these kinds, summed per character, in the order the
+    // characters first came.
     std::vector<CharacterTally> characters(const std::vector<std::string> &kinds) const;
 
   private:
-    HistoryStore(sqlite3 *db, bool readOnly) : db_(db), readOnly_(readOnly) {}
+    HistoryStore(sqlite3 *db, bool readOnly, bool hasTotals) : db_(db), readOnly_(readOnly), hasTotals_(hasTotals) {}
     sqlite3 *db_;
     bool readOnly_;
+    bool hasTotals_; // the sums per character are kept in the file
 };
 
 } // namespace tavi

@@ -123,6 +123,17 @@ GbkString normaliseFileText(std::string_view bytes)
     return withCrLf(bytes);
 }
 
+bool isNormalisedFileText(std::string_view bytes)
+{
+    if (bytes.starts_with(kUtf8Bom) || (hasHighBytes(bytes) && isValidUtf8(bytes)))
+        return false;
+    for (std::size_t at = bytes.find_first_of("\r\n"); at != std::string_view::npos;
+         at = bytes.find_first_of("\r\n", at + 2))
+        if (bytes.substr(at, 2) != kCrLf)
+            return false;
+    return true;
+}
+
 void TextStore::clear()
 {
     setText({});

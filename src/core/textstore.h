@@ -56,5 +56,7 @@ class TextStore {
 // File bytes as the store keeps them: converted to GBK when they are UTF-8, every line
 // break made CR LF.
 GbkString normaliseFileText(std::string_view bytes);
+// Whether `bytes` already are what normaliseFileText makes of them.
+bool isNormalisedFileText(std::string_view bytes);
 
 } // namespace tavi

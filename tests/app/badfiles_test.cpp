@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                 QByteArray("apple*\xC6\xBB\xB9\xFB\r\n") + kNoise + "*x\r\n" + kNoise + "*y\r\n", 4, "greWordsEntry",
                 "大多数行"}));
 
-// Code tables that cannot be used leave the hint empty and are named once, at the start.
+// Code tables that cannot be used leave the hint empty and are named once, when a drill
+// first needs them.
 class UnusableTable : public ProgramTest {
   protected:
     void prepareAppdir() override
@@ -83,9 +84,9 @@ class UnusableTable : public ProgramTest {
 
 TEST_F(UnusableTable, LeavesItsPartOfTheHintEmptyAndIsNamed)
 {
-    EXPECT_EQ(hint(), gbk("无法使用码表文件 tavi.sy2，五笔提示不全。"));
     startAtTheBeginning(); // 国 first
     chooseMenu(1, "highFrequencyEntry");
+    EXPECT_EQ(hint(), gbk("无法使用码表文件 tavi.sy2，五笔提示不全。"));
     RowEdit *row = find<RowEdit>("row1", "chinesePage");
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("国"));

@@ -497,9 +497,9 @@ TEST_F(Report, ClosesByKeyByItsCloseButtonAndByAClick)
     };
     for (const auto &way : ways) {
         startOnFirstPage();
-        ReportDialog &report = dialog<ReportDialog>();
         bool closed = false;
-        ModalAnswers answers([&](QDialog &) {
+        ModalAnswers answers([&](QDialog &shown) {
+            auto &report = static_cast<ReportDialog &>(shown);
             report.show();
             moveMouseOver(report.findChild<QWidget *>("titleStrip"));
             EXPECT_EQ(hint(), gbk("按任意键返回..."));
@@ -541,9 +541,8 @@ TEST_F(Report, EightMistakesWithTheirCodesAllShowInsideTheWindow)
 TEST_F(Report, AShiftKeyAloneDoesNotCloseIt)
 {
     startOnFirstPage();
-    ReportDialog &report = dialog<ReportDialog>();
     bool stillOpen = false;
-    ModalAnswers answers([&](QDialog &) {
+    ModalAnswers answers([&](QDialog &report) {
         report.show();
         QTest::keyClick(&report, Qt::Key_Shift);
         stillOpen = report.isVisible();

@@ -109,7 +109,8 @@ TEST_F(ChineseTest, GivingUpWithOkGoesHomeWithoutAReport)
     EXPECT_TRUE(onStartScreen());
     EXPECT_EQ(form().exercise(), nullptr);
     EXPECT_FALSE(clock()->isActive());
-    EXPECT_FALSE(dialog<ReportDialog>().isVisible());
+    const auto *report = form().findChild<ReportDialog *>();
+    EXPECT_TRUE(!report || !report->isVisible());
 }
 
 TEST_F(ChineseTest, GivingUpWithCancelGoesOnWithTheClockRunning)

@@ -11,7 +11,13 @@ namespace {
 
 class DialogTest : public ProgramTest {
   protected:
-    QuestionDialog &box() { return dialog<QuestionDialog>(); }
+    // A question over the main window, as the program asks one.
+    QuestionDialog &box()
+    {
+        if (!box_)
+            box_ = std::make_unique<QuestionDialog>(form());
+        return *box_;
+    }
     template <class T = QWidget> T *part(QWidget &in, const char *name)
     {
         T *found = in.findChild<T *>(QLatin1String(name));
@@ -19,6 +25,9 @@ class DialogTest : public ProgramTest {
             ADD_FAILURE() << "no " << name;
         return found;
     }
+
+  private:
+    std::unique_ptr<QuestionDialog> box_;
 };
 
 struct Answer {
@@ -97,10 +106,11 @@ TEST_F(DialogTest, ALongMessageStaysOnOneLineAndIsCutAtTheRightEdge)
 
 TEST_F(DialogTest, TheAboutBoxClosesOnAClickOnItsPictureOrItsCloseButton)
 {
-    AboutDialog &about = dialog<AboutDialog>();
+    AboutDialog *shownAbout = nullptr;
     for (const bool viaPicture : {true, false}) {
         bool closed = false;
-        ModalAnswers user([&](QDialog &) {
+        ModalAnswers user([&](QDialog &about) {
+            shownAbout = qobject_cast<AboutDialog *>(&about);
             about.show();
             if (viaPicture)
                 QTest::mouseClick(part(about, "picture"), Qt::LeftButton, Qt::NoModifier, QPoint(300, 60));
@@ -113,8 +123,9 @@ TEST_F(DialogTest, TheAboutBoxClosesOnAClickOnItsPictureOrItsCloseButton)
         EXPECT_TRUE(closed);
         EXPECT_TRUE(find("menu6")->isHidden());
     }
-    EXPECT_EQ(about.size(), QSize(416, 255));
-    EXPECT_EQ(part(about, "close")->geometry(), QRect(389, 3, 17, 14));
+    ASSERT_NE(shownAbout, nullptr);
+    EXPECT_EQ(shownAbout->size(), QSize(416, 255));
+    EXPECT_EQ(part(*shownAbout, "close")->geometry(), QRect(389, 3, 17, 14));
 }
 
 TEST(Splash, SizesToItsPictureAboveTheScreensCentre)

@@ -61,6 +61,9 @@ class ProgramTest : public ::testing::Test {
         qputenv("TAVI_SEED", "20261215"); // the same random starts in every test
         // A history of its own for each test.
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
+        // The history's chart module lies in the program folder, as in a build.
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(TAVI_CHART_MODULE), appdir_.filePath(QStringLiteral("libtavichart.so"))));
         prepareAppdir();
         window_ = std::make_unique<MainWindow>(appdir_.path());
         form().show();

@@ -269,7 +269,8 @@ TEST_F(History, AnExerciseWithNothingTypedIsReportedButNotKept)
     EXPECT_EQ(reports, 1);
     HistoryWindow &window = openHistory();
     EXPECT_TRUE(window.findChild<QLabel *>("noExercises")->isVisible());
-    EXPECT_TRUE(window.findChild<QChartView *>("chart")->chart()->series().isEmpty());
+    const auto *chart = window.findChild<QChartView *>("chart");
+    EXPECT_TRUE(!chart || chart->isHidden());
     window.close();
 }
 

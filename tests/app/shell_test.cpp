@@ -123,8 +123,8 @@ TEST_F(ShellTest, StartScreenShowsOnlyTheChrome)
         EXPECT_TRUE(find(qPrintable(QStringLiteral("menu%1").arg(panel)))->isHidden());
     EXPECT_FALSE(clock()->isActive());
     EXPECT_EQ(form().exercise(), nullptr);
-    // This program folder has no code tables: the status bar says so, once.
-    EXPECT_EQ(hint(), gbk("无法使用码表文件 tavi.sy1、tavi.sy2、tavi.sy3、tavi.sy4、tavi.jm，五笔提示不全。"));
+    // This program folder has no code tables, but nothing has asked for a code yet.
+    EXPECT_EQ(hint(), "");
     EXPECT_EQ(find<StatusBar>("statusBar")->panelText(0), gbk("系统提示:"));
 }
 
@@ -138,8 +138,9 @@ class StartUpTest : public ProgramTest {
     }
 };
 
-TEST_F(StartUpTest, EachCodeTableLoadsOnItsOwnAndAMissingOneIsNamed)
+TEST_F(StartUpTest, EachCodeTableLoadsOnItsOwnWhenFirstNeededAndAMissingOneIsNamed)
 {
+    chooseMenu(5, "historyEntry"); // its lists of mistakes show codes
     EXPECT_EQ(hint(), gbk("无法使用码表文件 tavi.sy2、tavi.sy4、tavi.jm，五笔提示不全。"));
 }
 

@@ -40,7 +40,7 @@ void MainWindow::startChinesePage(ExerciseKind kind, const char *status, const c
 
 void MainWindow::giveUpTest()
 {
-    if (!question_->ask(gbk("这样退出将没有成绩，你确定吗？")))
+    if (!questionDialog().ask(gbk("这样退出将没有成绩，你确定吗？")))
         return;
     closeExercise();
     musicByMainSwitch();

@@ -59,6 +59,7 @@ QString MainWindow::lessonProblemText(LessonProblem problem)
 void MainWindow::begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_ptr<Exercise> model, const char *status,
                        const char *lesson)
 {
+    loadCodeTables();
     if (screen_)
         screen_->release();
     exercise_ = std::move(model);
@@ -89,12 +90,13 @@ void MainWindow::endExercise()
     // From here on the exercise is over: ticks and keys find none, so windows may open.
     const ReportFigures figures = finished->figures();
     keepInHistory(run, *finished);
-    historyWindow_->refresh();
+    if (historyWindow_)
+        historyWindow_->refresh();
     const QString title = kind == ExerciseKind::English    ? QStringLiteral("错键：")
                           : kind == ExerciseKind::Words    ? QStringLiteral("错词：")
                           : kind == ExerciseKind::Radicals ? QStringLiteral("错字根：")
                                                            : QStringLiteral("错字：");
-    report_->present(figures, title, mistakesOf(kind, *finished));
+    reportDialog().present(figures, title, mistakesOf(kind, *finished));
     musicByMainSwitch();
 }
 

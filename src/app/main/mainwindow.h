@@ -107,7 +107,12 @@ class MainWindow : public QWidget, public KeyPreview {
     void layOut();
     void createChrome();
     void createScreens();
-    void createDialogs();
+    // The dialogs, each made the first time it is needed: most runs open few of them.
+    ReportDialog &reportDialog();
+    AboutDialog &aboutDialog();
+    SettingsDialog &settingsDialog();
+    QuestionDialog &questionDialog();
+    HistoryWindow &historyWindow();
     void createMenus();
     void loadCodeTables();
     void setHint(QWidget *control, const char *utf8Hint);
@@ -184,7 +189,8 @@ class MainWindow : public QWidget, public KeyPreview {
     const RadicalDrill::Table radicalTable_;
     std::array<CodeTable, 4> codeTables_; // of entries of one to four characters
     CodeTable shortCodes_;                // every character with its short codes and its full code
-    InputEngine inputEngine_;             // whose keys the hint shows for punctuation
+    bool codeTablesLoaded_ = false;
+    InputEngine inputEngine_; // whose keys the hint shows for punctuation
     HintTables hintTables() const
     {
         return {&shortCodes_, {&codeTables_[0], &codeTables_[1], &codeTables_[2], &codeTables_[3]}, inputEngine_};

@@ -178,7 +178,7 @@ void MainWindow::openMenu(std::size_t menu)
 void MainWindow::showAbout()
 {
     hideMenus();
-    modal::run(*about_);
+    modal::run(aboutDialog());
 }
 
 void MainWindow::showHelp()
@@ -190,7 +190,7 @@ void MainWindow::showHelp()
 void MainWindow::showSettings()
 {
     hideMenus();
-    settingsDialog_->edit(settings_);
+    settingsDialog().edit(settings_);
 }
 
 void MainWindow::settingsSaved()
@@ -205,7 +205,8 @@ void MainWindow::settingsSaved()
 void MainWindow::showHistory()
 {
     hideMenus();
-    historyWindow_->open(history());
+    loadCodeTables(); // the lists of mistakes show codes
+    historyWindow().open(history());
 }
 
 } // namespace tavi

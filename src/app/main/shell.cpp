@@ -70,7 +70,6 @@ MainWindow::MainWindow(QString folder, QString programFile, QWidget *parent)
 
     createChrome();
     createScreens();
-    createDialogs();
     createMenus();
     setMusicPlayer(makeFluidPlayer());
     // A mouse event goes no further than the control it happened on: the window's own
@@ -85,7 +84,6 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::startUp()
 {
-    loadCodeTables();
     loadSettings(); // what went wrong, if anything, is told once the window is up
     const QString link = QStringLiteral("Tavi Xp");
     if (settings_.desktopShortcut)
@@ -102,6 +100,11 @@ void MainWindow::startUp()
 
 void MainWindow::loadCodeTables()
 {
+    // Once, when an exercise or the history first needs a code: a run that never asks
+    // for one never reads them.
+    if (codeTablesLoaded_)
+        return;
+    codeTablesLoaded_ = true;
     // Each table stands alone: one that cannot be read or used leaves its part of the hint
     // empty, and the status bar names it.
     const std::array<std::tuple<CodeTable *, const char *, int>, 5> tables{{{&codeTables_[0], "tavi.sy1", 1},
@@ -192,20 +195,48 @@ void MainWindow::createScreens()
     connect(clock_, &QTimer::timeout, this, &MainWindow::onClockTick);
 }
 
-void MainWindow::createDialogs()
+ReportDialog &MainWindow::reportDialog()
 {
-    report_ = new ReportDialog(*this);
-    connect(report_, &ReportDialog::hintShown, this, &MainWindow::showHint);
-    about_ = new AboutDialog(*this);
-    settingsDialog_ = new SettingsDialog(*this, settingsPath());
-    connect(settingsDialog_, &SettingsDialog::saved, this, &MainWindow::settingsSaved);
-    question_ = new QuestionDialog(*this);
-    historyWindow_ = new HistoryWindow(
-        *this, [this](const GbkString &character, bool radical) { return codeOf(character, radical); },
-        [this](const std::string &file) {
-            const QString name = QString::fromStdString(file);
-            return lessonCaptions_.value(name, name);
-        });
+    if (!report_) {
+        report_ = new ReportDialog(*this);
+        connect(report_, &ReportDialog::hintShown, this, &MainWindow::showHint);
+    }
+    return *report_;
+}
+
+AboutDialog &MainWindow::aboutDialog()
+{
+    if (!about_)
+        about_ = new AboutDialog(*this);
+    return *about_;
+}
+
+SettingsDialog &MainWindow::settingsDialog()
+{
+    if (!settingsDialog_) {
+        settingsDialog_ = new SettingsDialog(*this, settingsPath());
+        connect(settingsDialog_, &SettingsDialog::saved, this, &MainWindow::settingsSaved);
+    }
+    return *settingsDialog_;
+}
+
+QuestionDialog &MainWindow::questionDialog()
+{
+    if (!question_)
+        question_ = new QuestionDialog(*this);
+    return *question_;
+}
+
+HistoryWindow &MainWindow::historyWindow()
+{
+    if (!historyWindow_)
+        historyWindow_ = new HistoryWindow(
+            *this, appdir_, [this](const GbkString &character, bool radical) { return codeOf(character, radical); },
+            [this](const std::string &file) {
+                const QString name = QString::fromStdString(file);
+                return lessonCaptions_.value(name, name);
+            });
+    return *historyWindow_;
 }
 
 void MainWindow::layOut()

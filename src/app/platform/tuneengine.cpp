@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <dlfcn.h>
 #include <fluidsynth.h>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,58 @@ struct Command {
 
 using Outcome = TuneEngine::Outcome;
 
+// FluidSynth is opened when the first tune is played, on the engine's thread: linked, it and
+// the libraries of sound servers and codecs behind it would load with the program.
+#define TAVI_FLUIDSYNTH_FUNCTIONS(F)                                                                                   \
+    F(new_fluid_settings)                                                                                              \
+    F(delete_fluid_settings)                                                                                           \
+    F(fluid_settings_setnum)                                                                                           \
+    F(fluid_settings_setint)                                                                                           \
+    F(fluid_settings_setstr)                                                                                           \
+    F(new_fluid_synth)                                                                                                 \
+    F(delete_fluid_synth)                                                                                              \
+    F(fluid_synth_sfload)                                                                                              \
+    F(fluid_synth_all_sounds_off)                                                                                      \
+    F(new_fluid_player)                                                                                                \
+    F(delete_fluid_player)                                                                                             \
+    F(fluid_player_add)                                                                                                \
+    F(fluid_player_play)                                                                                               \
+    F(fluid_player_stop)                                                                                               \
+    F(fluid_player_get_status)                                                                                         \
+    F(fluid_player_get_current_tick)                                                                                   \
+    F(new_fluid_audio_driver)                                                                                          \
+    F(delete_fluid_audio_driver)
+
+struct FluidSynth {
+#define TAVI_DECLARE(name) decltype(&::name) name = nullptr;
+    TAVI_FLUIDSYNTH_FUNCTIONS(TAVI_DECLARE)
+#undef TAVI_DECLARE
+};
+
+// The library's functions, opened once for the program's life; null, with `why`, when
+// the library or one of its functions is missing.
+const FluidSynth *fluidSynth(std::string &why)
+{
+    static const std::pair<std::optional<FluidSynth>, std::string> opened = [] {
+        void *library = dlopen(TAVI_FLUIDSYNTH_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return std::pair{std::optional<FluidSynth>(), std::string(dlerror())};
+        FluidSynth functions;
+        std::string missing;
+#define TAVI_RESOLVE(name)                                                                                             \
+    functions.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));                                       \
+    if (!functions.name)                                                                                               \
+        missing += " " #name;
+        TAVI_FLUIDSYNTH_FUNCTIONS(TAVI_RESOLVE)
+#undef TAVI_RESOLVE
+        if (!missing.empty())
+            return std::pair{std::optional<FluidSynth>(), TAVI_FLUIDSYNTH_LIBRARY " lacks" + missing};
+        return std::pair{std::optional(functions), std::string()};
+    }();
+    why = opened.second;
+    return opened.first ? &*opened.first : nullptr;
+}
+
 // The synthesiser, the MIDI player and the sound output; used by the engine's thread only.
 class Synthesis {
   public:
@@ -33,9 +86,9 @@ class Synthesis {
     {
         stop();
         if (synth_)
-            delete_fluid_synth(synth_);
+            fluid_->delete_fluid_synth(synth_);
         if (settings_)
-            delete_fluid_settings(settings_);
+            fluid_->delete_fluid_settings(settings_);
     }
     Synthesis(const Synthesis &) = delete;
     Synthesis &operator=(const Synthesis &) = delete;
@@ -46,17 +99,20 @@ class Synthesis {
     std::optional<std::string> start(const std::string &file)
     {
         stop();
+        std::string why;
+        if (!fluid_ && !(fluid_ = fluidSynth(why)))
+            return "FluidSynth cannot be opened: " + why;
         if (!synth_ && !makeSynth())
             return "the soundfont " + options_.soundfont + " cannot be loaded";
         // The player exists and plays before the output that drives it, and is deleted only
         // after that output: FluidSynth's audio thread never sees it change.
-        player_ = new_fluid_player(synth_);
-        if (!player_ || fluid_player_add(player_, file.c_str()) != FLUID_OK) {
+        player_ = fluid_->new_fluid_player(synth_);
+        if (!player_ || fluid_->fluid_player_add(player_, file.c_str()) != FLUID_OK) {
             stop();
             return std::string("FluidSynth cannot take the tune");
         }
-        fluid_synth_all_sounds_off(synth_, -1); // nothing held over from the tune before
-        fluid_player_play(player_);
+        fluid_->fluid_synth_all_sounds_off(synth_, -1); // nothing held over from the tune before
+        fluid_->fluid_player_play(player_);
         if (!openOutput()) {
             stop();
             return std::string("there is no sound output");
@@ -67,10 +123,10 @@ class Synthesis {
     // Once the tune is over: how it ended.
     std::optional<std::pair<Outcome, std::string>> over() const
     {
-        if (!player_ || fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING)
+        if (!player_ || fluid_->fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING)
             return std::nullopt;
         // A file FluidSynth cannot read (corrupt, cut short) ends before its first tick.
-        if (fluid_player_get_current_tick(player_) <= 0)
+        if (fluid_->fluid_player_get_current_tick(player_) <= 0)
             return std::pair{Outcome::Failed, std::string("it is not a MIDI file FluidSynth can read")};
         return std::pair{Outcome::Ended, std::string()};
     }
@@ -78,14 +134,14 @@ class Synthesis {
     void stop()
     {
         if (player_)
-            fluid_player_stop(player_);
+            fluid_->fluid_player_stop(player_);
         if (driver_) {
-            delete_fluid_audio_driver(driver_);
+            fluid_->delete_fluid_audio_driver(driver_);
             driver_ = nullptr;
             --outputs_;
         }
         if (player_) {
-            delete_fluid_player(player_);
+            fluid_->delete_fluid_player(player_);
             player_ = nullptr;
         }
     }
@@ -94,24 +150,24 @@ class Synthesis {
     bool makeSynth()
     {
         if (!settings_) {
-            settings_ = new_fluid_settings();
+            settings_ = fluid_->new_fluid_settings();
             // Background music for a typing tutor: quiet, dry and light on the processor.
-            fluid_settings_setnum(settings_, "synth.gain", 0.4);
-            fluid_settings_setnum(settings_, "synth.sample-rate", 22050);
-            fluid_settings_setint(settings_, "synth.polyphony", 32);
-            fluid_settings_setint(settings_, "synth.reverb.active", 0);
-            fluid_settings_setint(settings_, "synth.chorus.active", 0);
-            fluid_settings_setint(settings_, "synth.cpu-cores", 1);
-            fluid_settings_setint(settings_, "audio.period-size", 1024);
-            fluid_settings_setint(settings_, "audio.periods", 4);
+            fluid_->fluid_settings_setnum(settings_, "synth.gain", 0.4);
+            fluid_->fluid_settings_setnum(settings_, "synth.sample-rate", 22050);
+            fluid_->fluid_settings_setint(settings_, "synth.polyphony", 32);
+            fluid_->fluid_settings_setint(settings_, "synth.reverb.active", 0);
+            fluid_->fluid_settings_setint(settings_, "synth.chorus.active", 0);
+            fluid_->fluid_settings_setint(settings_, "synth.cpu-cores", 1);
+            fluid_->fluid_settings_setint(settings_, "audio.period-size", 1024);
+            fluid_->fluid_settings_setint(settings_, "audio.periods", 4);
             if (!options_.audioFile.empty())
-                fluid_settings_setstr(settings_, "audio.file.name", options_.audioFile.c_str());
+                fluid_->fluid_settings_setstr(settings_, "audio.file.name", options_.audioFile.c_str());
         }
-        synth_ = new_fluid_synth(settings_);
-        if (synth_ && fluid_synth_sfload(synth_, options_.soundfont.c_str(), 1) != FLUID_FAILED)
+        synth_ = fluid_->new_fluid_synth(settings_);
+        if (synth_ && fluid_->fluid_synth_sfload(synth_, options_.soundfont.c_str(), 1) != FLUID_FAILED)
             return true;
         if (synth_)
-            delete_fluid_synth(synth_);
+            fluid_->delete_fluid_synth(synth_);
         synth_ = nullptr;
         return false;
     }
@@ -124,8 +180,8 @@ class Synthesis {
                                                      ? std::vector<std::string>{"pulseaudio", "pipewire", "alsa"}
                                                      : std::vector<std::string>{options_.driver};
         for (const std::string &driver : drivers) {
-            fluid_settings_setstr(settings_, "audio.driver", driver.c_str());
-            if ((driver_ = new_fluid_audio_driver(settings_, synth_))) {
+            fluid_->fluid_settings_setstr(settings_, "audio.driver", driver.c_str());
+            if ((driver_ = fluid_->new_fluid_audio_driver(settings_, synth_))) {
                 ++outputs_;
                 return true;
             }
@@ -135,6 +191,7 @@ class Synthesis {
 
     const TuneEngine::Options options_;
     std::atomic<int> &outputs_;
+    const FluidSynth *fluid_ = nullptr; // opened by the first tune
     fluid_settings_t *settings_ = nullptr;
     fluid_synth_t *synth_ = nullptr;
     fluid_audio_driver_t *driver_ = nullptr;
