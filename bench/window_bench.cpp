@@ -1,14 +1,17 @@
 // Keystrokes and drill starts through the real main window (offscreen): a character
 // committed to the row and its key released, until the red overlay shows the judgement;
-// a menu entry clicked, until the drill's rows are ready (its lesson loaded and cut).
-// Each iteration is timed on its own, so the median and the 99th percentile come out
-// beside Google Benchmark's mean.
+// a menu entry clicked, until the drill's rows are ready (its lesson loaded and cut); and,
+// over a generated history of one and of ten years, the history window opened and the
+// weak-character drill started. Each iteration is timed on its own, so the median and the
+// 99th percentile come out beside Google Benchmark's mean.
 
+#include "historystore.h"
 #include "main/mainwindow.h"
 #include "modal.h"
 #include "widgets/qtgbk.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +19,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
+#include <map>
+#include <random>
 
 namespace {
 
@@ -49,9 +54,66 @@ struct Program {
     Program()
     {
         form.show();
+        QApplication::processEvents(); // what the program does once its window is up: the history opens
         modal::answerForTests([](QDialog &) { return int(QDialog::Accepted); }); // reports close at once
     }
     ~Program() { modal::answerForTests({}); }
+};
+
+// A learner's history of `years`, made once per run in a folder of its own and used as
+// XDG_DATA_HOME: 1,100 exercises a year of every kind, about 134 characters asked for in
+// each, drawn with the skew of real text from the 3,500 common characters.
+QString historyHome(int years)
+{
+    static std::map<int, std::unique_ptr<QTemporaryDir>> made;
+    auto &home = made[years];
+    if (home)
+        return home->path();
+    home = std::make_unique<QTemporaryDir>();
+    QDir(home->path()).mkpath(QStringLiteral("TaviType"));
+    auto opened =
+        HistoryStore::open(QFile::encodeName(home->filePath(QStringLiteral("TaviType/history.db"))).toStdString());
+    std::mt19937 random(20261216);
+    std::vector<GbkString> characters;
+    for (int high = 0xB0; high <= 0xD7 && characters.size() < 3500; ++high)
+        for (int low = 0xA1; low <= 0xFE && characters.size() < 3500; ++low)
+            characters.push_back(GbkString{char(high), char(low)});
+    std::geometric_distribution<std::size_t> drawn(0.002);
+    const std::array<const char *, 6> kinds{"chinese", "chinese", "test", "weak", "english", "words"};
+    const std::int64_t start = 1'600'000'000;
+    for (int n = 0; n < 1100 * years; ++n) {
+        ExerciseRecord record;
+        record.started = start + std::int64_t(n) * (365 * 86400 / 1100);
+        record.kind = kinds[std::size_t(n) % kinds.size()];
+        record.seconds = 300;
+        for (int k = 0; k < 134; ++k) {
+            const GbkString &character = characters[std::min(drawn(random), characters.size() - 1)];
+            const int miss = random() % 10 == 0 ? 1 : 0;
+            auto same = std::find_if(record.characters.begin(), record.characters.end(),
+                                     [&](const CharacterTally &t) { return t.character == character; });
+            if (same == record.characters.end())
+                record.characters.push_back({character, 1, miss});
+            else
+                ++same->attempts, same->errors += miss;
+            record.total += 1;
+            record.wrong += miss;
+        }
+        record.right = record.total - record.wrong;
+        record.speed = 20 + n * 60 / (1100 * years);
+        opened.store->add(record);
+    }
+    return home->path();
+}
+
+// A program whose history is that of `years`.
+struct ProgramWithHistory {
+    explicit ProgramWithHistory(int years)
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(historyHome(years)));
+        program = std::make_unique<Program>();
+    }
+    ~ProgramWithHistory() { qunsetenv("XDG_DATA_HOME"); }
+    std::unique_ptr<Program> program;
 };
 
 void KeystrokeThroughTheWindow(benchmark::State &state)
@@ -103,6 +165,75 @@ void DrillStart(benchmark::State &state)
     reportPercentiles(state, micros);
 }
 BENCHMARK(DrillStart)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// What the program does at the first idle moment after its window shows: the history
+// checked and opened.
+void HistoryOpens(benchmark::State &state)
+{
+    const std::string path =
+        QFile::encodeName(historyHome(static_cast<int>(state.range(0))) + QStringLiteral("/TaviType/history.db"))
+            .toStdString();
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const auto opened = HistoryStore::open(path);
+        const auto end = Clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        if (!opened.store) {
+            state.SkipWithError("the history did not open");
+            break;
+        }
+    }
+    reportPercentiles(state, micros);
+}
+BENCHMARK(HistoryOpens)->Arg(1)->Arg(10)->ArgName("years")->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void HistoryWindowOpens(benchmark::State &state)
+{
+    ProgramWithHistory learner(static_cast<int>(state.range(0)));
+    MainWindow &form = learner.program->form;
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        chooseMenu(form, 5, "historyEntry");
+        const auto end = Clock::now();
+        state.PauseTiming();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        QWidget *window = form.findChild<QWidget *>(QStringLiteral("historyWindow"));
+        if (!window || !window->isVisible()) {
+            state.SkipWithError("the history window did not open");
+            break;
+        }
+        if (micros.size() == 1)
+            state.counters["first_us"] = micros.front(); // with the chart module loaded
+        window->close();
+        state.ResumeTiming();
+    }
+    reportPercentiles(state, micros);
+}
+BENCHMARK(HistoryWindowOpens)->Arg(1)->Arg(10)->ArgName("years")->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void WeakDrillStarts(benchmark::State &state)
+{
+    ProgramWithHistory learner(static_cast<int>(state.range(0)));
+    MainWindow &form = learner.program->form;
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        chooseMenu(form, 1, "weakDrillEntry");
+        const auto end = Clock::now();
+        state.PauseTiming();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        if (form.focusWidget() != onPage<QWidget>(form, "row1")) {
+            state.SkipWithError("the weak-character drill did not start");
+            break;
+        }
+        QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+        state.ResumeTiming();
+    }
+    reportPercentiles(state, micros);
+}
+BENCHMARK(WeakDrillStarts)->Arg(1)->Arg(10)->ArgName("years")->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -184,6 +184,58 @@ TEST_F(HistoryStoreTest, WhatIsAddedIsReadBackAndSummed)
     EXPECT_TRUE(again.store->characters({"test"}).empty());
 }
 
+TEST_F(HistoryStoreTest, TheChartAndTheFiguresComeByKindInTheOrderTheyHappened)
+{
+    HistoryStore::Opening opened = HistoryStore::open(path);
+    ASSERT_TRUE(opened.store) << opened.detail;
+    const std::int64_t noon = 1'700'000'000, day = 86'400;
+    ExerciseRecord english{noon + day, "english", "ywcj.tav", 60, 5, 4, 1, 5, {}, {}};
+    for (const ExerciseRecord &record : {drill(noon + 3 * day, 1), drill(noon, 2), english, drill(noon + 600, 0)})
+        ASSERT_EQ(opened.store->add(record), kSaved);
+    EXPECT_EQ(
+        opened.store->progress("chinese"),
+        (std::vector<ProgressRecord>{{noon, 20, 28, 30}, {noon + 600, 20, 30, 30}, {noon + 3 * day, 20, 29, 30}}));
+    EXPECT_TRUE(opened.store->progress("test").empty());
+    const PracticeTotals practice = opened.store->practice();
+    EXPECT_EQ(practice.seconds, 3 * 90 + 60);
+    EXPECT_EQ(practice.days, 3);
+}
+
+// A history kept before the sums per character existed gets them once, from its tallies;
+// one that cannot be written is summed from its tallies each time.
+TEST_F(HistoryStoreTest, AnOlderHistoryGetsItsSumsFromItsTallies)
+{
+    const std::vector<CharacterTally> sums{{kDe, 20, 3}, {kShi, 40, 0}};
+    for (const bool writable : {true, false}) {
+        fs::remove(path);
+        {
+            HistoryStore::Opening made = HistoryStore::open(path);
+            ASSERT_EQ(made.store->add(drill(1000, 2)), kSaved);
+            ASSERT_EQ(made.store->add(drill(2000, 1)), kSaved);
+        }
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER tally_total; DROP TABLE character_total; DROP INDEX exercise_kind;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+        if (!writable)
+            fs::permissions(path, fs::perms::owner_read);
+        {
+            HistoryStore::Opening older = HistoryStore::open(path);
+            ASSERT_TRUE(older.store) << older.detail;
+            EXPECT_EQ(older.store->readOnly(), !writable);
+            EXPECT_EQ(older.store->characters({"chinese"}), sums) << writable;
+            EXPECT_EQ(older.store->add(drill(3000, 1)), writable ? kSaved : HistoryStore::Saved::ReadOnly);
+        }
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        HistoryStore::Opening again = HistoryStore::open(path);
+        ASSERT_TRUE(again.store) << again.detail;
+        const std::vector<CharacterTally> later{{kDe, 30, 4}, {kShi, 60, 0}};
+        EXPECT_EQ(again.store->characters({"chinese"}), writable ? later : sums) << writable;
+    }
+}
+
 // A child process writes and is killed (it ends without closing anything).
 void inChildKilled(const std::function<void()> &work)
 {

@@ -1,3 +1,4 @@
+#include "codetable.h"
 #include "textstore.h"
 
 #include <algorithm>
@@ -63,9 +64,15 @@ TEST_F(TextStoreFiles, LoadsEveryEncodingAndLineBreakAsGbkWithCrLf)
         {"empty", "", ""},
     };
     for (const LoadCase &c : cases) {
+        const std::string path = write(c.name, c.bytes);
         TextStore store;
-        ASSERT_FALSE(store.loadFromFile(write(c.name, c.bytes))) << c.name;
+        ASSERT_FALSE(store.loadFromFile(path)) << c.name;
         EXPECT_EQ(store.text(), c.expected) << c.name;
+        // A code table maps the file when it already is so, and converts it otherwise.
+        EXPECT_EQ(isNormalisedFileText(c.bytes), c.bytes == c.expected) << c.name;
+        CodeTable table;
+        ASSERT_FALSE(table.loadFromFile(path)) << c.name;
+        EXPECT_EQ(table.text(), c.expected) << c.name;
     }
 }
 

@@ -210,7 +210,8 @@ std::shared_ptr<HistoryStore> MainWindow::history(bool toKeepAnExercise)
         modal::warn(this, QStringLiteral("无法建立成绩记录的文件夹“%1”，成绩不会保存。").arg(folder));
         return nullptr;
     }
-    HistoryStore::Opening opening = HistoryStore::open(QFile::encodeName(path).toStdString());
+    HistoryStore::Opening opening =
+        historyOpening_.valid() ? historyOpening_.get() : HistoryStore::open(QFile::encodeName(path).toStdString());
     if (!opening.detail.empty()) // SQLite's own words, for whoever looks into it
         std::fprintf(stderr, "tavi: the history %s: %s\n", QFile::encodeName(path).constData(), opening.detail.c_str());
     using Problem = HistoryStore::Problem;
@@ -242,6 +243,36 @@ std::shared_ptr<HistoryStore> MainWindow::history(bool toKeepAnExercise)
     }
     history_ = std::move(opening.store);
     return history_;
+}
+
+void MainWindow::openHistoryInBackground()
+{
+    const QString path = historyPath();
+    // A folder that cannot be made is told of by history(), when the history is needed.
+    if (history_ || historyGivenUp_ || historyOpening_.valid() || !QDir().mkpath(QFileInfo(path).path()))
+        return;
+    historyOpening_ = std::async(std::launch::async,
+                                 [file = QFile::encodeName(path).toStdString()] { return HistoryStore::open(file); });
+    if (!historyOpened_) {
+        historyOpened_ = new QTimer(this);
+        historyOpened_->setInterval(20);
+        connect(historyOpened_, &QTimer::timeout, this, &MainWindow::takeOpenedHistory);
+    }
+    historyOpened_->start();
+}
+
+void MainWindow::takeOpenedHistory()
+{
+    if (!historyOpening_.valid()) {
+        historyOpened_->stop(); // taken already, by an exercise or the history window
+        return;
+    }
+    if (historyOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    historyOpened_->stop();
+    // What it may have to say never interrupts an exercise: one that runs takes it at its end.
+    if (!exercise_)
+        history();
 }
 
 QString MainWindow::codeOf(const GbkString &character, bool radical) const

@@ -28,6 +28,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -165,6 +166,10 @@ class MainWindow : public QWidget, public KeyPreview {
     // written is tried again the next time.
     std::shared_ptr<HistoryStore> history(bool toKeepAnExercise = false);
     static QString historyPath();
+    // At the idle moment: the history checked and opened off the window's thread (a long
+    // one takes a while to check), and taken up once ready, if no exercise runs by then.
+    void openHistoryInBackground();
+    void takeOpenedHistory();
     // The finished exercise kept in the history; the learner is told when it cannot be.
     void keepInHistory(const ExerciseRun &run, const Exercise &finished);
     QString mistakesOf(ExerciseKind kind, const Exercise &finished) const; // for the report
@@ -200,7 +205,9 @@ class MainWindow : public QWidget, public KeyPreview {
     ExerciseRun run_;
     ExerciseScreen *screen_ = nullptr;
     std::shared_ptr<HistoryStore> history_;
-    bool historyGivenUp_ = false; // it was set aside, or no file could be made: said once
+    bool historyGivenUp_ = false;                       // it was set aside, or no file could be made: said once
+    std::future<HistoryStore::Opening> historyOpening_; // valid while opened in the background
+    QTimer *historyOpened_ = nullptr;                   // looks in on it
 
     bool soundOk_ = false;
     std::array<QString, 6> tunePaths_; // entries 1 to 5: the tunes

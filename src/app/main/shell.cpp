@@ -269,8 +269,8 @@ void MainWindow::showEvent(QShowEvent *event)
     // The history opens once the window is up and idle, so that what it may have to say
     // never interrupts an exercise.
     QTimer::singleShot(0, this, [this] {
-        if (!exercise_ && !history_)
-            history();
+        if (!exercise_)
+            openHistoryInBackground();
     });
 }
 
