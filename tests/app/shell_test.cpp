@@ -117,8 +117,10 @@ TEST_F(ShellTest, AModelLineOfThirtyThreeCharactersIsExactlyAsWideAsItsRow)
 TEST_F(ShellTest, StartScreenShowsOnlyTheChrome)
 {
     EXPECT_TRUE(onStartScreen());
-    for (const char *screen : {"chinesePage", "englishPage", "wordPage", "radicalPage"})
-        EXPECT_FALSE(find(screen)->isVisible()) << screen;
+    for (const char *screen : {"chinesePage", "englishPage", "wordPage", "radicalPage"}) {
+        const auto *page = form().findChild<QWidget *>(QLatin1String(screen)); // made by its first exercise
+        EXPECT_TRUE(!page || !page->isVisible()) << screen;
+    }
     for (int panel = 1; panel <= 6; ++panel)
         EXPECT_TRUE(find(qPrintable(QStringLiteral("menu%1").arg(panel)))->isHidden());
     EXPECT_FALSE(clock()->isActive());

@@ -31,11 +31,11 @@ void MainWindow::startChinesePage(ExerciseKind kind, const char *status, const c
     if (!lesson)
         return;
     const int start = randomStart ? TypingPage::randomStart(lesson->text(), drawBelow_) : 0;
-    auto page = std::make_unique<TypingPage>(lesson->text(), PageShape{6, 2, chineseScreen_->lineLength(), true}, start,
+    auto page = std::make_unique<TypingPage>(lesson->text(), PageShape{6, 2, chineseScreen().lineLength(), true}, start,
                                              monotonicMs_());
     TypingPage &shown = *page;
-    begin(kind, chineseScreen_, std::move(page), status, fileName);
-    chineseScreen_->start(shown, drillCodeLength, kind == ExerciseKind::ChineseTest);
+    begin(kind, &chineseScreen(), std::move(page), status, fileName);
+    chineseScreen().start(shown, drillCodeLength, kind == ExerciseKind::ChineseTest);
 }
 
 void MainWindow::giveUpTest()
@@ -56,10 +56,10 @@ void MainWindow::startWeakCharacterDrill()
         return;
     }
     auto page =
-        std::make_unique<TypingPage>(lesson, PageShape{6, 2, chineseScreen_->lineLength(), true}, 0, monotonicMs_());
+        std::make_unique<TypingPage>(lesson, PageShape{6, 2, chineseScreen().lineLength(), true}, 0, monotonicMs_());
     TypingPage &shown = *page;
-    begin(ExerciseKind::WeakCharacters, chineseScreen_, std::move(page), "当前状态：中文练习之易错字练习！", nullptr);
-    chineseScreen_->start(shown, 0, false);
+    begin(ExerciseKind::WeakCharacters, &chineseScreen(), std::move(page), "当前状态：中文练习之易错字练习！", nullptr);
+    chineseScreen().start(shown, 0, false);
 }
 
 void MainWindow::startRadicalDrill()
@@ -67,8 +67,8 @@ void MainWindow::startRadicalDrill()
     hideMenus();
     auto drill = std::make_unique<RadicalDrill>(radicalTable_, random_, monotonicMs_());
     RadicalDrill &shown = *drill;
-    begin(ExerciseKind::Radicals, radicalScreen_, std::move(drill), "当前状态：中文练习之字根练习！", nullptr);
-    radicalScreen_->start(shown);
+    begin(ExerciseKind::Radicals, &radicalScreen(), std::move(drill), "当前状态：中文练习之字根练习！", nullptr);
+    radicalScreen().start(shown);
 }
 
 } // namespace tavi

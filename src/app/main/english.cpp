@@ -14,11 +14,11 @@ void MainWindow::startEnglish(const char *status, const char *fileName)
     if (!lesson)
         return;
     const int start = TypingPage::randomStart(lesson->text(), drawBelow_);
-    auto page = std::make_unique<TypingPage>(lesson->text(), PageShape{2, 1, englishScreen_->lineLength(), false},
+    auto page = std::make_unique<TypingPage>(lesson->text(), PageShape{2, 1, englishScreen().lineLength(), false},
                                              start, monotonicMs_());
     TypingPage &shown = *page;
-    begin(ExerciseKind::English, englishScreen_, std::move(page), status, fileName);
-    englishScreen_->start(shown);
+    begin(ExerciseKind::English, &englishScreen(), std::move(page), status, fileName);
+    englishScreen().start(shown);
 }
 
 } // namespace tavi

@@ -108,7 +108,14 @@ class MainWindow : public QWidget, public KeyPreview {
     void layOut();
     void createChrome();
     void createScreens();
-    // The dialogs, each made the first time it is needed: most runs open few of them.
+    // The screens of the exercises, made once the window is up (or by an exercise that
+    // comes first), and the dialogs, each made the first time it is needed: most runs
+    // open few of them.
+    ChineseScreen &chineseScreen();
+    EnglishScreen &englishScreen();
+    WordScreen &wordScreen();
+    RadicalScreen &radicalScreen();
+    void addScreen(ExerciseScreen &screen);
     ReportDialog &reportDialog();
     AboutDialog &aboutDialog();
     SettingsDialog &settingsDialog();

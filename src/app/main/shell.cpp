@@ -174,25 +174,52 @@ void MainWindow::createScreens()
     connect(startPicture_, &Picture::pressed, this, &MainWindow::hideMenus);
     screens_->addWidget(startScreen_);
 
-    const auto now = [this] { return monotonicMs_(); };
-    chineseScreen_ = new ChineseScreen(hintTables(), now, screens_);
-    englishScreen_ = new EnglishScreen(now, screens_);
-    wordScreen_ = new WordScreen(now, screens_);
-    radicalScreen_ = new RadicalScreen(radicalTable_, now, screens_);
-    for (ExerciseScreen *screen :
-         std::initializer_list<ExerciseScreen *>{chineseScreen_, englishScreen_, wordScreen_, radicalScreen_}) {
-        screens_->addWidget(screen);
-        connect(screen, &ExerciseScreen::quitAsked, this, &MainWindow::quitExercise);
-        for (const ExerciseScreen::Hint &hint : screen->hints())
-            setHint(hint.control, hint.text);
-    }
-    connect(chineseScreen_, &ChineseScreen::giveUpAsked, this, &MainWindow::giveUpTest);
-
     clock_ = new QTimer(this);
     clock_->setObjectName(QStringLiteral("exerciseClock"));
     clock_->setInterval(1000);
     clock_->setTimerType(Qt::PreciseTimer); // never early: a tick shows the second it is in
     connect(clock_, &QTimer::timeout, this, &MainWindow::onClockTick);
+}
+
+ChineseScreen &MainWindow::chineseScreen()
+{
+    if (!chineseScreen_) {
+        chineseScreen_ = new ChineseScreen(
+            hintTables(), [this] { return monotonicMs_(); }, screens_);
+        connect(chineseScreen_, &ChineseScreen::giveUpAsked, this, &MainWindow::giveUpTest);
+        addScreen(*chineseScreen_);
+    }
+    return *chineseScreen_;
+}
+
+EnglishScreen &MainWindow::englishScreen()
+{
+    if (!englishScreen_)
+        addScreen(*(englishScreen_ = new EnglishScreen([this] { return monotonicMs_(); }, screens_)));
+    return *englishScreen_;
+}
+
+WordScreen &MainWindow::wordScreen()
+{
+    if (!wordScreen_)
+        addScreen(*(wordScreen_ = new WordScreen([this] { return monotonicMs_(); }, screens_)));
+    return *wordScreen_;
+}
+
+RadicalScreen &MainWindow::radicalScreen()
+{
+    if (!radicalScreen_)
+        addScreen(*(radicalScreen_ = new RadicalScreen(
+                        radicalTable_, [this] { return monotonicMs_(); }, screens_)));
+    return *radicalScreen_;
+}
+
+void MainWindow::addScreen(ExerciseScreen &screen)
+{
+    screens_->addWidget(&screen);
+    connect(&screen, &ExerciseScreen::quitAsked, this, &MainWindow::quitExercise);
+    for (const ExerciseScreen::Hint &hint : screen.hints())
+        setHint(hint.control, hint.text);
 }
 
 ReportDialog &MainWindow::reportDialog()
@@ -266,9 +293,14 @@ void MainWindow::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     layOut();
-    // The history opens once the window is up and idle, so that what it may have to say
-    // never interrupts an exercise.
+    // Once the window is up and idle: the screens of the exercises are made, so the window
+    // appears sooner, and the history opens, so that what it may have to say never
+    // interrupts an exercise.
     QTimer::singleShot(0, this, [this] {
+        chineseScreen();
+        englishScreen();
+        wordScreen();
+        radicalScreen();
         if (!exercise_)
             openHistoryInBackground();
     });

@@ -15,8 +15,8 @@ void MainWindow::startWords(const char *status, const char *fileName)
     const int start = drawBelow_(list->lineCount());
     auto drill = std::make_unique<WordDrill>(std::move(*list), start, monotonicMs_());
     WordDrill &shown = *drill;
-    begin(ExerciseKind::Words, wordScreen_, std::move(drill), status, fileName);
-    wordScreen_->start(shown);
+    begin(ExerciseKind::Words, &wordScreen(), std::move(drill), status, fileName);
+    wordScreen().start(shown);
 }
 
 } // namespace tavi
