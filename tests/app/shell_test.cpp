@@ -173,6 +173,7 @@ TEST_F(ShellTest, OneMenuAtATimeAndAButtonNeverClosesItsOwn)
 TEST_F(ShellTest, PressesOnTheBackgroundCloseTheMenusPressesOnAMenuDoNot)
 {
     MainWindow &f = form();
+    openMenu(1); // its entries are made when it first opens
     QWidget *spacer = nullptr;
     for (QObject *child : panel(1)->inner()->children())
         if (auto *label = qobject_cast<GbkLabel *>(child); label && label->caption().empty())
@@ -196,6 +197,8 @@ TEST_F(ShellTest, PressesOnTheBackgroundCloseTheMenusPressesOnAMenuDoNot)
 
 TEST_F(ShellTest, EveryControlWritesItsHint)
 {
+    for (int menu = 1; menu <= 6; ++menu)
+        openMenu(menu); // a menu's entries are made when it first opens
     const std::vector<std::pair<QWidget *, const char *>> hints{
         {find("titleStrip"), "欢迎使用TaviXp中英文打字练习软件..."},
         {find("startPicture"), "欢迎使用TaviXp中英文打字练习软件..."},
@@ -316,6 +319,7 @@ TEST_F(ShellTest, QuitFromTheMenuClosesTheWindowWithTheMenuStillOpen)
 TEST_F(ShellTest, MinimiseFromTheMenuOrTheTitleMinimisesTheProgram)
 {
     // The menu entry closes the menus first; the title button leaves them as they are.
+    openMenu(5); // its entries are made when it first opens
     const std::vector<std::pair<QWidget *, std::vector<int>>> ways{{entry("minimiseEntry"), {}}, {find("min"), {5}}};
     for (const auto &[control, menusAfter] : ways) {
         form().showNormal();

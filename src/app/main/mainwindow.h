@@ -237,6 +237,18 @@ class MainWindow : public QWidget, public KeyPreview {
     FlatToolBar *menuBar_ = nullptr;
     Picture *startPicture_ = nullptr; // the start screen's background
     std::array<MenuPanel *, 6> menuPanels_{};
+    // An entry of a drop-down menu. A menu's entries are made when it first opens: measuring
+    // their captions reads the glyphs of the Chinese face, which a run need not pay for
+    // before the learner looks.
+    struct MenuItem {
+        std::size_t menu; // 0 to 5
+        const char *name;
+        const char *caption;
+        const char *hint;
+        std::function<void()> run;
+    };
+    std::vector<MenuItem> menuItems_;
+    void fillMenu(std::size_t menu);
     ChineseScreen *chineseScreen_ = nullptr;
     EnglishScreen *englishScreen_ = nullptr;
     WordScreen *wordScreen_ = nullptr;

@@ -141,10 +141,7 @@ void MainWindow::createMenus()
     for (const Entry &item : entries) {
         if (item.action.lesson)
             lessonCaptions_.insert(QLatin1String(item.action.lesson), QString::fromUtf8(item.caption).trimmed());
-        MenuEntry *entry = menuPanels_.at(item.menu)->addEntry(gbk(item.caption));
-        entry->setObjectName(QLatin1String(item.name));
-        setHint(entry, item.hint);
-        connect(entry, &MenuEntry::clicked, this, item.action.run);
+        menuItems_.push_back({item.menu, item.name, item.caption, item.hint, item.action.run});
     }
     for (QWidget *background :
          {static_cast<QWidget *>(titleStrip_), static_cast<QWidget *>(startPicture_), static_cast<QWidget *>(menuBar_)})
@@ -167,9 +164,25 @@ void MainWindow::hideMenus()
         panel->hide();
 }
 
+void MainWindow::fillMenu(std::size_t menu)
+{
+    MenuPanel *panel = menuPanels_.at(menu);
+    if (panel->findChild<MenuEntry *>())
+        return;
+    for (const MenuItem &item : menuItems_) {
+        if (item.menu != menu)
+            continue;
+        MenuEntry *entry = panel->addEntry(gbk(item.caption));
+        entry->setObjectName(QLatin1String(item.name));
+        setHint(entry, item.hint);
+        connect(entry, &MenuEntry::clicked, this, item.run);
+    }
+}
+
 void MainWindow::openMenu(std::size_t menu)
 {
     hideMenus();
+    fillMenu(menu);
     MenuPanel *panel = menuPanels_.at(menu);
     panel->show();
     panel->raise();
