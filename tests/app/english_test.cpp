@@ -10,7 +10,11 @@ const QByteArray kLesson = QByteArray("abcdefghijklmnopqrstuvwxyz ").repeated(10
 
 class EnglishPractice : public ProgramTest {
   protected:
-    void prepareAppdir() override { writeDataFile("ywcj.tav", kLesson); }
+    void prepareAppdir() override
+    {
+        writeDataFile("ywcj.tav", kLesson);
+        writeDataFile("xxyy.eng", "apple*n.\r\nlast*adj.\r\n");
+    }
     void SetUp() override
     {
         ProgramTest::SetUp();
@@ -45,7 +49,8 @@ TEST_F(EnglishPracticeAtRandom, StartsWithTwoLinesOfTheLessonAndTheKeyboard)
     EXPECT_TRUE(onPage("nextPage")->isVisible());
     EXPECT_TRUE(englishRow(1)->hasFocus());
     EXPECT_FALSE(englishRow(2)->isEnabled());
-    EXPECT_FALSE(find("row1", "chinesePage")->isVisible());
+    const auto *chineseRow = form().findChild<QWidget *>(QStringLiteral("row1"));
+    EXPECT_TRUE(!chineseRow || !chineseRow->isVisible());
     // The second line follows the first without losing a byte.
     const std::string text = kLesson.toStdString();
     const std::size_t first = text.find(modelLine(1)->caption());
@@ -102,8 +107,15 @@ TEST_F(EnglishPractice, TheRowsKeepTheInputMethodOut)
     QTest::mouseClick(onPage("nextPage"), Qt::LeftButton); // a new page unlocks the rows again
     for (int row = 1; row <= 2; ++row)
         EXPECT_FALSE(englishRow(row)->inputMethodQuery(Qt::ImEnabled).toBool());
-    EXPECT_FALSE(find("wordRow", "wordPage")->inputMethodQuery(Qt::ImEnabled).toBool());
-    EXPECT_FALSE(find("radicalKeys", "radicalPage")->inputMethodQuery(Qt::ImEnabled).toBool());
+    // So do the word drill's row and the radical drill's keys.
+    ModalAnswers reports([](QDialog &) { return int(QDialog::Accepted); });
+    for (const auto &[menu, entry, page, input] : {std::tuple{4, "primaryWordsEntry", "wordPage", "wordRow"},
+                                                   std::tuple{1, "radicalDrillEntry", "radicalPage", "radicalKeys"}}) {
+        QTest::keyClick(form().focusWidget(), Qt::Key_Escape);
+        chooseMenu(menu, entry);
+        EXPECT_FALSE(find(input, page)->inputMethodQuery(Qt::ImEnabled).toBool()) << input;
+    }
+    QTest::keyClick(form().focusWidget(), Qt::Key_Escape);
 }
 
 TEST_F(EnglishPractice, EscRightAfterTheStartReportsNothing)

@@ -25,6 +25,29 @@ class ShellWithLesson : public ShellTest {
     RowEdit *rowBox(int row) { return find<RowEdit>(qPrintable(QStringLiteral("row%1").arg(row)), "chinesePage"); }
 };
 
+// The window with a lesson of every kind, for what looks at the screens of the exercises:
+// each is made by its first exercise.
+class ShellWithEveryScreen : public ShellWithLesson {
+  protected:
+    void prepareAppdir() override
+    {
+        ShellWithLesson::prepareAppdir();
+        writeDataFile("ywcj.tav", QByteArray("asdf jkl; ").repeated(20));
+        writeDataFile("xxyy.eng", "apple*n.\r\nlast*adj.\r\n");
+    }
+    void SetUp() override
+    {
+        ShellWithLesson::SetUp();
+        ModalAnswers reports([](QDialog &) { return int(QDialog::Accepted); });
+        for (const auto &[menu, entry] : {std::pair{1, "highFrequencyEntry"}, std::pair{2, "englishBasicEntry"},
+                                          std::pair{4, "primaryWordsEntry"}, std::pair{1, "radicalDrillEntry"}}) {
+            chooseMenu(menu, entry);
+            QTest::keyClick(form().focusWidget(), Qt::Key_Escape);
+        }
+        ASSERT_TRUE(onStartScreen());
+    }
+};
+
 TEST_F(ShellTest, WindowTakesItsSizeAndPlaceOnTheScreen)
 {
     EXPECT_EQ(form().size(), QSize(640, 450));
@@ -34,7 +57,7 @@ TEST_F(ShellTest, WindowTakesItsSizeAndPlaceOnTheScreen)
     EXPECT_EQ(form().windowTitle(), "TaviType");
 }
 
-TEST_F(ShellTest, ControlsSitWhereTheLayoutPutsThem)
+TEST_F(ShellWithEveryScreen, ControlsSitWhereTheLayoutPutsThem)
 {
     struct Place {
         const char *screen; // nullptr: the window's own
@@ -91,7 +114,7 @@ TEST_F(ShellTest, ControlsSitWhereTheLayoutPutsThem)
     EXPECT_GE(keys->mapTo(&form(), QPoint()).y(), form().height() - 23); // out of sight
 }
 
-TEST_F(ShellTest, AModelLineOfThirtyThreeCharactersIsExactlyAsWideAsItsRow)
+TEST_F(ShellWithEveryScreen, AModelLineOfThirtyThreeCharactersIsExactlyAsWideAsItsRow)
 {
     GbkLabel line;
     line.setFont(find("modelLine1", "chinesePage")->font());
@@ -195,7 +218,7 @@ TEST_F(ShellTest, PressesOnTheBackgroundCloseTheMenusPressesOnAMenuDoNot)
     }
 }
 
-TEST_F(ShellTest, EveryControlWritesItsHint)
+TEST_F(ShellWithEveryScreen, EveryControlWritesItsHint)
 {
     for (int menu = 1; menu <= 6; ++menu)
         openMenu(menu); // a menu's entries are made when it first opens
@@ -261,7 +284,7 @@ TEST_F(ShellTest, EveryControlWritesItsHint)
     }
 }
 
-TEST_F(ShellTest, ThingsWithoutAHintLeaveTheLastOne)
+TEST_F(ShellWithEveryScreen, ThingsWithoutAHintLeaveTheLastOne)
 {
     openMenu(1);
     moveMouseOver(entry("highFrequencyEntry"));

@@ -3,6 +3,7 @@
 #include "platform/singleinstance.h"
 #include "program.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -49,7 +50,8 @@ TEST(SingleInstance, TheRunningProgramHoldsTheLockAndACrashLeavesItFree)
 
     const QString lockPath = runtime.path() + "/TaviType-SingleInstance.lock";
     QDeadlineTimer deadline(20000);
-    while (!QFile::exists(lockPath) && !deadline.hasExpired())
+    // The lock is made first and then given the process's number: wait for both.
+    while (QFileInfo(lockPath).size() == 0 && !deadline.hasExpired())
         QTest::qWait(20);
     ASSERT_TRUE(QFile::exists(lockPath));
     EXPECT_FALSE(SingleInstance(lockPath).acquire());

@@ -108,9 +108,9 @@ class MainWindow : public QWidget, public KeyPreview {
     void layOut();
     void createChrome();
     void createScreens();
-    // The screens of the exercises, made once the window is up (or by an exercise that
-    // comes first), and the dialogs, each made the first time it is needed: most runs
-    // open few of them.
+    // The screens of the exercises and the dialogs, each made the first time it is needed:
+    // most runs use few of them, and measuring their captions reads the glyphs of the
+    // Chinese face.
     ChineseScreen &chineseScreen();
     EnglishScreen &englishScreen();
     WordScreen &wordScreen();

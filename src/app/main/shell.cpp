@@ -293,14 +293,9 @@ void MainWindow::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     layOut();
-    // Once the window is up and idle: the screens of the exercises are made, so the window
-    // appears sooner, and the history opens, so that what it may have to say never
-    // interrupts an exercise.
+    // The history opens once the window is up and idle, so that what it may have to say
+    // never interrupts an exercise.
     QTimer::singleShot(0, this, [this] {
-        chineseScreen();
-        englishScreen();
-        wordScreen();
-        radicalScreen();
         if (!exercise_)
             openHistoryInBackground();
     });
