@@ -1,25 +1,28 @@
 // One start of a program, watched from outside as a user sees it: from exec until X maps
 // its main window (the first top-level window of at least 300 by 300 pixels that is not a
-// splash; a program may name its window only after mapping it), with the processor time
-// the program took until then, and its memory a while later.
+// splash; a program may name its window only after mapping it), and until the program
+// first draws into it (the X DAMAGE extension reports it), each with the processor time
+// the program took until then; and its memory a while later.
 //
 //   startwatch SETTLE_MS PROGRAM [ARG...]
 //
-// Prints one line: wall_ms cpu_ms rss_kib anonymous_kib libraries. Exits 1 when the window
-// does not appear within 2 minutes (a first start may build its files).
+// Prints one line: mapped_ms cpu_ms drawn_ms cpu_ms rss_kib anonymous_kib libraries.
+// Exits 1 when the window does not appear within 2 minutes (a first start may build its
+// files).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -60,24 +63,25 @@ bool isSplash(Display *display, Window window)
     return found;
 }
 
-// User and system time of the whole process, exited threads included.
+// The processor time of the process so far, to the nanosecond: the sum over its threads
+// (the scheduler's own count; /proc/PID/stat counts in ticks of 10 ms). A thread that has
+// already ended is not in it; the programs measured end none before their window.
 double processorMilliseconds(pid_t pid)
 {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const auto afterName = text.rfind(')');
-    if (afterName == std::string::npos)
-        return -1;
-    std::istringstream fields(text.substr(afterName + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int k = 3; k <= 15 && fields >> field; ++k) {
-        if (k == 14)
-            utime = std::stoull(field);
-        if (k == 15)
-            stime = std::stoull(field);
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double total = 0;
+    if (DIR *folder = opendir(tasks.c_str())) {
+        while (const dirent *entry = readdir(folder)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+            unsigned long long nanoseconds = 0;
+            if (schedstat >> nanoseconds)
+                total += double(nanoseconds) / 1e6;
+        }
+        closedir(folder);
     }
-    return 1000.0 * double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+    return total;
 }
 
 long kibibytesOf(const std::string &path, const char *key)
@@ -118,6 +122,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "startwatch: no X display\n");
         return 2;
     }
+    int damageEvents = 0, damageErrors = 0;
+    if (!XDamageQueryExtension(display, &damageEvents, &damageErrors)) {
+        std::fprintf(stderr, "startwatch: the X server has no DAMAGE extension\n");
+        return 2;
+    }
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
@@ -130,9 +139,12 @@ int main(int argc, char **argv)
         _exit(127);
     }
 
-    double wallMs = -1, cpuMs = -1;
+    // Every top-level window is watched for drawing from its creation, before anything
+    // can be drawn into it (the server ends each watch with its window).
+    Window mainWindow = 0;
+    double mappedMs = -1, mappedCpuMs = -1, drawnMs = -1, drawnCpuMs = -1;
     const int connection = ConnectionNumber(display);
-    while (wallMs < 0 && millisecondsSince(start) < 120000) {
+    while (drawnMs < 0 && millisecondsSince(start) < 120000) {
         if (!XPending(display)) {
             fd_set readable;
             FD_ZERO(&readable);
@@ -143,17 +155,23 @@ int main(int argc, char **argv)
         }
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type != MapNotify || event.xmap.event != root)
-            continue;
-        const Window window = event.xmap.window;
-        if (isLargeEnough(display, window) && !isSplash(display, window)) {
-            wallMs = millisecondsSince(start);
-            cpuMs = processorMilliseconds(pid);
+        if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (event.type == MapNotify && event.xmap.event == root && !mainWindow) {
+            const Window window = event.xmap.window;
+            if (isLargeEnough(display, window) && !isSplash(display, window)) {
+                mainWindow = window;
+                mappedMs = millisecondsSince(start);
+                mappedCpuMs = processorMilliseconds(pid);
+            }
+        } else if (event.type == damageEvents + XDamageNotify && mainWindow &&
+                   reinterpret_cast<XDamageNotifyEvent &>(event).drawable == mainWindow) {
+            drawnMs = millisecondsSince(start);
+            drawnCpuMs = processorMilliseconds(pid);
         }
     }
-
     int status = 0;
-    if (wallMs < 0) {
+    if (drawnMs < 0) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
         std::fprintf(stderr, "startwatch: no window from %s\n", argv[2]);
@@ -169,6 +187,7 @@ int main(int argc, char **argv)
     kill(pid, SIGTERM);
     waitpid(pid, &status, 0);
     XCloseDisplay(display);
-    std::printf("%.1f %.0f %ld %ld %d\n", wallMs, cpuMs, rss, anonymous, libraries);
+    std::printf("%.1f %.1f %.1f %.1f %ld %ld %d\n", mappedMs, mappedCpuMs, drawnMs, drawnCpuMs, rss, anonymous,
+                libraries);
     return 0;
 }
