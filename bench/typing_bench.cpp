@@ -1,5 +1,5 @@
 // The keystroke path of a Chinese row (judge the new character, extend the red overlay,
-// look up the hint in the four code tables) and the loading of the tables with their index,
+// look up the hint in the four code tables) and the loading of the tables and their index,
 // on the generated tables of the program folder.
 
 #include "codehint.h"
@@ -55,14 +55,28 @@ GbkString articleLine()
     return cutLine(article(), position, 66);
 }
 
-void BM_LoadTablesWithIndex(benchmark::State &state)
+// The tables as the program reads them when a drill first needs them: mapped and checked
+// (the hint's own check of their lines is not in it), then the first search of each, which
+// makes its index.
+void BM_LoadTables(benchmark::State &state)
 {
     for (auto _ : state) {
         Tables fresh;
         benchmark::DoNotOptimize(fresh.tables[1].text().size());
     }
 }
-BENCHMARK(BM_LoadTablesWithIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTables)->Unit(benchmark::kMillisecond);
+
+void BM_LoadTablesAndSearchEach(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Tables fresh;
+        for (const CodeTable *table :
+             {&fresh.tables[0], &fresh.tables[1], &fresh.tables[2], &fresh.tables[3], &fresh.shortCodes})
+            benchmark::DoNotOptimize(table->find("\xD6\xD0")); // 中
+    }
+}
+BENCHMARK(BM_LoadTablesAndSearchEach)->Unit(benchmark::kMillisecond);
 
 // One key released after one character arrived, as the Chinese page does it: the page
 // judges and logs the new character and extends the overlay, then the hint is looked up

@@ -54,7 +54,6 @@ struct Program {
     Program()
     {
         form.show();
-        QApplication::processEvents(); // what the program does once its window is up: the history opens
         modal::answerForTests([](QDialog &) { return int(QDialog::Accepted); }); // reports close at once
     }
     ~Program() { modal::answerForTests({}); }
@@ -111,6 +110,9 @@ struct ProgramWithHistory {
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(historyHome(years)));
         program = std::make_unique<Program>();
+        // The history opens off the window's thread once the window is up and idle; a
+        // learner asks for it long after that.
+        QTest::qWait(1000);
     }
     ~ProgramWithHistory() { qunsetenv("XDG_DATA_HOME"); }
     std::unique_ptr<Program> program;

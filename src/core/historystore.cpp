@@ -332,6 +332,8 @@ HistoryStore::Opening HistoryStore::open(const std::string &path)
         }
         return opening;
     }
+    // The check read every page of the file: none of it need stay in memory.
+    sqlite3_db_release_memory(db);
     opening.store.reset(new HistoryStore(db, readOnly, hasTotals(db)));
     return opening;
 }
