@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <sys/stat.h>
 
 namespace tavi::testing {
 namespace {
@@ -94,6 +95,33 @@ TEST_F(Shortcuts, EachStartLeavesOneExecutableShortcutInEachFolder)
         EXPECT_EQ(validate.exitCode(), 0);
         EXPECT_EQ(validate.readAll(), "") << folder.toStdString();
     }
+}
+
+// A start writes a launcher only when it would say something else: an unchanged one is not
+// replaced (a replaced file is a new file, with a new inode), a changed one is.
+TEST_F(Shortcuts, ALauncherIsWrittenAgainOnlyWhenItWouldChange)
+{
+    const QString launcher = desktop() + "/Tavi Xp.desktop";
+    const auto inode = [&launcher] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(launcher).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const QString written = read(launcher);
+    const ino_t first = inode();
+    ASSERT_NE(first, ino_t(0));
+    {
+        MainWindow second(appdir());
+    }
+    EXPECT_EQ(inode(), first);
+    QFile changed(launcher);
+    ASSERT_TRUE(changed.open(QIODevice::Append));
+    changed.write("X-Changed=true\n");
+    changed.close();
+    {
+        MainWindow third(appdir());
+    }
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(read(launcher), written);
 }
 
 TEST_F(Shortcuts, AProgramFolderWithSpacesQuotesAndDollarsIsWrittenSoTheDesktopReadsIt)

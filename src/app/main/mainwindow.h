@@ -189,6 +189,7 @@ class MainWindow : public QWidget, public KeyPreview {
     void stopMusic();
     void onTuneNotice();
     void musicBySwitch(Music who);
+    bool soundOk(); // a sound card or a sound server: asked when music is first wanted
     void startTune(int number);
 
     QString appdir_;
@@ -216,7 +217,7 @@ class MainWindow : public QWidget, public KeyPreview {
     std::future<HistoryStore::Opening> historyOpening_; // valid while opened in the background
     QTimer *historyOpened_ = nullptr;                   // looks in on it
 
-    bool soundOk_ = false;
+    std::optional<bool> soundOk_;      // whether there is anywhere to play music; see soundOk()
     std::array<QString, 6> tunePaths_; // entries 1 to 5: the tunes
     int tuneNumber_ = 1;
     std::unique_ptr<MusicPlayer> musicPlayer_;

@@ -28,23 +28,31 @@ void MainWindow::musicBySwitch(Music who)
 
 void MainWindow::playMusic()
 {
-    if (!soundOk_)
+    if (!soundOk())
         return;
     startTune(tuneToStart(tuneNumber_));
 }
 
 void MainWindow::stopMusic()
 {
-    if (!soundOk_)
+    if (!soundOk())
         return;
     musicPlayer_->close();
 }
 
 void MainWindow::onTuneNotice()
 {
-    if (!soundOk_ || !musicPlayer_->stopped())
+    if (!soundOk() || !musicPlayer_->stopped())
         return; // a notice left over from a tune that another has replaced
     startTune(tuneAfterEnd(tuneNumber_));
+}
+
+bool MainWindow::soundOk()
+{
+    // Asked once, when music is first wanted.
+    if (!soundOk_)
+        soundOk_ = countWaveOutputs() != 0 || countMidiOutputs() != 0;
+    return *soundOk_;
 }
 
 void MainWindow::startTune(int number)

@@ -91,11 +91,10 @@ void MainWindow::startUp()
     // An installed package has its own menu entry: a second one would only repeat it.
     if (settings_.menuShortcut && !menuEntryLaunches(programFile_))
         createShortcut(QStringLiteral("PROGRAMS"), programFile_, link);
-    soundOk_ = countWaveOutputs() != 0 || countMidiOutputs() != 0;
     for (int k = 1; k <= 5; ++k)
         tunePaths_[static_cast<std::size_t>(k)] = appdir_ + QStringLiteral("/music%1.mid").arg(k);
     tuneNumber_ = 1;
-    musicByMainSwitch();
+    // The start screen's music begins once the window is up (see showEvent).
 }
 
 void MainWindow::loadCodeTables()
@@ -293,11 +292,14 @@ void MainWindow::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     layOut();
-    // The history opens once the window is up and idle, so that what it may have to say
-    // never interrupts an exercise.
+    // Once the window is up and idle: the start screen's music begins (the synthesiser
+    // loads on its own thread, and never before the window shows), and the history opens,
+    // so that what it may have to say never interrupts an exercise.
     QTimer::singleShot(0, this, [this] {
-        if (!exercise_)
-            openHistoryInBackground();
+        if (exercise_)
+            return;
+        musicByMainSwitch();
+        openHistoryInBackground();
     });
 }
 

@@ -62,7 +62,12 @@ bool savelink(const QString &folder, const QString &target, const QString &linkN
     TextStore entry;
     entry.setText(desktopEntryText(linkName.toStdString(), target.toStdString(),
                                    QFile::encodeName(launcherIcon()).toStdString()));
-    if (entry.saveToFile(QFile::encodeName(path).toStdString()))
+    // Written at every start: a launcher that already says the same is left as it is,
+    // so a start writes (and waits for the disk) only when something changed.
+    QFile existing(path);
+    const bool same = QFileInfo(path).isFile() && existing.open(QIODevice::ReadOnly) &&
+                      existing.read(64 * 1024).toStdString() == entry.text() && existing.atEnd();
+    if (!same && entry.saveToFile(QFile::encodeName(path).toStdString()))
         return false;
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
