@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -190,50 +191,53 @@ void HistoryOpens(benchmark::State &state)
 }
 BENCHMARK(HistoryOpens)->Arg(1)->Arg(10)->ArgName("years")->Iterations(20)->Unit(benchmark::kMillisecond);
 
-void HistoryWindowOpens(benchmark::State &state)
+// A menu entry clicked over a learner's history, each click timed until `done` holds;
+// `undo` (not timed) goes back to the start screen. The first click's time is kept apart:
+// it loads what the program makes once.
+void timeEntryOverHistory(benchmark::State &state, int menu, const char *entry, const char *what,
+                          const std::function<bool(MainWindow &)> &done, const std::function<void(MainWindow &)> &undo)
 {
     ProgramWithHistory learner(static_cast<int>(state.range(0)));
     MainWindow &form = learner.program->form;
     std::vector<double> micros;
     for (auto _ : state) {
         const auto start = Clock::now();
-        chooseMenu(form, 5, "historyEntry");
+        chooseMenu(form, menu, entry);
         const auto end = Clock::now();
         state.PauseTiming();
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-        QWidget *window = form.findChild<QWidget *>(QStringLiteral("historyWindow"));
-        if (!window || !window->isVisible()) {
-            state.SkipWithError("the history window did not open");
+        if (!done(form)) {
+            state.SkipWithError(what);
             break;
         }
         if (micros.size() == 1)
-            state.counters["first_us"] = micros.front(); // with the chart module loaded
-        window->close();
+            state.counters["first_us"] = micros.front();
+        undo(form);
         state.ResumeTiming();
     }
     reportPercentiles(state, micros);
+}
+
+QWidget *historyWindow(MainWindow &form)
+{
+    return form.findChild<QWidget *>(QStringLiteral("historyWindow"));
+}
+
+void HistoryWindowOpens(benchmark::State &state)
+{
+    timeEntryOverHistory(
+        state, 5, "historyEntry", "the history window did not open",
+        [](MainWindow &form) { return historyWindow(form) && historyWindow(form)->isVisible(); },
+        [](MainWindow &form) { historyWindow(form)->close(); });
 }
 BENCHMARK(HistoryWindowOpens)->Arg(1)->Arg(10)->ArgName("years")->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void WeakDrillStarts(benchmark::State &state)
 {
-    ProgramWithHistory learner(static_cast<int>(state.range(0)));
-    MainWindow &form = learner.program->form;
-    std::vector<double> micros;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        chooseMenu(form, 1, "weakDrillEntry");
-        const auto end = Clock::now();
-        state.PauseTiming();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-        if (form.focusWidget() != onPage<QWidget>(form, "row1")) {
-            state.SkipWithError("the weak-character drill did not start");
-            break;
-        }
-        QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
-        state.ResumeTiming();
-    }
-    reportPercentiles(state, micros);
+    timeEntryOverHistory(
+        state, 1, "weakDrillEntry", "the weak-character drill did not start",
+        [](MainWindow &form) { return form.focusWidget() == onPage<QWidget>(form, "row1"); },
+        [](MainWindow &form) { QTest::keyClick(form.focusWidget(), Qt::Key_Escape); });
 }
 BENCHMARK(WeakDrillStarts)->Arg(1)->Arg(10)->ArgName("years")->Iterations(20)->Unit(benchmark::kMillisecond);
 
