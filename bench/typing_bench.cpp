@@ -121,6 +121,23 @@ void BM_HintByLinearSearch(benchmark::State &state)
 }
 BENCHMARK(BM_HintByLinearSearch)->Unit(benchmark::kMicrosecond);
 
+// The fewest keys that type the whole article with the tables, and what that makes per
+// character (the shortest code length a learner could reach on it).
+void BM_FewestKeysOfTheArticle(benchmark::State &state)
+{
+    GbkString text = article();
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; }); // rows are typed one by one
+    int keys = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(keys = fewestKeys(tables().pointers(), text));
+    int characters = 0;
+    for (std::size_t at = 0; at < text.size(); at += static_cast<unsigned char>(text[at]) >= 0x81 ? 2 : 1)
+        ++characters;
+    state.counters["keys_per_character"] = double(keys) / characters;
+    state.counters["characters"] = characters;
+}
+BENCHMARK(BM_FewestKeysOfTheArticle)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

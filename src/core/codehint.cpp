@@ -1,6 +1,8 @@
 #include "codehint.h"
 
 #include <algorithm>
+#include <cctype>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -109,6 +111,69 @@ CodeHint lookUpHint(const HintTables &tables, std::string_view text, int drillCo
         }
     }
     return hint;
+}
+
+namespace {
+
+constexpr int kFullCode = 4;
+
+// The keys of a code, with the one that commits it where it does not commit itself.
+int keysOf(std::string_view code)
+{
+    const int typed = static_cast<int>(letters(code));
+    return typed + (typed < kFullCode || code.ends_with('*') ? 1 : 0);
+}
+
+int characterKeys(const HintTables &tables, std::string_view character)
+{
+    if (const std::string_view key = punctuationKey(character, tables.engine); !key.empty())
+        return static_cast<int>(key.substr(0, key.find(' ')).size()); // "; 或 ;;": the shorter
+    if (character.size() == 1 ||
+        (character[0] == '\xA3' && std::isalnum(static_cast<unsigned char>(character[1] - 0x80))))
+        return 1; // a letter or digit, half- or full-width
+    int fewest = std::numeric_limits<int>::max();
+    if (tables.shortCodes != nullptr)
+        if (const auto line = entryAfter(*tables.shortCodes, character))
+            for (const std::string_view code : codesOf(*line))
+                fewest = std::min(fewest, keysOf(code));
+    if (tables.byCharacters[0] != nullptr)
+        if (const auto rest = entryAfter(*tables.byCharacters[0], character))
+            if (const std::size_t code = rest->find_first_not_of(' '); code != std::string_view::npos)
+                fewest = std::min(fewest, keysOf(rest->substr(code)));
+    return fewest == std::numeric_limits<int>::max() ? kFullCode : fewest;
+}
+
+} // namespace
+
+int fewestKeys(const HintTables &tables, std::string_view text)
+{
+    // Where each character starts; a lead byte of 0x81 or above starts a double-byte one.
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text.size();) {
+        starts.push_back(at);
+        at += static_cast<unsigned char>(text[at]) >= 0x81 && at + 1 < text.size() ? 2 : 1;
+    }
+    starts.push_back(text.size());
+    const std::size_t characters = starts.size() - 1;
+    const auto piece = [&](std::size_t from, std::size_t to) {
+        return text.substr(starts[from], starts[to] - starts[from]);
+    };
+    // The shortest path over the text: fewest[i] keys type its first i characters. Every
+    // edge runs forward, so fewest[i] is final when the walk reaches i.
+    std::vector<int> fewest(characters + 1, std::numeric_limits<int>::max());
+    fewest[0] = 0;
+    for (std::size_t i = 0; i < characters; ++i) {
+        fewest[i + 1] = std::min(fewest[i + 1], fewest[i] + characterKeys(tables, piece(i, i + 1)));
+        for (std::size_t length = 2; length <= 4 && i + length <= characters; ++length) {
+            const CodeTable *table = tables.byCharacters[length - 1];
+            const std::string_view phrase = piece(i, i + length);
+            if (table == nullptr || phrase.size() != 2 * length)
+                continue;
+            if (const auto code = entryAfter(*table, phrase))
+                fewest[i + length] = std::min(fewest[i + length], fewest[i] + keysOf(*code));
+        }
+    }
+    return fewest[characters];
 }
 
 std::string_view punctuationKey(std::string_view character, InputEngine engine)

@@ -33,6 +33,15 @@ GbkString textFromCaret(std::string_view modelLine, std::string_view nextLine, i
 // A phrase is shown only where `text` starts with a whole entry of its table.
 CodeHint lookUpHint(const HintTables &tables, std::string_view text, int drillCodeLength = 0);
 
+// The fewest keys that type `text` (GBK) as the tables teach it, the measure of the
+// shortest way a text can be typed. Each character by its shortest code, or a phrase of
+// two to four characters by its table's code, whichever path over the text is shortest.
+// A code commits with one more key (the space, or the selection digit where an input
+// method offers something else first) unless it is a four-letter code offered first,
+// which commits itself at its fourth key. A punctuation mark takes its keys, a full-width
+// letter or digit one key, a character the tables lack four keys (a full code).
+int fewestKeys(const HintTables &tables, std::string_view text);
+
 // The keys that type a full-width punctuation mark with `engine` ("; 或 ;;" where the
 // engines differ and it is not known), or "" for anything else.
 std::string_view punctuationKey(std::string_view character, InputEngine engine = InputEngine::Unknown);

@@ -28,6 +28,38 @@ const CodeTable kThree = tableOf("也就是bydj\r\n王大家gdpe\r\n人们说wwy
 const CodeTable kFour = tableOf("也就是说byjy\r\n王大家人gdpw\r\n");
 const HintTables kTables{&kShort, {&kOne, &kTwo, &kThree, &kFour}};
 
+struct KeysCase {
+    const char *what;
+    std::string text; // UTF-8 here
+    int keys;         // counted by hand
+};
+
+TEST(CodeHint, TheFewestKeysTakeTheShortestCodesAndPhrases)
+{
+    const KeysCase cases[]{
+        {"a level-1 short code and its space", "的", 2},
+        {"a four-letter code offered first commits itself", "王", 4},
+        {"a four-letter code offered second needs its digit", "君", 5},
+        {"the shortest of a character's codes", "支", 3},
+        {"table 1's code without a short-code line", "家", 3},
+        {"a phrase is fewer keys than its characters", "王大", 4},
+        {"the longest phrase where it pays", "王大家人", 4},
+        {"a flagged phrase against characters the tables lack", "日文", 5},
+        {"a phrase, then a character", "王大的", 6},
+        {"characters where no phrase pays", "的的", 4},
+        {"punctuation by its key", "，王", 5},
+        {"a full-width letter and a half-width one", "Ａa", 2},
+        {"a character the tables lack: a full code", "丶", 4},
+        {"nothing", "", 0},
+    };
+    for (const KeysCase &c : cases)
+        EXPECT_EQ(fewestKeys(kTables, g(c.text)), c.keys) << c.what;
+    // fcitx5 types ； with two keys.
+    const HintTables fcitx5{&kShort, {&kOne, &kTwo, &kThree, &kFour}, InputEngine::Fcitx5};
+    EXPECT_EQ(fewestKeys(fcitx5, g("；")), 2);
+    EXPECT_EQ(fewestKeys(kTables, g("；")), 1);
+}
+
 struct Case {
     const char *what;
     std::string text; // the model text from the caret on (UTF-8 here)
