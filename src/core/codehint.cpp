@@ -128,9 +128,12 @@ int characterKeys(const HintTables &tables, std::string_view character)
 {
     if (const std::string_view key = punctuationKey(character, tables.engine); !key.empty())
         return static_cast<int>(key.substr(0, key.find(' ')).size()); // "; 或 ;;": the shorter
-    if (character.size() == 1 ||
-        (character[0] == '\xA3' && std::isalnum(static_cast<unsigned char>(character[1] - 0x80))))
-        return 1; // a letter or digit, half- or full-width
+    if (character.size() == 1)
+        return 1; // a half-width key
+    // A full-width letter or digit is its half-width one plus A380.
+    if (const auto trail = static_cast<unsigned char>(character[1]);
+        character[0] == '\xA3' && trail >= 0x80 && std::isalnum(trail - 0x80))
+        return 1;
     int fewest = std::numeric_limits<int>::max();
     if (tables.shortCodes != nullptr)
         if (const auto line = entryAfter(*tables.shortCodes, character))

@@ -93,6 +93,16 @@ TEST_F(MusicTest, AfterTheStartTheTunesFollowInTheirOrder)
               (QStringList{"music2.mid", "music2.mid", "music3.mid", "music4.mid", "music1.mid", "music2.mid"}));
 }
 
+TEST_F(MusicTest, ShowingTheWindowAgainLeavesTheTuneThatPlays)
+{
+    form().musicByMainSwitch(); // as once the window is first up
+    form().hide();
+    form().show();
+    QTest::qWait(50); // the idle moment after showing
+    EXPECT_EQ(player->opened, QStringList{"music2.mid"});
+    EXPECT_TRUE(player->playing);
+}
+
 TEST_F(MusicTest, ANoticeWhileATunePlaysIsLeftOver)
 {
     form().musicByMainSwitch();

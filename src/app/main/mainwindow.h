@@ -213,7 +213,8 @@ class MainWindow : public QWidget, public KeyPreview {
     ExerciseRun run_;
     ExerciseScreen *screen_ = nullptr;
     std::shared_ptr<HistoryStore> history_;
-    bool historyGivenUp_ = false;                       // it was set aside, or no file could be made: said once
+    bool historyGivenUp_ = false; // it was set aside, or no file could be made: said once
+    bool shownOnce_ = false;
     std::future<HistoryStore::Opening> historyOpening_; // valid while opened in the background
     QTimer *historyOpened_ = nullptr;                   // looks in on it
 

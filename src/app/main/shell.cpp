@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <random>
+#include <utility>
 
 namespace tavi {
 
@@ -292,9 +293,11 @@ void MainWindow::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     layOut();
-    // Once the window is up and idle: the start screen's music begins (the synthesiser
-    // loads on its own thread, and never before the window shows), and the history opens,
-    // so that what it may have to say never interrupts an exercise.
+    if (std::exchange(shownOnce_, true))
+        return; // the music plays on, the history is open
+    // Once the window is first up and idle: the start screen's music begins (the
+    // synthesiser loads on its own thread, and never before the window shows), and the
+    // history opens, so that what it may have to say never interrupts an exercise.
     QTimer::singleShot(0, this, [this] {
         if (exercise_)
             return;
