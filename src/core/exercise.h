@@ -4,6 +4,7 @@
 
 #include "exerciseclock.h"
 #include "gbk.h"
+#include "keycounter.h"
 #include "report.h"
 #include "typing.h"
 
@@ -32,9 +33,21 @@ class Exercise {
     const ExerciseClock &clock() const { return clock_; }
     Counts counts() const { return counts_; }
     const std::vector<Keystroke> &log() const { return log_; }
+    // The learner's keys, fed by the screen in the clock of the log.
+    KeyCounter &keys() { return keys_; }
+    const KeyCounter &keys() const { return keys_; }
+    // The text the learner was given as far as it was typed: what the figures' fewest keys
+    // are taken over. Empty where the exercise is not one of typing a text.
+    virtual GbkString typedModelText() const { return {}; }
 
     // The report's figures: the counts over the time the clock shows.
     ReportFigures figures() const { return reportFigures(counts_.right, counts_.wrong, clock_.shownSeconds()); }
+    // The figures of the keys; `fewestKeys` types typedModelText() with the program's tables.
+    TypingFigures typingFigures(int fewestKeys = 0) const
+    {
+        const std::int64_t lastJudged = log_.empty() ? -1 : startMs_ + log_.back().ms;
+        return tavi::typingFigures(keys_.counts(), lastJudged, fewestKeys, characterCount(typedModelText()));
+    }
 
   protected:
     void record(std::int64_t nowMs, GbkString expected, GbkString typed, bool right)
@@ -52,6 +65,7 @@ class Exercise {
     std::int64_t startMs_;
     Counts counts_;
     std::vector<Keystroke> log_;
+    KeyCounter keys_;
 };
 
 } // namespace tavi

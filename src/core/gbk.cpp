@@ -132,4 +132,12 @@ bool isAllDoubleByte(std::string_view s)
     return true;
 }
 
+int characterCount(std::string_view s)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < s.size(); ++count)
+        i += isGbkLead(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+    return count;
+}
+
 } // namespace tavi

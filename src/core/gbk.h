@@ -36,6 +36,9 @@ inline bool isGbkTrail(unsigned char b)
     return b >= 0x40 && b <= 0xFE && b != 0x7F;
 }
 
+// The characters of `s`: a lead byte and the byte after it make one, any other byte one.
+int characterCount(std::string_view s);
+
 // True when `s` is nothing but double-byte GBK characters (the empty text included).
 bool isAllDoubleByte(std::string_view s);
 

@@ -28,8 +28,10 @@ GbkString TypingPage::lineAfter(int row) const
 void TypingPage::nextPage()
 {
     tally_.newPage();
-    for (Row &row : rows_)
-        row = {cutLine(text_, position_, shape_.lineLength, shape_.oddStarts), {}, {}};
+    for (Row &row : rows_) {
+        typedBefore_ += substring(row.line, 1, row.countedBytes);
+        row = {cutLine(text_, position_, shape_.lineLength, shape_.oddStarts), {}, {}, 0};
+    }
     activeRow_ = 1;
 }
 
@@ -54,7 +56,17 @@ GbkString TypingPage::count(int row, std::string_view typed)
 {
     activeRow_ = row;
     add(tally_.recount(row, countRow(typed, line(row), shape_.unitBytes)));
-    return substring(typed, 1, std::min(byteLength(typed), byteLength(line(row))));
+    Row &r = rows_.at(index(row));
+    r.countedBytes = std::min(byteLength(typed), byteLength(r.line));
+    return substring(typed, 1, r.countedBytes);
+}
+
+GbkString TypingPage::typedModelText() const
+{
+    GbkString text = typedBefore_;
+    for (const Row &row : rows_)
+        text += substring(row.line, 1, row.countedBytes);
+    return text;
 }
 
 } // namespace tavi

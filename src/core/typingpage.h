@@ -50,12 +50,15 @@ class TypingPage : public Exercise {
     // The row is left (or the exercise ends in it): it counts by `typed`, in place of what
     // it counted before. Returns the text the row keeps: no longer than its line.
     GbkString count(int row, std::string_view typed);
+    // The model lines as far as their rows counted, page after page.
+    GbkString typedModelText() const override;
 
   private:
     struct Row {
         GbkString line;
         GbkString overlay;
-        GbkString judged; // the row's text when it was last judged
+        GbkString judged;     // the row's text when it was last judged
+        int countedBytes = 0; // of its line, when it was last counted
     };
     std::size_t index(int row) const { return static_cast<std::size_t>(row - 1); }
 
@@ -64,6 +67,7 @@ class TypingPage : public Exercise {
     int position_ = 0; // where the next line starts
     std::vector<Row> rows_;
     RowTally tally_;
+    GbkString typedBefore_; // typedModelText() of the pages before this one
     int activeRow_ = 1;
 };
 

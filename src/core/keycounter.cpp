@@ -1,0 +1,201 @@
+#include "keycounter.h"
+
+#include "gbk.h"
+
+#include <algorithm>
+
+namespace tavi {
+
+namespace {
+
+std::vector<std::string> charactersOf(std::string_view text)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n =
+            isGbkLead(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+        out.emplace_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// How many characters two texts share at their start, and then at their end.
+std::pair<std::size_t, std::size_t> sharedEnds(const std::vector<std::string> &a, const std::vector<std::string> &b)
+{
+    std::size_t front = 0;
+    while (front < a.size() && front < b.size() && a[front] == b[front])
+        ++front;
+    std::size_t back = 0;
+    while (back < a.size() - front && back < b.size() - front && a[a.size() - 1 - back] == b[b.size() - 1 - back])
+        ++back;
+    return {front, back};
+}
+
+// A commit counts as a word when it holds two or more characters typed as one code: a
+// Wubi code has at most four letters, so more letters mean several codes committed at once.
+constexpr int kLettersOfACode = 4;
+
+} // namespace
+
+void KeyCounter::sawKey(std::int64_t ms)
+{
+    if (counts_.firstKeyMs < 0)
+        counts_.firstKeyMs = ms;
+}
+
+KeyCounter::Row &KeyCounter::row(int number)
+{
+    const auto i = static_cast<std::size_t>(std::max(number, 0));
+    if (i >= rows_.size())
+        rows_.resize(i + 1);
+    return rows_[i];
+}
+
+int KeyCounter::keysOf(const Piece &piece) const
+{
+    if (piece.typing < 0)
+        return 0;
+    const Typing &t = typings_[static_cast<std::size_t>(piece.typing)];
+    if (t.characters == 0)
+        return 0;
+    return t.keys / t.characters + (piece.index < t.keys % t.characters ? 1 : 0);
+}
+
+void KeyCounter::closeCode()
+{
+    codeKeys_ = 0;
+    codeLetters_ = 0;
+}
+
+void KeyCounter::pressed(int key, KeyRole role, std::int64_t ms)
+{
+    if (role == KeyRole::Modifier)
+        return;
+    sawKey(ms);
+    ++counts_.keys;
+    inRow_.push_back(key);
+    source_ = -1; // made when the key puts a character in
+    sourceIsKey_ = true;
+    keyTookBack_ = false;
+}
+
+void KeyCounter::released(int key, KeyRole role, std::int64_t ms)
+{
+    if (role == KeyRole::Modifier)
+        return;
+    source_ = -1;
+    sourceIsKey_ = false;
+    if (const auto down = std::find(inRow_.begin(), inRow_.end(), key); down != inRow_.end()) {
+        inRow_.erase(down); // counted at its press
+        return;
+    }
+    sawKey(ms);
+    ++counts_.keys;
+    if (lastCommit_ >= 0 && !composingNow_) {
+        ++typings_[static_cast<std::size_t>(lastCommit_)].keys;
+        if (role == KeyRole::Selection)
+            ++counts_.reselections;
+    } else if (lastCommit_ >= 0) {
+        codeKeys_ = 1;
+        codeLetters_ = role == KeyRole::Letter ? 1 : 0;
+    } else if (codeUnderWay_ && !composingNow_) {
+        if (role == KeyRole::Backspace)
+            ++counts_.imeBackspaces;
+        counts_.wastedKeys += codeKeys_ + 1;
+        closeCode();
+    } else if (role == KeyRole::Backspace) {
+        ++counts_.imeBackspaces;
+        ++counts_.wastedKeys;
+        codeLetters_ = std::max(0, codeLetters_ - 1);
+    } else {
+        ++codeKeys_;
+        if (role == KeyRole::Letter)
+            ++codeLetters_;
+    }
+    lastCommit_ = -1;
+    codeUnderWay_ = composingNow_ || codeKeys_ > 0;
+}
+
+void KeyCounter::composing(bool any, std::int64_t ms)
+{
+    if (any)
+        sawKey(ms);
+    composingNow_ = any;
+}
+
+void KeyCounter::commits(std::int64_t ms)
+{
+    sawKey(ms);
+    typings_.push_back({codeKeys_, 0, codeLetters_ <= kLettersOfACode});
+    closeCode();
+    lastCommit_ = static_cast<int>(typings_.size()) - 1;
+    source_ = lastCommit_;
+    sourceIsKey_ = false;
+}
+
+void KeyCounter::rowEdited(int number, std::string_view text)
+{
+    Row &r = row(number);
+    std::vector<std::string> now = charactersOf(text);
+    const auto [front, back] = sharedEnds(r.characters, now);
+    const std::size_t removed = r.characters.size() - front - back;
+    const std::size_t inserted = now.size() - front - back;
+    const auto at = static_cast<std::ptrdiff_t>(front);
+
+    for (std::size_t i = 0; i < removed; ++i)
+        counts_.wastedKeys += keysOf(r.pieces[front + i]);
+    counts_.takenBack += static_cast<int>(removed);
+    if (removed > 0 && inserted == 0 && sourceIsKey_ && !keyTookBack_) {
+        ++counts_.wastedKeys; // the Backspace or Delete itself
+        keyTookBack_ = true;
+    }
+    r.pieces.erase(r.pieces.begin() + at, r.pieces.begin() + at + static_cast<std::ptrdiff_t>(removed));
+
+    std::vector<Piece> added;
+    for (std::size_t i = 0; i < inserted; ++i) {
+        if (source_ < 0) { // a key's own character, or text from nowhere (a paste)
+            typings_.push_back({sourceIsKey_ ? 1 : 0, 0, false});
+            source_ = static_cast<int>(typings_.size()) - 1;
+        }
+        Typing &t = typings_[static_cast<std::size_t>(source_)];
+        added.push_back({source_, t.characters++});
+        ++counts_.committed;
+        if (t.oneCode && t.characters >= 2)
+            counts_.wordCharacters += t.characters == 2 ? 2 : 1;
+    }
+    r.pieces.insert(r.pieces.begin() + at, added.begin(), added.end());
+    r.characters = std::move(now);
+}
+
+void KeyCounter::rowSet(int number, std::string_view text)
+{
+    Row &r = row(number);
+    std::vector<std::string> now = charactersOf(text);
+    const std::size_t kept = sharedEnds(r.characters, now).first;
+    r.pieces.resize(kept);
+    r.pieces.resize(now.size(), Piece{});
+    r.characters = std::move(now);
+}
+
+TypingFigures typingFigures(const KeyCounts &counts, std::int64_t lastJudgedMs, int fewestKeys, int textCharacters)
+{
+    TypingFigures f;
+    f.keys = counts.keys;
+    f.imeBackspaces = counts.imeBackspaces;
+    f.takenBack = counts.takenBack;
+    f.reselections = counts.reselections;
+    if (counts.firstKeyMs >= 0 && lastJudgedMs > counts.firstKeyMs)
+        f.keysPerSecond = counts.keys * 1000.0 / static_cast<double>(lastJudgedMs - counts.firstKeyMs);
+    if (counts.committed > 0) {
+        f.keysPerCharacter = static_cast<double>(counts.keys) / counts.committed;
+        f.wordShare = static_cast<double>(counts.wordCharacters) / counts.committed;
+    }
+    if (textCharacters > 0)
+        f.fewestPerCharacter = static_cast<double>(fewestKeys) / textCharacters;
+    if (counts.keys > 0)
+        f.keyAccuracy = static_cast<double>(std::max(0, counts.keys - counts.wastedKeys)) / counts.keys;
+    return f;
+}
+
+} // namespace tavi

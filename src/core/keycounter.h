@@ -1,0 +1,126 @@
+#pragma once
+// The learner's keys, counted from what the rows receive, with or without an input method.
+//
+// What a row receives (fcitx5 and ibus alike, measured under both):
+// - A key the row takes (the input method off or idle, or no input method) arrives as a
+//   press and then a release.
+// - A key the input method takes (a code letter, the space or digit that commits, a
+//   Backspace or Escape inside a code) arrives as no press at all: the input method shows
+//   what is composing (fcitx5 the code's letters, ibus its first candidate) or commits,
+//   and then the key's release arrives all the same, after whatever the key made happen.
+// So every key is counted once: by its press when the row got one, else by its release.
+// Modifier keys alone are no keys, and neither is a held key's repetition.
+//
+// A key the input method took belongs to the code under way when it is released:
+// - a commit since the previous release, and nothing composing now: the key committed it
+//   (the space, a selection digit, the unique fourth letter, a punctuation key);
+// - a commit since, and a new code composing: the key began that code (顶字: the next
+//   code's first letter commits the previous candidate);
+// - no commit since, and the code under way is gone: the code was abandoned (Escape, or
+//   Backspace over its last letter), and its keys are wasted with this one;
+// - otherwise the key is one more key of the code (a Backspace inside it is 退格).
+// Keys that overlap (the space still down while the next code begins) go by their
+// releases, so such a space counts toward the next code: the totals stay exact, only
+// which code a key went to can shift.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavi {
+
+enum class KeyRole {
+    Modifier,  // Shift, Ctrl, Alt, … alone
+    Backspace, // Backspace or Delete
+    Escape,
+    Letter,    // a to z: the keys of Wubi codes
+    Selection, // 2 to 9 and 0: a candidate after the first
+    Other,     // the space, 1, punctuation, Enter, arrows, …
+};
+
+// The raw counts of one exercise.
+struct KeyCounts {
+    int keys = 0;            // 按键
+    int imeBackspaces = 0;   // 退格: Backspaces inside a code being composed
+    int takenBack = 0;       // 回改: characters the rows lost to the learner's editing
+    int reselections = 0;    // 选重: commits that took a candidate after the first
+    int committed = 0;       // characters the rows took, by commit or by key
+    int wordCharacters = 0;  // characters that came in a word: one code of at most four letters
+    int wastedKeys = 0;      // see keyAccuracy
+    std::int64_t firstKeyMs = -1; // the first sign of a key, in the caller's clock; -1: none
+    bool operator==(const KeyCounts &) const = default;
+};
+
+class KeyCounter {
+  public:
+    // A key press the row received: the input method did not take it.
+    void pressed(int key, KeyRole role, std::int64_t ms);
+    // Any key's release; `key` matches its press, if the row received one.
+    void released(int key, KeyRole role, std::int64_t ms);
+    // The input method shows a composing text (`any`), or shows none.
+    void composing(bool any, std::int64_t ms);
+    // The input method commits text; the row reports the characters it takes of it.
+    void commits(std::int64_t ms);
+    // The learner changed row `row`'s text (typed, committed, deleted) to `text` (GBK).
+    void rowEdited(int row, std::string_view text);
+    // The program set the row's text (a new page, a row cut to its line): no one's keys.
+    void rowSet(int row, std::string_view text);
+
+    const KeyCounts &counts() const { return counts_; }
+
+  private:
+    // One key or one commit, and the characters it put into a row.
+    struct Typing {
+        int keys = 0;
+        int characters = 0;
+        bool oneCode = false; // a commit of one code's letters: a word if it holds two or more
+    };
+    struct Piece { // a character of a row: which typing put it there, and its place in it
+        int typing = -1;
+        int index = 0;
+    };
+    struct Row {
+        std::vector<std::string> characters;
+        std::vector<Piece> pieces;
+    };
+    void sawKey(std::int64_t ms);
+    Row &row(int number);
+    int keysOf(const Piece &piece) const; // its share of its typing's keys
+    void closeCode();
+
+    KeyCounts counts_;
+    std::vector<Row> rows_;
+    std::vector<Typing> typings_;
+    std::vector<int> inRow_;  // keys whose press the row received and that are still down
+    int codeKeys_ = 0;        // keys of the code under way
+    int codeLetters_ = 0;     // its letters, less those Backspace took away
+    bool composingNow_ = false;
+    bool codeUnderWay_ = false; // at the previous release
+    int lastCommit_ = -1;       // the commit since the previous release, if any
+    int source_ = -1;           // the typing the row's next characters come from; -1: none
+    bool sourceIsKey_ = false;  // that typing is a key the row received
+    bool keyTookBack_ = false;  // that key has taken characters back already
+};
+
+// The figures of the report and the history, from the counts.
+struct TypingFigures {
+    int keys = 0;
+    double keysPerSecond = 0;     // 击键: keys over the seconds from the first key to the last judged character
+    double keysPerCharacter = 0;  // 码长: keys over the characters committed to the rows
+    double fewestPerCharacter = 0; // 理论码长: the fewest keys for the text typed, over its characters
+    int imeBackspaces = 0;        // 退格
+    int takenBack = 0;            // 回改, in characters
+    int reselections = 0;         // 选重
+    double wordShare = 0;         // 打词率: characters that came in words, over all committed
+    // 键准: (keys − wasted keys) / keys. Wasted are 退格, every key of an abandoned code
+    // (the Escape too), the keys that typed characters later taken back (a commit's keys
+    // shared over its characters), and the keys in the row that took them back.
+    double keyAccuracy = 1;
+};
+
+// `lastJudgedMs`: when the last character was judged, in the counter's clock;
+// `fewestKeys` / `textCharacters`: the fewest keys for the text typed, and its length.
+TypingFigures typingFigures(const KeyCounts &counts, std::int64_t lastJudgedMs, int fewestKeys, int textCharacters);
+
+} // namespace tavi
