@@ -16,7 +16,10 @@ namespace {
 constexpr int kTitleHeight = 23;
 constexpr int kValueLeft = 220;
 constexpr std::array<int, 5> kRowTops{7, 34, 61, 92, 117};
-constexpr int kMistakesTop = 150;
+constexpr int kFiguresTop = 148;
+constexpr int kFiguresLeft = 28;
+constexpr int kFigureGap = 16;
+constexpr int kFigureLineHeight = 24;
 constexpr int kMistakesLeft = 100;
 constexpr int kMistakesHeight = 28; // one line, and the margin below it
 
@@ -90,9 +93,21 @@ ReportDialog::ReportDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("T
 void ReportDialog::layOut()
 {
     constexpr int kWidth = 536;
+    // The figures of the keys flow along their line, onto the next where they do not fit.
+    int x = kFiguresLeft, y = kFiguresTop;
+    for (QLabel *figure : keyFigures_) {
+        const int wide = figure->sizeHint().width();
+        if (x > kFiguresLeft && x + wide > kWidth - 10) {
+            x = kFiguresLeft;
+            y += kFigureLineHeight;
+        }
+        figure->setGeometry(x, y, wide, kFigureLineHeight - 2);
+        x += wide + kFigureGap;
+    }
+    const int mistakesTop = keyFigures_.empty() ? kFiguresTop + 2 : y + kFigureLineHeight + 4;
     const int mistakesWidth = kWidth - kMistakesLeft - 10;
     const int lines = mistakes_->heightForWidth(mistakesWidth);
-    setFixedSize(kWidth, 180 + std::max(kMistakesHeight, lines + 6));
+    setFixedSize(kWidth, mistakesTop + 30 + std::max(kMistakesHeight, lines + 6));
     move(centredOverOwner(size()));
     titleStrip()->setGeometry(0, 0, width(), kTitleHeight);
     panel_->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight);
@@ -104,12 +119,30 @@ void ReportDialog::layOut()
         rows[i].lower->move(kValueLeft, kRowTops[i]);
         rows[i].upper->move(kValueLeft, kRowTops[i]);
     }
-    mistakesTitle_->setGeometry(28, kMistakesTop, kMistakesLeft - 28, 22);
-    mistakes_->setGeometry(kMistakesLeft, kMistakesTop + 2, mistakesWidth, std::max(22, lines));
+    mistakesTitle_->setGeometry(28, mistakesTop, kMistakesLeft - 28, 22);
+    mistakes_->setGeometry(kMistakesLeft, mistakesTop + 2, mistakesWidth, std::max(22, lines));
 }
 
-int ReportDialog::present(const ReportFigures &figures, const QString &mistakesTitle, const QString &mistakes)
+int ReportDialog::present(const ReportFigures &figures, const std::vector<ShownFigure> &keyFigures,
+                          const QString &mistakesTitle, const QString &mistakes)
 {
+    for (QLabel *old : keyFigures_)
+        delete old;
+    keyFigures_.clear();
+    for (const ShownFigure &figure : keyFigures) {
+        auto *label = new QLabel(body_);
+        label->setObjectName(QLatin1String(figure.id));
+        label->setFont(fonts::cjk(15));
+        // The name in the titles' colour, the value in the text's; a screen reader reads both.
+        label->setTextFormat(Qt::RichText);
+        label->setText(
+            QStringLiteral("<span style='color:#184680'>%1</span> %2").arg(toQt(figure.name), toQt(figure.value)));
+        label->setAccessibleName(toQt(figure.name) + u' ' + toQt(figure.value));
+        label->setAccessibleDescription(toQt(figure.meaning));
+        label->setToolTip(toQt(figure.meaning));
+        label->show();
+        keyFigures_.push_back(label);
+    }
     mistakesTitle_->setText(mistakesTitle);
     mistakes_->setText(mistakes.isEmpty() ? QStringLiteral("无") : mistakes);
     const auto show = [](const EmbossedPair &pair, const GbkString &text) {

@@ -1,9 +1,11 @@
 #pragma once
 // The result report that ends every exercise: total, right, wrong, the speed a minute and
-// a verdict, and the characters missed most. Any key that makes a character closes it.
+// a verdict, a line of the figures of the keys, and the characters missed most. Any key
+// that makes a character closes it.
 
 #include "report.h"
 #include "taividialog.h"
+#include "typingfigures.h"
 #include "widgets/gbklabel.h"
 
 #include <QFrame>
@@ -16,9 +18,10 @@ class ReportDialog : public TaviDialog {
   public:
     explicit ReportDialog(QWidget &owner);
 
-    // Shows the figures and the characters missed most (under `mistakesTitle`) until the
-    // user closes the report; returns the dialog's result.
-    int present(const ReportFigures &figures, const QString &mistakesTitle, const QString &mistakes);
+    // Shows the figures, the figures of the keys and the characters missed most (under
+    // `mistakesTitle`) until the user closes the report; returns the dialog's result.
+    int present(const ReportFigures &figures, const std::vector<ShownFigure> &keyFigures, const QString &mistakesTitle,
+                const QString &mistakes);
 
   signals:
     // The pointer is over the report: the status bar may say how to go back.
@@ -32,8 +35,9 @@ class ReportDialog : public TaviDialog {
     QFrame *panel_;
     Picture *body_; // the row titles and units
     EmbossedPair total_{}, right_{}, wrong_{}, speed_{}, verdict_{};
-    QLabel *mistakesTitle_; // "错字：", "错键：" or "错词："
-    QLabel *mistakes_;      // the characters missed most, with their codes
+    std::vector<QLabel *> keyFigures_; // one a figure, named by its role: "击键 3.52"
+    QLabel *mistakesTitle_;            // "错字：", "错键：" or "错词："
+    QLabel *mistakes_;                 // the characters missed most, with their codes
 };
 
 } // namespace tavi

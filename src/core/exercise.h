@@ -7,6 +7,7 @@
 #include "keycounter.h"
 #include "report.h"
 #include "typing.h"
+#include "typingfigures.h"
 
 #include <cstdint>
 #include <vector>
@@ -42,11 +43,11 @@ class Exercise {
 
     // The report's figures: the counts over the time the clock shows.
     ReportFigures figures() const { return reportFigures(counts_.right, counts_.wrong, clock_.shownSeconds()); }
-    // The figures of the keys; `fewestKeys` types typedModelText() with the program's tables.
-    TypingFigures typingFigures(int fewestKeys = 0) const
+    // What the keys came to; `fewestKeys` types typedModelText() with the program's tables.
+    KeyRecord keyRecord(int fewestKeys = 0) const
     {
         const std::int64_t lastJudged = log_.empty() ? -1 : startMs_ + log_.back().ms;
-        return tavi::typingFigures(keys_.counts(), lastJudged, fewestKeys, characterCount(typedModelText()));
+        return tavi::keyRecord(keys_.counts(), lastJudged, fewestKeys, characterCount(typedModelText()));
     }
 
   protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <map>
 
@@ -164,15 +165,34 @@ std::string localTime(std::int64_t secondsSinceEpoch)
     return text;
 }
 
+// A figure in the CSV: a point whatever the locale.
+std::string fixed(double value, int places)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", places, value);
+    return text;
+}
+
 } // namespace
 
 std::string historyCsv(const std::vector<ExerciseRecord> &exercises)
 {
-    std::string csv = "date,kind,lesson,seconds,total,right,wrong,speed\r\n";
+    std::string csv = "date,kind,lesson,seconds,total,right,wrong,speed,keys,keys_per_second,keys_per_character,"
+                      "fewest_keys_per_character,ime_backspaces,taken_back,reselections,word_share,key_accuracy\r\n";
     for (const ExerciseRecord &e : exercises) {
         csv += localTime(e.started) + ',' + csvField(e.kind) + ',' + csvField(e.lesson) + ',' +
                std::to_string(e.seconds) + ',' + std::to_string(e.total) + ',' + std::to_string(e.right) + ',' +
-               std::to_string(e.wrong) + ',' + std::to_string(e.speed) + "\r\n";
+               std::to_string(e.wrong) + ',' + std::to_string(e.speed);
+        if (e.keys) {
+            const TypingFigures f = typingFigures(*e.keys);
+            csv += ',' + std::to_string(f.keys) + ',' + fixed(f.keysPerSecond, 2) + ',' + fixed(f.keysPerCharacter, 2) +
+                   ',' + (e.keys->textCharacters > 0 ? fixed(f.fewestPerCharacter, 2) : "") + ',' +
+                   std::to_string(f.imeBackspaces) + ',' + std::to_string(f.takenBack) + ',' +
+                   std::to_string(f.reselections) + ',' + fixed(f.wordShare, 3) + ',' + fixed(f.keyAccuracy, 3);
+        } else {
+            csv += ",,,,,,,,,";
+        }
+        csv += "\r\n";
     }
     return csv;
 }

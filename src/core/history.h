@@ -4,8 +4,10 @@
 // CSV export.
 
 #include "exercise.h"
+#include "typingfigures.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,7 @@ struct ExerciseRecord {
     int speed = 0;
     std::vector<CharacterTally> characters; // in the order first asked for
     std::vector<MistakeTally> mistakes;
+    std::optional<KeyRecord> keys; // none for an exercise kept before keys were counted
     bool operator==(const ExerciseRecord &) const = default;
 };
 
@@ -47,6 +50,7 @@ struct ProgressRecord {
     int speed = 0;
     int right = 0;
     int total = 0;
+    std::optional<KeyRecord> keys;
     bool operator==(const ProgressRecord &) const = default;
 };
 
@@ -84,7 +88,8 @@ std::vector<CharacterTally> weakestCharacters(std::vector<CharacterTally> tallie
 GbkString weakCharacterLesson(const std::vector<CharacterTally> &tallies);
 
 // The exercises as CSV (UTF-8, a header line, local date and time), their kinds and
-// lessons as they stand in the records (the window names them before it exports).
+// lessons as they stand in the records (the window names them before it exports), and the
+// figures of their keys where they have them (理论码长 where a text was typed).
 std::string historyCsv(const std::vector<ExerciseRecord> &exercises);
 
 // Every character of each kind with how often it was asked for and missed, as CSV (UTF-8,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +50,20 @@ constexpr const char *kTotalsFromTallies =
     "  SELECT kind, character, SUM(attempts), SUM(errors) FROM tally JOIN exercise ON exercise.id = tally.exercise"
     "  GROUP BY kind, character ORDER BY MIN(tally.rowid);";
 constexpr const char *kTotalsFit = "SELECT kind, character, attempts, errors FROM character_total LIMIT 0";
+
+// Version 2: what each exercise's keys came to; NULL in the rows kept before.
+constexpr const char *kKeyColumnNames = "keys, key_ms, committed, fewest_keys, text_characters, ime_backspaces,"
+                                        " taken_back, reselections, word_characters, wasted_keys";
+constexpr const char *kKeyColumns = "ALTER TABLE exercise ADD COLUMN keys INTEGER;"
+                                    "ALTER TABLE exercise ADD COLUMN key_ms INTEGER;"
+                                    "ALTER TABLE exercise ADD COLUMN committed INTEGER;"
+                                    "ALTER TABLE exercise ADD COLUMN fewest_keys INTEGER;"
+                                    "ALTER TABLE exercise ADD COLUMN text_characters INTEGER;"
+                                    "ALTER TABLE exercise ADD COLUMN ime_backspaces INTEGER;"
+                                    "ALTER TABLE exercise ADD COLUMN taken_back INTEGER;"
+                                    "ALTER TABLE exercise ADD COLUMN reselections INTEGER;"
+                                    "ALTER TABLE exercise ADD COLUMN word_characters INTEGER;"
+                                    "ALTER TABLE exercise ADD COLUMN wasted_keys INTEGER;";
 
 // The columns the store reads and writes, one statement a table: a file whose tables do
 // not answer them is no history of ours.
@@ -102,6 +117,7 @@ class Statement {
     const std::string &error() const { return message_; }
     int result() const { return result_; }
     std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    bool isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
     std::string text(int column) const
     {
         const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement_, column));
@@ -263,23 +279,42 @@ bool hasTotals(sqlite3 *db)
     return Statement(db, kTotalsFit).ok();
 }
 
-// The tables of a new history, its version, the sums a history lacks, and the journal
-// mode of every history, once the file is accepted.
+// The key columns of a row from `first` on; none where the exercise was kept without them.
+std::optional<KeyRecord> keysAt(const Statement &row, int first)
+{
+    if (row.isNull(first))
+        return std::nullopt;
+    const auto at = [&](int i) { return static_cast<int>(row.integer(first + i)); };
+    return KeyRecord{at(0), row.integer(first + 1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9)};
+}
+
+bool hasKeyColumns(sqlite3 *db)
+{
+    return Statement(db, (std::string("SELECT ") + kKeyColumnNames + " FROM exercise LIMIT 0").c_str()).ok();
+}
+
+// The tables of a new history, the sums and the key columns a history lacks (one
+// transaction, which also sets the version), and the journal mode of every history, once
+// the file is accepted.
 int prepareForWriting(sqlite3 *db, bool empty, std::string *error)
 {
     if (const int result = execute(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", error))
         return result;
-    if (!empty && hasTotals(db))
+    const bool addTotals = empty || !hasTotals(db);
+    const bool addKeys = empty || !hasKeyColumns(db);
+    if (!addTotals && !addKeys)
         return SQLITE_OK;
     int result = execute(db, "BEGIN IMMEDIATE", error);
     if (result == SQLITE_OK && empty)
         result = execute(db, kSchema, error);
-    if (result == SQLITE_OK && empty)
-        result = execute(db, ("PRAGMA user_version=" + std::to_string(kHistorySchemaVersion)).c_str(), error);
-    if (result == SQLITE_OK)
+    if (result == SQLITE_OK && addTotals)
         result = execute(db, kTotals, error);
-    if (result == SQLITE_OK && !empty)
+    if (result == SQLITE_OK && addTotals && !empty)
         result = execute(db, kTotalsFromTallies, error);
+    if (result == SQLITE_OK && addKeys)
+        result = execute(db, kKeyColumns, error);
+    if (result == SQLITE_OK)
+        result = execute(db, ("PRAGMA user_version=" + std::to_string(kHistorySchemaVersion)).c_str(), error);
     if (result == SQLITE_OK)
         return execute(db, "COMMIT", error);
     execute(db, "ROLLBACK");
@@ -334,7 +369,7 @@ HistoryStore::Opening HistoryStore::open(const std::string &path)
     }
     // The check read every page of the file: none of it need stay in memory.
     sqlite3_db_release_memory(db);
-    opening.store.reset(new HistoryStore(db, readOnly, hasTotals(db)));
+    opening.store.reset(new HistoryStore(db, readOnly, hasTotals(db), hasKeyColumns(db)));
     return opening;
 }
 
@@ -355,10 +390,17 @@ HistoryStore::Saved HistoryStore::add(const ExerciseRecord &record, std::string 
     };
     if (const int result = execute(db_, "BEGIN IMMEDIATE", &message))
         return failed(result);
-    Statement exercise(db_, "INSERT INTO exercise(started, kind, lesson, seconds, total, right, wrong, speed)"
-                            " VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+    Statement exercise(
+        db_, (std::string("INSERT INTO exercise(started, kind, lesson, seconds, total, right, wrong, speed, ") +
+              kKeyColumnNames + ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                 .c_str());
     exercise.bind(1, record.started).bind(2, record.kind).bind(3, record.lesson).bind(4, record.seconds);
     exercise.bind(5, record.total).bind(6, record.right).bind(7, record.wrong).bind(8, record.speed);
+    if (const std::optional<KeyRecord> &k = record.keys) {
+        exercise.bind(9, k->keys).bind(10, k->keyMs).bind(11, k->committed).bind(12, k->fewestKeys);
+        exercise.bind(13, k->textCharacters).bind(14, k->imeBackspaces).bind(15, k->takenBack);
+        exercise.bind(16, k->reselections).bind(17, k->wordCharacters).bind(18, k->wastedKeys);
+    } // else NULL, as SQLite binds an unbound place
     Statement *failing = exercise.step() == SQLITE_DONE ? nullptr : &exercise;
     const std::int64_t id = sqlite3_last_insert_rowid(db_);
     Statement tally(db_, "INSERT INTO tally(exercise, character, attempts, errors) VALUES(?, ?, ?, ?)");
@@ -392,7 +434,10 @@ HistoryStore::Saved HistoryStore::add(const ExerciseRecord &record, std::string 
 std::vector<ExerciseRecord> HistoryStore::exercises() const
 {
     std::vector<ExerciseRecord> all;
-    Statement rows(db_, "SELECT started, kind, lesson, seconds, total, right, wrong, speed FROM exercise ORDER BY id");
+    Statement rows(db_,
+                   (std::string("SELECT started, kind, lesson, seconds, total, right, wrong, speed") +
+                    (hasKeys_ ? std::string(", ") + kKeyColumnNames : std::string()) + " FROM exercise ORDER BY id")
+                       .c_str());
     while (rows.step() == SQLITE_ROW) {
         ExerciseRecord e;
         e.started = rows.integer(0);
@@ -403,6 +448,8 @@ std::vector<ExerciseRecord> HistoryStore::exercises() const
         e.right = static_cast<int>(rows.integer(5));
         e.wrong = static_cast<int>(rows.integer(6));
         e.speed = static_cast<int>(rows.integer(7));
+        if (hasKeys_)
+            e.keys = keysAt(rows, 8);
         all.push_back(std::move(e));
     }
     return all;
@@ -411,11 +458,14 @@ std::vector<ExerciseRecord> HistoryStore::exercises() const
 std::vector<ProgressRecord> HistoryStore::progress(const std::string &kind) const
 {
     std::vector<ProgressRecord> points;
-    Statement rows(db_, "SELECT started, speed, right, total FROM exercise WHERE kind = ? ORDER BY started, id");
+    Statement rows(db_, (std::string("SELECT started, speed, right, total") +
+                         (hasKeys_ ? std::string(", ") + kKeyColumnNames : std::string()) +
+                         " FROM exercise WHERE kind = ? ORDER BY started, id")
+                            .c_str());
     rows.bind(1, kind);
     while (rows.step() == SQLITE_ROW)
         points.push_back({rows.integer(0), static_cast<int>(rows.integer(1)), static_cast<int>(rows.integer(2)),
-                          static_cast<int>(rows.integer(3))});
+                          static_cast<int>(rows.integer(3)), hasKeys_ ? keysAt(rows, 4) : std::nullopt});
     return points;
 }
 

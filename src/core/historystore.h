@@ -18,7 +18,9 @@ struct sqlite3;
 
 namespace tavi {
 
-inline constexpr int kHistorySchemaVersion = 1;
+// 2: each exercise keeps what its keys came to (columns added to version 1's exercises,
+// empty in the rows kept before).
+inline constexpr int kHistorySchemaVersion = 2;
 
 class HistoryStore {
   public:
@@ -61,10 +63,14 @@ class HistoryStore {
     std::vector<CharacterTally> characters(const std::vector<std::string> &kinds) const;
 
   private:
-    HistoryStore(sqlite3 *db, bool readOnly, bool hasTotals) : db_(db), readOnly_(readOnly), hasTotals_(hasTotals) {}
+    HistoryStore(sqlite3 *db, bool readOnly, bool hasTotals, bool hasKeys)
+        : db_(db), readOnly_(readOnly), hasTotals_(hasTotals), hasKeys_(hasKeys)
+    {
+    }
     sqlite3 *db_;
     bool readOnly_;
     bool hasTotals_; // the sums per character are kept in the file
+    bool hasKeys_;   // the exercises have the columns of their keys (a read-only old file lacks them)
 };
 
 } // namespace tavi

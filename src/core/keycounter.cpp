@@ -12,8 +12,7 @@ std::vector<std::string> charactersOf(std::string_view text)
 {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n =
-            isGbkLead(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+        const std::size_t n = isGbkLead(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
         out.emplace_back(text.substr(i, n));
         i += n;
     }
@@ -176,26 +175,6 @@ void KeyCounter::rowSet(int number, std::string_view text)
     r.pieces.resize(kept);
     r.pieces.resize(now.size(), Piece{});
     r.characters = std::move(now);
-}
-
-TypingFigures typingFigures(const KeyCounts &counts, std::int64_t lastJudgedMs, int fewestKeys, int textCharacters)
-{
-    TypingFigures f;
-    f.keys = counts.keys;
-    f.imeBackspaces = counts.imeBackspaces;
-    f.takenBack = counts.takenBack;
-    f.reselections = counts.reselections;
-    if (counts.firstKeyMs >= 0 && lastJudgedMs > counts.firstKeyMs)
-        f.keysPerSecond = counts.keys * 1000.0 / static_cast<double>(lastJudgedMs - counts.firstKeyMs);
-    if (counts.committed > 0) {
-        f.keysPerCharacter = static_cast<double>(counts.keys) / counts.committed;
-        f.wordShare = static_cast<double>(counts.wordCharacters) / counts.committed;
-    }
-    if (textCharacters > 0)
-        f.fewestPerCharacter = static_cast<double>(fewestKeys) / textCharacters;
-    if (counts.keys > 0)
-        f.keyAccuracy = static_cast<double>(std::max(0, counts.keys - counts.wastedKeys)) / counts.keys;
-    return f;
 }
 
 } // namespace tavi

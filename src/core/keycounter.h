@@ -41,13 +41,13 @@ enum class KeyRole {
 
 // The raw counts of one exercise.
 struct KeyCounts {
-    int keys = 0;            // 按键
-    int imeBackspaces = 0;   // 退格: Backspaces inside a code being composed
-    int takenBack = 0;       // 回改: characters the rows lost to the learner's editing
-    int reselections = 0;    // 选重: commits that took a candidate after the first
-    int committed = 0;       // characters the rows took, by commit or by key
-    int wordCharacters = 0;  // characters that came in a word: one code of at most four letters
-    int wastedKeys = 0;      // see keyAccuracy
+    int keys = 0;                 // 按键
+    int imeBackspaces = 0;        // 退格: Backspaces inside a code being composed
+    int takenBack = 0;            // 回改: characters the rows lost to the learner's editing
+    int reselections = 0;         // 选重: commits that took a candidate after the first
+    int committed = 0;            // characters the rows took, by commit or by key
+    int wordCharacters = 0;       // characters that came in a word: one code of at most four letters
+    int wastedKeys = 0;           // see keyAccuracy
     std::int64_t firstKeyMs = -1; // the first sign of a key, in the caller's clock; -1: none
     bool operator==(const KeyCounts &) const = default;
 };
@@ -92,9 +92,9 @@ class KeyCounter {
     KeyCounts counts_;
     std::vector<Row> rows_;
     std::vector<Typing> typings_;
-    std::vector<int> inRow_;  // keys whose press the row received and that are still down
-    int codeKeys_ = 0;        // keys of the code under way
-    int codeLetters_ = 0;     // its letters, less those Backspace took away
+    std::vector<int> inRow_; // keys whose press the row received and that are still down
+    int codeKeys_ = 0;       // keys of the code under way
+    int codeLetters_ = 0;    // its letters, less those Backspace took away
     bool composingNow_ = false;
     bool codeUnderWay_ = false; // at the previous release
     int lastCommit_ = -1;       // the commit since the previous release, if any
@@ -102,25 +102,5 @@ class KeyCounter {
     bool sourceIsKey_ = false;  // that typing is a key the row received
     bool keyTookBack_ = false;  // that key has taken characters back already
 };
-
-// The figures of the report and the history, from the counts.
-struct TypingFigures {
-    int keys = 0;
-    double keysPerSecond = 0;     // 击键: keys over the seconds from the first key to the last judged character
-    double keysPerCharacter = 0;  // 码长: keys over the characters committed to the rows
-    double fewestPerCharacter = 0; // 理论码长: the fewest keys for the text typed, over its characters
-    int imeBackspaces = 0;        // 退格
-    int takenBack = 0;            // 回改, in characters
-    int reselections = 0;         // 选重
-    double wordShare = 0;         // 打词率: characters that came in words, over all committed
-    // 键准: (keys − wasted keys) / keys. Wasted are 退格, every key of an abandoned code
-    // (the Escape too), the keys that typed characters later taken back (a commit's keys
-    // shared over its characters), and the keys in the row that took them back.
-    double keyAccuracy = 1;
-};
-
-// `lastJudgedMs`: when the last character was judged, in the counter's clock;
-// `fewestKeys` / `textCharacters`: the fewest keys for the text typed, and its length.
-TypingFigures typingFigures(const KeyCounts &counts, std::int64_t lastJudgedMs, int fewestKeys, int textCharacters);
 
 } // namespace tavi

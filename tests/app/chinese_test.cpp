@@ -503,7 +503,7 @@ TEST_F(Report, ClosesByKeyByItsCloseButtonAndByAClick)
             report.show();
             moveMouseOver(report.findChild<QWidget *>("titleStrip"));
             EXPECT_EQ(hint(), gbk("按任意键返回..."));
-            EXPECT_EQ(report.size(), QSize(536, 208)); // one line of mistakes
+            EXPECT_EQ(report.size(), QSize(536, 258)); // two lines of figures, one of mistakes
             way(report);
             closed = !report.isVisible();
             return report.result();

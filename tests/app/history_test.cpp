@@ -132,7 +132,7 @@ TEST_F(History, EveryExerciseIsExportedAsCsv)
     ASSERT_EQ(lines.size(), 4); // the header, two drills, the end
     // Named as the window and the menu name them.
     EXPECT_TRUE(QString::fromUtf8(lines[1]).contains(QStringLiteral(",中文练习,高频字,"))) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].trimmed().endsWith(",3,2,1,3")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(",3,2,1,3,")) << lines[1].toStdString();
     // Beside it, every character's tries and misses.
     QFile mistakes(appdir() + "/out-mistakes.csv");
     ASSERT_TRUE(mistakes.open(QIODevice::ReadOnly));
@@ -204,7 +204,8 @@ class HistoryOverTime : public History, public ::testing::WithParamInterface<Spa
         // Stored newest first: the chart must not rely on the order of the file.
         for (auto day = days.rbegin(); day != days.rend(); ++day)
             for (int n = 0; n < span.perDay; ++n) {
-                ExerciseRecord e{start + *day * 86400 + n * 600, "chinese", "Gpz.tav", 600, 200, 190, 10, 23, {}, {}};
+                ExerciseRecord e{
+                    start + *day * 86400 + n * 600, "chinese", "Gpz.tav", 600, 200, 190, 10, 23, {}, {}, {}};
                 e.speed = 20 + *day % 17;
                 ASSERT_EQ(opened.store->add(e), HistoryStore::Saved::Yes);
             }
@@ -347,7 +348,7 @@ class ReadOnlyHistory : public HistoryAtStart {
     void makeHistory() override
     {
         const std::string path = QFile::encodeName(historyFile()).toStdString();
-        ExerciseRecord drill{1'700'000'000, "chinese", "Gpz.tav", 60, 3, 2, 1, 3, {}, {}};
+        ExerciseRecord drill{1'700'000'000, "chinese", "Gpz.tav", 60, 3, 2, 1, 3, {}, {}, {}};
         ASSERT_EQ(HistoryStore::open(path).store->add(drill), HistoryStore::Saved::Yes);
         QFile::setPermissions(historyFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }

@@ -119,10 +119,17 @@ TEST(History, TheWeakCharacterLessonTakesTwentyCharactersAtMost)
 
 TEST(History, TheCsvHasAHeaderAndQuotesWhatNeedsIt)
 {
-    ExerciseRecord e{0, "english", "a,\"b\".txt", 61, 10, 9, 1, 10, {}, {}};
-    const std::string csv = historyCsv({e});
-    EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "date,kind,lesson,seconds,total,right,wrong,speed");
-    EXPECT_NE(csv.find(",english,\"a,\"\"b\"\".txt\",61,10,9,1,10\r\n"), std::string::npos) << csv;
+    ExerciseRecord e{0, "english", "a,\"b\".txt", 61, 10, 9, 1, 10, {}, {}, {}};
+    ExerciseRecord typed{
+        0, "chinese", "Gpz.tav", 60, 40, 39, 1, 39, {}, {}, KeyRecord{100, 40000, 40, 90, 39, 2, 1, 1, 10, 8}};
+    const std::string csv = historyCsv({e, typed});
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+              "date,kind,lesson,seconds,total,right,wrong,speed,keys,keys_per_second,keys_per_character,"
+              "fewest_keys_per_character,ime_backspaces,taken_back,reselections,word_share,key_accuracy");
+    // Kept before keys were counted: the figures' places stay empty.
+    EXPECT_NE(csv.find(",english,\"a,\"\"b\"\".txt\",61,10,9,1,10,,,,,,,,,\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",chinese,Gpz.tav,60,40,39,1,39,100,2.50,2.50,2.31,2,1,1,0.250,0.920\r\n"), std::string::npos)
+        << csv;
 }
 
 TEST(History, TheMistakesCsvListsEachCharacterOfEachKind)
@@ -132,6 +139,8 @@ TEST(History, TheMistakesCsvListsEachCharacterOfEachKind)
                    "中文练习,的,4,1,25%\r\n"
                    "英文练习,\",\",3,3,100%\r\n");
 }
+
+const KeyRecord kKeys{7, 3000, 5, 0, 0, 0, 1, 0, 0, 2};
 
 class HistoryStoreTest : public ::testing::Test {
   protected:
@@ -145,7 +154,7 @@ class HistoryStoreTest : public ::testing::Test {
 
     static ExerciseRecord drill(std::int64_t started, int wrong)
     {
-        ExerciseRecord record{started, "chinese", "Gpz.tav", 90, 30, 30 - wrong, wrong, 20, {}, {}};
+        ExerciseRecord record{started, "chinese", "Gpz.tav", 90, 30, 30 - wrong, wrong, 20, {}, {}, {}};
         record.characters = {{kDe, 10, wrong}, {kShi, 20, 0}};
         if (wrong > 0)
             record.mistakes = {{kDe, kYi, wrong}};
@@ -165,7 +174,7 @@ TEST_F(HistoryStoreTest, WhatIsAddedIsReadBackAndSummed)
         ASSERT_TRUE(opened.store) << opened.detail;
         EXPECT_EQ(opened.problem, HistoryStore::Problem::None);
         EXPECT_EQ(opened.store->add(drill(1000, 2)), kSaved);
-        ExerciseRecord english{2000, "english", "ywcj.tav", 60, 5, 4, 1, 5, {{"f", 5, 1}}, {{"f", "g", 1}}};
+        ExerciseRecord english{2000, "english", "ywcj.tav", 60, 5, 4, 1, 5, {{"f", 5, 1}}, {{"f", "g", 1}}, kKeys};
         EXPECT_EQ(opened.store->add(english), kSaved);
         EXPECT_EQ(opened.store->add(drill(3000, 1)), kSaved);
     }
@@ -178,6 +187,7 @@ TEST_F(HistoryStoreTest, WhatIsAddedIsReadBackAndSummed)
     first.mistakes.clear();
     EXPECT_EQ(all[0], first);
     EXPECT_EQ(all[1].kind, "english");
+    EXPECT_EQ(all[1].keys, kKeys);
     EXPECT_EQ(again.store->characters({"chinese"}), (std::vector<CharacterTally>{{kDe, 20, 3}, {kShi, 40, 0}}));
     EXPECT_EQ(again.store->characters({"english", "chinese"}),
               (std::vector<CharacterTally>{{"f", 5, 1}, {kDe, 20, 3}, {kShi, 40, 0}}));
@@ -189,12 +199,12 @@ TEST_F(HistoryStoreTest, TheChartAndTheFiguresComeByKindInTheOrderTheyHappened)
     HistoryStore::Opening opened = HistoryStore::open(path);
     ASSERT_TRUE(opened.store) << opened.detail;
     const std::int64_t noon = 1'700'000'000, day = 86'400;
-    ExerciseRecord english{noon + day, "english", "ywcj.tav", 60, 5, 4, 1, 5, {}, {}};
+    ExerciseRecord english{noon + day, "english", "ywcj.tav", 60, 5, 4, 1, 5, {}, {}, {}};
     for (const ExerciseRecord &record : {drill(noon + 3 * day, 1), drill(noon, 2), english, drill(noon + 600, 0)})
         ASSERT_EQ(opened.store->add(record), kSaved);
-    EXPECT_EQ(
-        opened.store->progress("chinese"),
-        (std::vector<ProgressRecord>{{noon, 20, 28, 30}, {noon + 600, 20, 30, 30}, {noon + 3 * day, 20, 29, 30}}));
+    EXPECT_EQ(opened.store->progress("chinese"),
+              (std::vector<ProgressRecord>{
+                  {noon, 20, 28, 30, {}}, {noon + 600, 20, 30, 30, {}}, {noon + 3 * day, 20, 29, 30, {}}}));
     EXPECT_TRUE(opened.store->progress("test").empty());
     const PracticeTotals practice = opened.store->practice();
     EXPECT_EQ(practice.seconds, 3 * 90 + 60);
@@ -234,6 +244,74 @@ TEST_F(HistoryStoreTest, AnOlderHistoryGetsItsSumsFromItsTallies)
         const std::vector<CharacterTally> later{{kDe, 30, 4}, {kShi, 60, 0}};
         EXPECT_EQ(again.store->characters({"chinese"}), writable ? later : sums) << writable;
     }
+}
+
+// A history of version 1, as the program kept it before the keys were counted.
+void writeVersionOne(const std::string &path)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "CREATE TABLE exercise(id INTEGER PRIMARY KEY, started INTEGER NOT NULL, kind TEXT NOT NULL,"
+                     "  lesson TEXT NOT NULL, seconds INTEGER NOT NULL, total INTEGER NOT NULL,"
+                     "  right INTEGER NOT NULL, wrong INTEGER NOT NULL, speed INTEGER NOT NULL);"
+                     "CREATE TABLE tally(exercise INTEGER NOT NULL REFERENCES exercise(id), character TEXT NOT NULL,"
+                     "  attempts INTEGER NOT NULL, errors INTEGER NOT NULL);"
+                     "CREATE TABLE mistake(exercise INTEGER NOT NULL REFERENCES exercise(id), expected TEXT NOT NULL,"
+                     "  typed TEXT NOT NULL, times INTEGER NOT NULL);"
+                     "INSERT INTO exercise VALUES(1, 1000, 'chinese', 'Gpz.tav', 90, 30, 28, 2, 20);"
+                     "INSERT INTO tally VALUES(1, '的', 10, 2);"
+                     "PRAGMA user_version=1;",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+}
+
+int versionOf(const std::string &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *version = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr);
+    const int found = sqlite3_step(version) == SQLITE_ROW ? sqlite3_column_int(version, 0) : -1;
+    sqlite3_finalize(version);
+    sqlite3_close(db);
+    return found;
+}
+
+// Version 1 steps up to 2 keeping every row; one that cannot be written is read as it is.
+TEST_F(HistoryStoreTest, AVersionOneHistoryKeepsItsRowsAndGainsTheKeys)
+{
+    ExerciseRecord old{1000, "chinese", "Gpz.tav", 90, 30, 28, 2, 20, {}, {}, {}};
+    ExerciseRecord typed = drill(2000, 0);
+    typed.keys = kKeys;
+    for (const bool writable : {true, false}) {
+        fs::remove(path);
+        writeVersionOne(path);
+        if (!writable)
+            fs::permissions(path, fs::perms::owner_read);
+        {
+            HistoryStore::Opening opened = HistoryStore::open(path);
+            ASSERT_TRUE(opened.store) << opened.detail;
+            EXPECT_EQ(opened.store->exercises(), std::vector<ExerciseRecord>{old}) << writable;
+            EXPECT_EQ(opened.store->characters({"chinese"}), (std::vector<CharacterTally>{{kDe, 10, 2}}));
+            EXPECT_EQ(opened.store->progress("chinese"), (std::vector<ProgressRecord>{{1000, 20, 28, 30, {}}}));
+            if (writable) {
+                EXPECT_EQ(opened.store->add(typed), kSaved);
+            }
+        }
+        EXPECT_EQ(versionOf(path), writable ? 2 : 1);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    fs::remove(path);
+    writeVersionOne(path);
+    ASSERT_EQ(HistoryStore::open(path).store->add(typed), kSaved);
+    const std::vector<ExerciseRecord> both = HistoryStore::open(path).store->exercises();
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0], old);
+    EXPECT_EQ(both[1].keys, kKeys);
+    EXPECT_EQ(HistoryStore::open(path).store->progress("chinese").back().keys, kKeys);
 }
 
 // A child process writes and is killed (it ends without closing anything).

@@ -39,10 +39,7 @@ class Row {
         return *this;
     }
     // An IM-taken key: what it makes happen, then its release.
-    Row &letter(std::string_view key, std::string_view shown)
-    {
-        return compose(shown).release(key);
-    }
+    Row &letter(std::string_view key, std::string_view shown) { return compose(shown).release(key); }
     // A key the row receives; a letter types itself, BackSpace takes the character before
     // the caret back, and the release follows unless `held`.
     Row &press(std::string_view key, bool held = false)
@@ -215,9 +212,7 @@ TEST(KeyCounter, EachSequenceGivesItsExactCounts)
              r.letter("w", "w").compose("").commit("人").release("space");
          },
          {7, 0, 2, 0, 3, 2, 5}},
-        {"a paste brings characters with no keys",
-         [](Row &r) { r.pasted("中国"); },
-         {0, 0, 0, 0, 2, 0, 0}},
+        {"a paste brings characters with no keys", [](Row &r) { r.pasted("中国"); }, {0, 0, 0, 0, 2, 0, 0}},
         {"the program emptying a row takes nothing back",
          [](Row &r) { zhong(r).programSets(""); },
          {4, 0, 0, 0, 1, 0, 0}},
@@ -249,28 +244,6 @@ TEST(KeyCounter, EachSequenceGivesItsExactCounts)
         EXPECT_EQ(got.wastedKeys, e.wastedKeys) << c.what;
         EXPECT_EQ(got.firstKeyMs >= 0, e.keys > 0) << c.what;
     }
-}
-
-TEST(KeyCounter, FiguresFromTheCounts)
-{
-    KeyCounts counts;
-    counts.keys = 40;
-    counts.committed = 16;
-    counts.wordCharacters = 4;
-    counts.wastedKeys = 6;
-    counts.firstKeyMs = 2000;
-    const TypingFigures f = typingFigures(counts, 12000, 30, 15);
-    EXPECT_DOUBLE_EQ(f.keysPerSecond, 4.0);
-    EXPECT_DOUBLE_EQ(f.keysPerCharacter, 2.5);
-    EXPECT_DOUBLE_EQ(f.fewestPerCharacter, 2.0);
-    EXPECT_DOUBLE_EQ(f.wordShare, 0.25);
-    EXPECT_DOUBLE_EQ(f.keyAccuracy, 0.85);
-
-    // Nothing typed, or nothing judged yet: no rates, and nothing wasted.
-    const TypingFigures none = typingFigures({}, -1, 0, 0);
-    EXPECT_EQ(none.keysPerSecond, 0);
-    EXPECT_EQ(none.keysPerCharacter, 0);
-    EXPECT_EQ(none.keyAccuracy, 1);
 }
 
 } // namespace

@@ -69,6 +69,7 @@ void MainWindow::begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_pt
     screen->showStatus(gbk(status));
     screen->showClock(exercise_->clock().text());
     clock_->start();
+    showRunningFigures();
     musicBySwitch(musicOf());
 }
 
@@ -89,15 +90,37 @@ void MainWindow::endExercise()
     const std::unique_ptr<Exercise> finished = closeExercise();
     // From here on the exercise is over: ticks and keys find none, so windows may open.
     const ReportFigures figures = finished->figures();
-    keepInHistory(run, *finished);
+    const KeyRecord keys = keyRecordOf(kind, *finished);
+    keepInHistory(run, *finished, keys);
     if (historyWindow_)
         historyWindow_->refresh();
     const QString title = kind == ExerciseKind::English    ? QStringLiteral("错键：")
                           : kind == ExerciseKind::Words    ? QStringLiteral("错词：")
                           : kind == ExerciseKind::Radicals ? QStringLiteral("错字根：")
                                                            : QStringLiteral("错字：");
-    reportDialog().present(figures, title, mistakesOf(kind, *finished));
+    reportDialog().present(figures, shownFigures(typingFigures(keys), figureSetOf(kind)), title,
+                           mistakesOf(kind, *finished));
     musicByMainSwitch();
+}
+
+FigureSet MainWindow::figureSetOf(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::English:
+        return FigureSet::English;
+    case ExerciseKind::Words:
+    case ExerciseKind::Radicals:
+        return FigureSet::Keys;
+    default: // the Chinese pages
+        return FigureSet::Chinese;
+    }
+}
+
+KeyRecord MainWindow::keyRecordOf(ExerciseKind kind, const Exercise &exercise) const
+{
+    // The fewest keys only where a Chinese text was typed: they need the tables.
+    const bool chinese = figureSetOf(kind) == FigureSet::Chinese;
+    return exercise.keyRecord(chinese ? fewestKeys(hintTables(), exercise.typedModelText()) : 0);
 }
 
 std::unique_ptr<Exercise> MainWindow::closeExercise()
@@ -107,7 +130,9 @@ std::unique_ptr<Exercise> MainWindow::closeExercise()
         screen_->release();
     screen_ = nullptr;
     screens_->setCurrentWidget(startScreen_);
-    return std::move(exercise_);
+    std::unique_ptr<Exercise> closed = std::move(exercise_);
+    showRunningFigures();
+    return closed;
 }
 
 void MainWindow::onClockTick()
@@ -116,10 +141,18 @@ void MainWindow::onClockTick()
         return;
     exercise_->clock().tick(monotonicMs_());
     screen_->showClock(exercise_->clock().text());
+    showRunningFigures();
     // Whole minutes since the start, so that a limit of an hour or more is reached too;
     // at or past it, in case a tick came late.
     if (exercise_->clock().elapsedMinutes() >= timeLimit())
         endExercise();
+}
+
+void MainWindow::showRunningFigures()
+{
+    statusBar_->setPanelText(2, exercise_
+                                    ? runningFigures(typingFigures(exercise_->keyRecord()), figureSetOf(run_.kind))
+                                    : gbk(kProgramKind));
 }
 
 int MainWindow::timeLimit() const
@@ -134,7 +167,7 @@ int MainWindow::timeLimit() const
     }
 }
 
-void MainWindow::keepInHistory(const ExerciseRun &run, const Exercise &finished)
+void MainWindow::keepInHistory(const ExerciseRun &run, const Exercise &finished, const KeyRecord &keys)
 {
     const ReportFigures figures = finished.figures();
     // Nothing typed: the report shows it, but it would only put a zero on the learner's chart.
@@ -158,7 +191,8 @@ void MainWindow::keepInHistory(const ExerciseRun &run, const Exercise &finished)
                           figures.wrong,
                           figures.speed,
                           {},
-                          {}};
+                          {},
+                          keys};
     tallyLog(finished.log(), record);
     std::string error;
     QString said;

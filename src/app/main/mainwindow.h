@@ -45,6 +45,9 @@ class EnglishScreen;
 class WordScreen;
 class RadicalScreen;
 
+// What the status bar says the program is, where no exercise runs.
+inline constexpr const char *kProgramKind = "五笔打字练习";
+
 class MainWindow : public QWidget, public KeyPreview {
     Q_OBJECT
   public:
@@ -178,7 +181,11 @@ class MainWindow : public QWidget, public KeyPreview {
     void openHistoryInBackground();
     void takeOpenedHistory();
     // The finished exercise kept in the history; the learner is told when it cannot be.
-    void keepInHistory(const ExerciseRun &run, const Exercise &finished);
+    void keepInHistory(const ExerciseRun &run, const Exercise &finished, const KeyRecord &keys);
+    static FigureSet figureSetOf(ExerciseKind kind);
+    KeyRecord keyRecordOf(ExerciseKind kind, const Exercise &exercise) const;
+    // 击键 (and 码长) so far in the status bar, each second; the program's name again after.
+    void showRunningFigures();
     QString mistakesOf(ExerciseKind kind, const Exercise &finished) const; // for the report
     // A character's codes as the hint teaches them ("r · rqyy"; a radical's key letter),
     // for the lists of mistakes; empty when there is none (English keys and words).

@@ -150,11 +150,12 @@ void MainWindow::createChrome()
     connect(minimiseButton_, &QAbstractButton::clicked, this, &desktop::minimiseApplication);
     connect(closeButton_, &QAbstractButton::clicked, this, &MainWindow::close);
 
-    statusBar_ = new StatusBar({60, 330, 100, 47, 50}, this);
+    // The third panel shows 击键 and 码长 while an exercise runs.
+    statusBar_ = new StatusBar({60, 270, 160, 47, 50}, this);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
     statusBar_->setFont(fonts::cjk(12));
     statusBar_->setPanelText(0, gbk("系统提示:"));
-    statusBar_->setPanelText(2, gbk("五笔打字练习"));
+    statusBar_->setPanelText(2, gbk(kProgramKind));
     statusBar_->setPanelText(3, gbk("86版"));
     statusBar_->setPanelText(4, gbk("中英文"));
 }

@@ -51,8 +51,15 @@ RadicalScreen::RadicalScreen(const RadicalDrill::Table &table, std::function<qin
 void RadicalScreen::start(RadicalDrill &drill)
 {
     drill_ = &drill;
+    keys_->countKeys(&drill.keys(), 1, [this] { return now(); });
     showDrill();
     keys_->setFocus();
+}
+
+void RadicalScreen::release()
+{
+    drill_ = nullptr;
+    keys_->countKeys(nullptr, 0);
 }
 
 void RadicalScreen::showDrill()

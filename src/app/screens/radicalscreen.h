@@ -15,7 +15,7 @@ class RadicalScreen : public ExerciseScreen {
 
     void start(RadicalDrill &drill);
     void countLast() override { countRow(); }
-    void release() override { drill_ = nullptr; }
+    void release() override;
 
   private:
     void keyDown(int key);

@@ -72,7 +72,16 @@ int TypingScreen::lineLength() const
 void TypingScreen::start(TypingPage &page)
 {
     page_ = &page;
+    for (int number = 1; number <= rowCount(); ++number)
+        row(number)->countKeys(&page.keys(), number, [this] { return now(); });
     showPage();
+}
+
+void TypingScreen::release()
+{
+    page_ = nullptr;
+    for (RowEdit *box : rows_)
+        box->countKeys(nullptr, 0);
 }
 
 void TypingScreen::showNextPage()

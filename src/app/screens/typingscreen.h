@@ -27,7 +27,7 @@ class TypingScreen : public ExerciseScreen {
     // Shows `page` from its first page on, the first row ready for typing.
     void start(TypingPage &page);
     void countLast() override;
-    void release() override { page_ = nullptr; }
+    void release() override;
 
   protected:
     // A row has the focus now (Chinese: the hint follows it).

@@ -52,8 +52,15 @@ WordScreen::WordScreen(std::function<qint64()> now, QWidget *parent) : ExerciseS
 void WordScreen::start(WordDrill &drill)
 {
     drill_ = &drill;
+    answer_->countKeys(&drill.keys(), 1, [this] { return now(); });
     showEntry();
     answer_->setFocus();
+}
+
+void WordScreen::release()
+{
+    drill_ = nullptr;
+    answer_->countKeys(nullptr, 0);
 }
 
 void WordScreen::showEntry()

@@ -14,7 +14,7 @@ class WordScreen : public ExerciseScreen {
     WordScreen(std::function<qint64()> now, QWidget *parent);
 
     void start(WordDrill &drill);
-    void release() override { drill_ = nullptr; }
+    void release() override;
 
   private:
     void keyDown(int key);

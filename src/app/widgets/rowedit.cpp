@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <utility>
 
 namespace tavi {
 
@@ -31,6 +32,51 @@ QStringList characters(const QString &text)
     return out;
 }
 
+KeyRole roleOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Mode_switch:
+        return KeyRole::Modifier;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return KeyRole::Backspace;
+    case Qt::Key_Escape:
+        return KeyRole::Escape;
+    default:
+        break;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return KeyRole::Letter;
+    if ((key >= Qt::Key_2 && key <= Qt::Key_9) || key == Qt::Key_0)
+        return KeyRole::Selection;
+    return KeyRole::Other;
+}
+
+// A key's press and release share its scan code; synthetic events have none.
+int keyId(const QKeyEvent &event)
+{
+    return event.nativeScanCode() != 0 ? static_cast<int>(event.nativeScanCode()) : event.key();
+}
+
+// Runs `edit` as the learner's change of the box's text.
+template <class Edit> void asLearner(bool &flag, Edit edit)
+{
+    const bool before = std::exchange(flag, true);
+    edit();
+    flag = before;
+}
+
 } // namespace
 
 RowEdit::RowEdit(QWidget *parent) : QLineEdit(parent)
@@ -38,6 +84,37 @@ RowEdit::RowEdit(QWidget *parent) : QLineEdit(parent)
     setFrame(false);
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
+    connect(this, &QLineEdit::textChanged, this, &RowEdit::countText);
+}
+
+void RowEdit::countKeys(KeyCounter *counter, int number, std::function<qint64()> now)
+{
+    counter_ = counter;
+    rowNumber_ = number;
+    now_ = std::move(now);
+    if (counter_)
+        counter_->rowSet(rowNumber_, gbkText());
+}
+
+void RowEdit::countKey(const QKeyEvent &event, bool pressed)
+{
+    if (!counter_ || event.isAutoRepeat())
+        return;
+    const qint64 ms = now_ ? now_() : 0;
+    if (pressed)
+        counter_->pressed(keyId(event), roleOf(event.key()), ms);
+    else
+        counter_->released(keyId(event), roleOf(event.key()), ms);
+}
+
+void RowEdit::countText()
+{
+    if (!counter_)
+        return;
+    if (learnerEditing_)
+        counter_->rowEdited(rowNumber_, gbkText());
+    else
+        counter_->rowSet(rowNumber_, gbkText());
 }
 
 GbkString RowEdit::gbkText() const
@@ -66,6 +143,7 @@ bool RowEdit::characterStep(QString &ch)
 
 void RowEdit::keyPressEvent(QKeyEvent *event)
 {
+    countKey(*event, true);
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
         return;
@@ -79,7 +157,7 @@ void RowEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->text().isEmpty()) {
-        QLineEdit::keyPressEvent(event);
+        asLearner(learnerEditing_, [&] { QLineEdit::keyPressEvent(event); });
         return;
     }
     QString ch = event->text();
@@ -87,19 +165,22 @@ void RowEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (ch == event->text()) {
-        QLineEdit::keyPressEvent(event);
-    } else {
-        event->accept();
-        if (!isReadOnly())
-            insert(ch);
-    }
+    asLearner(learnerEditing_, [&] {
+        if (ch == event->text()) {
+            QLineEdit::keyPressEvent(event);
+        } else {
+            event->accept();
+            if (!isReadOnly())
+                insert(ch);
+        }
+    });
     if (!isReadOnly() && onCharacterTaken)
         onCharacterTaken();
 }
 
 void RowEdit::keyReleaseEvent(QKeyEvent *event)
 {
+    countKey(*event, false);
     if (onKeyUp)
         onKeyUp(event->key(), event->modifiers());
     QLineEdit::keyReleaseEvent(event);
@@ -118,10 +199,15 @@ void RowEdit::mouseReleaseEvent(QMouseEvent *event)
 void RowEdit::inputMethodEvent(QInputMethodEvent *event)
 {
     const QString commit = event->commitString();
+    const bool continuing = std::exchange(continuesCommit_, false);
     if (commit.isEmpty()) {
         QLineEdit::inputMethodEvent(event);
+        if (counter_)
+            counter_->composing(!event->preeditString().isEmpty(), now_ ? now_() : 0);
         return;
     }
+    if (counter_ && !continuing)
+        counter_->commits(now_ ? now_() : 0);
     if (onKeyDown)
         onKeyDown(kCommitKey, Qt::NoModifier);
     const QStringList committed = characters(commit);
@@ -141,7 +227,7 @@ void RowEdit::inputMethodEvent(QInputMethodEvent *event)
         else
             one.setCommitString(ch);
         first = false;
-        QLineEdit::inputMethodEvent(&one);
+        asLearner(learnerEditing_, [&] { QLineEdit::inputMethodEvent(&one); });
         if (onCharacterTaken)
             onCharacterTaken();
     }
@@ -152,6 +238,8 @@ void RowEdit::inputMethodEvent(QInputMethodEvent *event)
     // Whatever the input method shows next (usually nothing) replaces the old preedit.
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&rest);
+    if (counter_)
+        counter_->composing(!event->preeditString().isEmpty(), now_ ? now_() : 0);
 }
 
 void RowEdit::passOn(const QString &rest, const QInputMethodEvent &event)
@@ -161,6 +249,8 @@ void RowEdit::passOn(const QString &rest, const QInputMethodEvent &event)
         return;
     QInputMethodEvent next(event.preeditString(), event.attributes());
     next.setCommitString(rest);
+    if (auto *box = qobject_cast<RowEdit *>(focused); box && !rest.isEmpty())
+        box->continuesCommit_ = true;
     QCoreApplication::sendEvent(focused, &next);
 }
 

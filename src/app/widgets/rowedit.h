@@ -8,6 +8,10 @@
 // it took; a commit runs the key-down step once, then the character step for each
 // committed character in turn, inserting each. The key releases follow as usual.
 //
+// Given a key counter, the box tells it every key (see keycounter.h for how the keys the
+// input method took are found) and every change of its text, told apart as the learner's
+// (typed, committed, deleted) or the program's.
+//
 // A box takes only what is typed: no paste (keys, the middle button, a menu) and no
 // drop, so that every character it holds was judged as a typed one.
 //
@@ -16,6 +20,7 @@
 // phrase typed across the end of a row carries on in the next one.
 
 #include "gbk.h"
+#include "keycounter.h"
 
 #include <QLineEdit>
 #include <functional>
@@ -50,6 +55,10 @@ class RowEdit : public QLineEdit {
     std::function<void()> onCharacterTaken;
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> onKeyUp;
 
+    // The keys typed into this box and its changes go to `counter` as row `number`, timed
+    // by `now`; a null counter stops that. The counter must outlive the box's use of it.
+    void countKeys(KeyCounter *counter, int number, std::function<qint64()> now = {});
+
     GbkString gbkText() const;
     void setGbkText(const GbkString &text);
 
@@ -75,7 +84,16 @@ class RowEdit : public QLineEdit {
     // Hands the rest of a commit, and the input method's new preedit, to the focused box.
     void passOn(const QString &rest, const QInputMethodEvent &event);
 
+    // The key counter's view of an event.
+    void countKey(const QKeyEvent &event, bool pressed);
+    void countText();
+
     bool latinKeys_ = false;
+    KeyCounter *counter_ = nullptr;
+    int rowNumber_ = 0;
+    std::function<qint64()> now_;
+    bool learnerEditing_ = false;  // the text changes now by the learner's key or commit
+    bool continuesCommit_ = false; // the next commit is the rest of one begun in another box
 };
 
 } // namespace tavi
