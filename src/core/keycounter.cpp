@@ -73,7 +73,9 @@ void KeyCounter::pressed(int key, KeyRole role, std::int64_t ms)
         return;
     sawKey(ms);
     ++counts_.keys;
-    inRow_.push_back(key);
+    inRow_.push_back({key, false});
+    if (role != KeyRole::Space)
+        spaceJoins_ = -1;
     source_ = -1; // made when the key puts a character in
     sourceIsKey_ = true;
     keyTookBack_ = false;
@@ -85,12 +87,18 @@ void KeyCounter::released(int key, KeyRole role, std::int64_t ms)
         return;
     source_ = -1;
     sourceIsKey_ = false;
-    if (const auto down = std::find(inRow_.begin(), inRow_.end(), key); down != inRow_.end()) {
-        inRow_.erase(down); // counted at its press
+    const auto down = std::find_if(inRow_.begin(), inRow_.end(), [key](const Down &d) { return d.key == key; });
+    if (down != inRow_.end()) { // counted at its press
+        if (role == KeyRole::Space && !down->edited && spaceJoins_ >= 0)
+            ++typings_[static_cast<std::size_t>(spaceJoins_)].keys;
+        spaceJoins_ = -1;
+        inRow_.erase(down);
         return;
     }
     sawKey(ms);
     ++counts_.keys;
+    if (lastCommit_ < 0 || composingNow_)
+        spaceJoins_ = -1;
     if (lastCommit_ >= 0 && !composingNow_) {
         ++typings_[static_cast<std::size_t>(lastCommit_)].keys;
         if (role == KeyRole::Selection)
@@ -129,6 +137,7 @@ void KeyCounter::commits(std::int64_t ms)
     typings_.push_back({codeKeys_, 0, codeLetters_ <= kLettersOfACode});
     closeCode();
     lastCommit_ = static_cast<int>(typings_.size()) - 1;
+    spaceJoins_ = lastCommit_;
     source_ = lastCommit_;
     sourceIsKey_ = false;
 }
@@ -137,6 +146,8 @@ void KeyCounter::rowEdited(int number, std::string_view text)
 {
     Row &r = row(number);
     std::vector<std::string> now = charactersOf(text);
+    if (sourceIsKey_ && !inRow_.empty())
+        inRow_.back().edited = true;
     const auto [front, back] = sharedEnds(r.characters, now);
     const std::size_t removed = r.characters.size() - front - back;
     const std::size_t inserted = now.size() - front - back;

@@ -19,6 +19,8 @@
 // - no commit since, and the code under way is gone: the code was abandoned (Escape, or
 //   Backspace over its last letter), and its keys are wasted with this one;
 // - otherwise the key is one more key of the code (a Backspace inside it is 退格).
+// A space the row receives right after a commit and drops (the habitual space after a
+// code the input method committed by itself) is one more key of that commit.
 // Keys that overlap (the space still down while the next code begins) go by their
 // releases, so such a space counts toward the next code: the totals stay exact, only
 // which code a key went to can shift.
@@ -36,7 +38,8 @@ enum class KeyRole {
     Escape,
     Letter,    // a to z: the keys of Wubi codes
     Selection, // 2 to 9 and 0: a candidate after the first
-    Other,     // the space, 1, punctuation, Enter, arrows, …
+    Space,
+    Other, // 1, punctuation, Enter, arrows, …
 };
 
 // The raw counts of one exercise.
@@ -92,12 +95,17 @@ class KeyCounter {
     KeyCounts counts_;
     std::vector<Row> rows_;
     std::vector<Typing> typings_;
-    std::vector<int> inRow_; // keys whose press the row received and that are still down
-    int codeKeys_ = 0;       // keys of the code under way
-    int codeLetters_ = 0;    // its letters, less those Backspace took away
+    struct Down { // a key whose press the row received, still down
+        int key;
+        bool edited; // it changed the row's text
+    };
+    std::vector<Down> inRow_;
+    int codeKeys_ = 0;    // keys of the code under way
+    int codeLetters_ = 0; // its letters, less those Backspace took away
     bool composingNow_ = false;
     bool codeUnderWay_ = false; // at the previous release
     int lastCommit_ = -1;       // the commit since the previous release, if any
+    int spaceJoins_ = -1;       // the commit a dropped space now joins, if any
     int source_ = -1;           // the typing the row's next characters come from; -1: none
     bool sourceIsKey_ = false;  // that typing is a key the row received
     bool keyTookBack_ = false;  // that key has taken characters back already

@@ -76,18 +76,18 @@ std::vector<ShownFigure> shownFigures(const TypingFigures &f, FigureSet set)
         shown.push_back({"imeBackspaces", utf8ToGbk("退格"), std::to_string(f.imeBackspaces),
                          utf8ToGbk("退格：编码没打完时按的退格键")});
     }
-    shown.push_back({"takenBack", utf8ToGbk("回改"), std::to_string(f.takenBack),
-                     utf8ToGbk("回改：已上屏又删掉或替换掉的字数")});
+    shown.push_back(
+        {"takenBack", utf8ToGbk("回改"), std::to_string(f.takenBack), utf8ToGbk("回改：已上屏又删掉或替换掉的字数")});
     if (set == FigureSet::English)
         return shown;
-    shown.push_back({"keyAccuracy", utf8ToGbk("键准"), percent(f.keyAccuracy, 1),
-                     utf8ToGbk("键准：没有白按的键所占的比例")});
+    shown.push_back(
+        {"keyAccuracy", utf8ToGbk("键准"), percent(f.keyAccuracy, 1), utf8ToGbk("键准：没有白按的键所占的比例")});
     if (f.reselections > 0)
         shown.push_back({"reselections", utf8ToGbk("选重"), std::to_string(f.reselections),
                          utf8ToGbk("选重：选了第一个以外的候选字的次数")});
     if (f.wordShare > 0)
-        shown.push_back({"wordShare", utf8ToGbk("打词率"), percent(f.wordShare, 0),
-                         utf8ToGbk("打词率：以词组上屏的字所占的比例")});
+        shown.push_back(
+            {"wordShare", utf8ToGbk("打词率"), percent(f.wordShare, 0), utf8ToGbk("打词率：以词组上屏的字所占的比例")});
     return shown;
 }
 

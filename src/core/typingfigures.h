@@ -12,13 +12,13 @@ namespace tavi {
 // The figures of the report and the history, from the counts.
 struct TypingFigures {
     int keys = 0;
-    double keysPerSecond = 0;     // 击键: keys over the seconds from the first key to the last judged character
-    double keysPerCharacter = 0;  // 码长: keys over the characters committed to the rows
+    double keysPerSecond = 0;      // 击键: keys over the seconds from the first key to the last judged character
+    double keysPerCharacter = 0;   // 码长: keys over the characters committed to the rows
     double fewestPerCharacter = 0; // 理论码长: the fewest keys for the text typed, over its characters
-    int imeBackspaces = 0;        // 退格
-    int takenBack = 0;            // 回改, in characters
-    int reselections = 0;         // 选重
-    double wordShare = 0;         // 打词率: characters that came in words, over all committed
+    int imeBackspaces = 0;         // 退格
+    int takenBack = 0;             // 回改, in characters
+    int reselections = 0;          // 选重
+    double wordShare = 0;          // 打词率: characters that came in words, over all committed
     // 键准: (keys − wasted keys) / keys. Wasted are 退格, every key of an abandoned code
     // (the Escape too), the keys that typed characters later taken back (a commit's keys
     // shared over its characters), and the keys in the row that took them back.
@@ -30,8 +30,8 @@ struct KeyRecord {
     int keys = 0;
     std::int64_t keyMs = 0; // from the first key to the last judged character
     int committed = 0;
-    int fewestKeys = 0;      // for the text typed, with the program's tables
-    int textCharacters = 0;  // of that text
+    int fewestKeys = 0;     // for the text typed, with the program's tables
+    int textCharacters = 0; // of that text
     int imeBackspaces = 0;
     int takenBack = 0;
     int reselections = 0;

@@ -23,7 +23,8 @@ class Row {
         counter_.composing(!shown.empty(), ++ms_);
         return *this;
     }
-    Row &commit(std::string_view utf8)
+    // A commit, and the composing text the same event leaves (usually none).
+    Row &commit(std::string_view utf8, std::string_view shownAfter = {})
     {
         counter_.commits(++ms_);
         for (const std::string &ch : split(utf8ToGbk(utf8))) {
@@ -31,7 +32,7 @@ class Row {
             caret_ += ch.size();
             counter_.rowEdited(1, text_);
         }
-        return *this;
+        return compose(shownAfter);
     }
     Row &release(std::string_view key)
     {
@@ -112,6 +113,8 @@ class Row {
             return KeyRole::Letter;
         if (key.size() == 1 && key[0] >= '0' && key[0] <= '9' && key[0] != '1')
             return KeyRole::Selection;
+        if (key == "space")
+            return KeyRole::Space;
         return KeyRole::Other;
     }
 
@@ -154,6 +157,12 @@ TEST(KeyCounter, EachSequenceGivesItsExactCounts)
              r.release("space");
          },
          {5, 0, 0, 0, 4, 4, 0}},
+        {"the habitual space after a commit the fourth key made is that commit's key: taken back with it",
+         [](Row &r) {
+             r.letter("g", "g").letter("g", "gg").letter("g", "ggg").commit("王").release("g");
+             r.press("space").press("BackSpace");
+         },
+         {6, 0, 1, 0, 1, 0, 6}},
         {"顶字: the next code's first key commits the previous candidate",
          [](Row &r) {
              r.letter("a", "a").letter("a", "aa").letter("a", "aaa").letter("a", "aaaa");

@@ -49,8 +49,8 @@ TEST(TypingFigures, EachExerciseShowsItsOwn)
     EXPECT_EQ(idsOf(shownFigures(f, FigureSet::Keys)), (Ids{"keys", "keysPerSecond"}));
     EXPECT_EQ(idsOf(shownFigures(f, FigureSet::English)), (Ids{"keys", "keysPerSecond", "takenBack"}));
     const std::vector<ShownFigure> chinese = shownFigures(f, FigureSet::Chinese);
-    EXPECT_EQ(idsOf(chinese), (Ids{"keys", "keysPerSecond", "keysPerCharacter", "fewestPerCharacter",
-                                   "imeBackspaces", "takenBack", "keyAccuracy"}));
+    EXPECT_EQ(idsOf(chinese), (Ids{"keys", "keysPerSecond", "keysPerCharacter", "fewestPerCharacter", "imeBackspaces",
+                                   "takenBack", "keyAccuracy"}));
     EXPECT_EQ(chinese[0].value, "123");
     EXPECT_EQ(chinese[1].value, "4.57");
     EXPECT_EQ(chinese[3].value, "2.13");

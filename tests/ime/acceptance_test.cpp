@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -145,6 +146,9 @@ GbkString blanks(int count)
     return out;
 }
 
+// The figures of the keys as a report shows them, by their roles: "keys" → "57".
+std::map<QString, QString> shownKeyFigures;
+
 // Ends the exercise with `keys` and reads the report's figures before closing it.
 ReportFigures reportAfterKeys(MainWindow &window, const QStringList &keys)
 {
@@ -153,6 +157,11 @@ ReportFigures reportAfterKeys(MainWindow &window, const QStringList &keys)
     modal::answerForTests([&](QDialog &report) {
         shown.right = std::stoi(report.findChild<GbkLabel *>("right")->caption());
         shown.wrong = std::stoi(report.findChild<GbkLabel *>("wrong")->caption());
+        shownKeyFigures.clear();
+        for (const char *id :
+             {"keys", "keysPerCharacter", "imeBackspaces", "takenBack", "reselections", "wordShare", "keyAccuracy"})
+            if (const auto *label = report.findChild<QLabel *>(QLatin1String(id)))
+                shownKeyFigures[QLatin1String(id)] = label->accessibleName().section(u' ', 1);
         reported = true;
         return int(QDialog::Accepted);
     });
@@ -483,6 +492,81 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     const ReportFigures english = reportAfterKeys(f, {"Escape"});
     EXPECT_EQ(english.right, 4);
     EXPECT_EQ(english.wrong, 0);
+}
+
+// The figures count every key as it was pressed, whichever engine took it: clean codes
+// with the habitual space (fcitx5 commits a unique code at its fourth key and the space
+// then reaches the row; ibus commits on the space), a code abandoned with Escape, a
+// Backspace inside a code, a committed character taken back, a phrase, a second candidate.
+TEST(WubiThroughAnInputMethod, TheFiguresCountTheKeysAsTheyWerePressed)
+{
+    ASSERT_TRUE(kEngine == QLatin1String("fcitx5") || kEngine == QLatin1String("ibus"));
+    MainWindow f(QStringLiteral(TAVI_APPDIR));
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    stage = "the figures: switching the input method on";
+    // Switched on in one drill and left on for the next, so that the switch is no key of it.
+    chooseMenu(f, 1, "highFrequencyEntry");
+    switchInputMethodOn();
+    if (::testing::Test::HasFatalFailure())
+        return;
+    reportAfterKeys(f, {"Escape"});
+    chooseMenu(f, 1, "highFrequencyEntry");
+    ASSERT_TRUE(inputMethodOn());
+
+    stage = "the figures: typing";
+    const GbkString line = caption(f, "chinesePage", "modelLine1");
+    std::array<QString, 6> codes;
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        codes[i] = codeOf(line, static_cast<int>(i));
+    int keys = 0, committed = 0, wasted = 0;
+    QStringList sequence;
+    const auto type = [&](const QStringList &pressed) {
+        sequence << pressed;
+        keys += static_cast<int>(pressed.size());
+    };
+    for (std::size_t i = 0; i < 4; ++i) { // clean codes, each with its space
+        type(codeKeys(codes[i]));
+        ++committed;
+    }
+    type({"k", "h", "Escape"}); // abandoned
+    wasted += 3;
+    const QString &fifth = codes[4];
+    QStringList corrected{fifth.left(1), fifth.mid(1, 1), "BackSpace"};
+    corrected << codeKeys(fifth.mid(1));
+    type(corrected); // a Backspace inside the code
+    wasted += 1;
+    ++committed;
+    type(codeKeys(codes[5]) << "BackSpace"); // committed, then taken back
+    wasted += static_cast<int>(codes[5].size()) + 2;
+    ++committed;
+    type(codeKeys(codes[5])); // and typed again
+    ++committed;
+    type(codeKeys(QStringLiteral("wqvb"))); // 你好
+    committed += 2;
+    type({"a", "2"}); // the second candidate of a
+    ++committed;
+    pressKeys(sequence);
+
+    stage = "the figures: the report";
+    reportAfterKeys(f, {"Escape"});
+    // As the report prints them.
+    const auto decimals = [](double value, int places) { return QString::asprintf("%.*f", places, value); };
+    const std::map<QString, QString> expected{
+        {"keys", QString::number(keys)},
+        {"keysPerCharacter", decimals(double(keys) / committed, 2)},
+        {"imeBackspaces", "1"},
+        {"takenBack", "1"},
+        {"reselections", "1"},
+        {"wordShare", decimals(100.0 * 2 / committed, 0) + '%'},
+        {"keyAccuracy", decimals(100.0 * (keys - wasted) / keys, 1) + '%'},
+    };
+    EXPECT_EQ(shownKeyFigures, expected) << kEngine.toStdString() << " typed " << sequence.join(' ').toStdString();
+    QStringList said;
+    for (const auto &[id, value] : shownKeyFigures)
+        said << id + '=' + value;
+    std::printf("%s: %s\n", qPrintable(kEngine), qPrintable(said.join(' ')));
 }
 
 } // namespace

@@ -53,6 +53,8 @@ KeyRole roleOf(int key)
         return KeyRole::Backspace;
     case Qt::Key_Escape:
         return KeyRole::Escape;
+    case Qt::Key_Space:
+        return KeyRole::Space;
     default:
         break;
     }
@@ -143,14 +145,16 @@ bool RowEdit::characterStep(QString &ch)
 
 void RowEdit::keyPressEvent(QKeyEvent *event)
 {
-    countKey(*event, true);
     if (event->matches(QKeySequence::Paste)) {
+        countKey(*event, true);
         event->accept();
         return;
     }
     const QWidget *focusBefore = window()->focusWidget();
     if (onKeyDown)
         onKeyDown(event->key(), event->modifiers());
+    // Counted once the key-down step is done: a key that ends the exercise is none of its keys.
+    countKey(*event, true);
     // The key-down step may have ended the exercise or moved on; the key is spent.
     if (!isVisible() || window()->focusWidget() != focusBefore) {
         event->accept();
