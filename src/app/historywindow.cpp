@@ -24,7 +24,7 @@ namespace {
 constexpr int kTitleHeight = 34;
 constexpr int kToolBarHeight = 31;
 constexpr QSize kSize(640, 450);
-constexpr QRect kChartPlace(6, 40, 384, 338);
+constexpr QRect kChartPlace(6, 70, 384, 308);
 
 struct Kind {
     const char *key;
@@ -79,6 +79,11 @@ HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, 
     figures_->setObjectName(QStringLiteral("figures"));
     figures_->setGeometry(150, 8, 480, 26);
     figures_->setFont(fonts::cjk(13));
+    chartFigures_ = new QComboBox(panel);
+    chartFigures_->setObjectName(QStringLiteral("chartFigures"));
+    chartFigures_->addItems({QStringLiteral("速度与正确率"), QStringLiteral("击键与码长")});
+    chartFigures_->setGeometry(10, 40, 130, 24);
+    connect(chartFigures_, &QComboBox::currentIndexChanged, this, &HistoryWindow::showKind);
 
     noExercises_ = new QLabel(panel);
     noExercises_->setObjectName(QStringLiteral("noExercises"));
@@ -152,7 +157,10 @@ void HistoryWindow::showKind()
                           .arg(best)
                           .arg(unit, practiceTime(practice.seconds))
                           .arg(practice.days));
-    showChart(points, unit, best);
+    const bool chinese = kind == "chinese" || kind == "test" || kind == "weak";
+    // 码长 only where Wubi codes were typed.
+    chartFigures_->setItemText(1, chinese ? QStringLiteral("击键与码长") : QStringLiteral("击键"));
+    showChart(points, unit, chinese);
 
     // The 20 weakest, as the weak-character drill takes them, with their codes and error rates.
     const std::vector<CharacterTally> weakest =
@@ -180,8 +188,32 @@ void HistoryWindow::showKind()
     }
 }
 
-void HistoryWindow::showChart(const std::vector<ProgressRecord> &points, const QString &unit, int best)
+void HistoryWindow::showChart(const std::vector<ProgressRecord> &records, const QString &unit, bool chinese)
 {
+    // The points of the figures chosen: speed and accuracy of every exercise, or 击键 and
+    // 码长 of those kept since keys are counted.
+    const bool keys = chartFigures_->currentIndex() == 1;
+    std::vector<ProgressRecord> points;
+    std::vector<ProgressPoint> shown;
+    double leftLargest = 0, rightLargest = 0;
+    for (const ProgressRecord &r : records) {
+        ProgressPoint point{r.started * 1000, -1, -1};
+        if (!keys) {
+            point.left = r.speed;
+            point.right = r.total > 0 ? 100.0 * r.right / r.total : -1;
+        } else if (r.keys && r.keys->keys > 0) {
+            const TypingFigures figures = typingFigures(*r.keys);
+            point.left = figures.keysPerSecond;
+            point.right = chinese && r.keys->committed > 0 ? figures.keysPerCharacter : -1;
+        } else {
+            continue;
+        }
+        leftLargest = std::max(leftLargest, point.left);
+        rightLargest = std::max(rightLargest, point.right);
+        points.push_back(r);
+        shown.push_back(point);
+    }
+
     if (!points.empty() && !chart_) {
         chart_ = makeProgressChart(dataFolder_, panel_);
         if (chart_) {
@@ -191,8 +223,10 @@ void HistoryWindow::showChart(const std::vector<ProgressRecord> &points, const Q
     }
     if (chart_)
         chart_->widget()->setVisible(!points.empty());
-    noExercises_->setText(points.empty() ? QStringLiteral("还没有这一类练习的记录。")
-                                         : QStringLiteral("图表无法显示：找不到图表模块 libtavichart.so。"));
+    noExercises_->setText(!points.empty() ? QStringLiteral("图表无法显示：找不到图表模块 libtavichart.so。")
+                          : records.empty()
+                              ? QStringLiteral("还没有这一类练习的记录。")
+                              : QStringLiteral("这一类练习还没有按键的记录：本版以前的练习没有统计按键。"));
     noExercises_->setVisible(points.empty() || !chart_);
     if (points.empty() || !chart_)
         return;
@@ -204,7 +238,6 @@ void HistoryWindow::showChart(const std::vector<ProgressRecord> &points, const Q
     const QDate from = epoch.addDays(ticks.firstDay), to = from.addDays(ticks.stepDays * ticks.steps);
     // Ticks a month or more apart name their month; shorter ones their day.
     const bool year = from.year() != to.year() || from.daysTo(to) > 92;
-    const ValueScale speedScale = valueScale(best);
     ProgressAxes axes;
     axes.from = from.startOfDay();
     axes.to = to.startOfDay();
@@ -212,16 +245,26 @@ void HistoryWindow::showChart(const std::vector<ProgressRecord> &points, const Q
     axes.timeFormat = !year                  ? QStringLiteral("MM-dd")
                       : ticks.stepDays >= 31 ? QStringLiteral("yyyy-MM")
                                              : QStringLiteral("yy-MM-dd");
-    axes.speedTop = speedScale.top;
-    axes.speedStep = speedScale.step;
-    axes.speedTitle = QStringLiteral("速度（%1/分）").arg(unit);
+    const auto scaled = [](ValueAxis axis, double largest) {
+        const ValueScale scale = valueScale(largest);
+        axis.top = scale.top;
+        axis.step = scale.step;
+        return axis;
+    };
+    if (keys) {
+        axes.left =
+            scaled({QStringLiteral("击键"), QStringLiteral("击键（键/秒）"), 0, 0, QStringLiteral("%d")}, leftLargest);
+        if (chinese)
+            axes.right = scaled({QStringLiteral("码长"), QStringLiteral("码长（键/字）"), 0, 0, QStringLiteral("%d")},
+                                rightLargest);
+    } else {
+        axes.left =
+            scaled({QStringLiteral("速度"), QStringLiteral("速度（%1/分）").arg(unit), 0, 0, QStringLiteral("%d")},
+                   leftLargest);
+        axes.right = {QStringLiteral("正确率"), QStringLiteral("正确率"), 100, 20, QStringLiteral("%d%%")};
+    }
     axes.labelFont = fonts::cjk(11);
     axes.legendFont = fonts::cjk(12);
-
-    std::vector<ProgressPoint> shown;
-    shown.reserve(points.size());
-    for (const ProgressRecord &point : points)
-        shown.push_back({point.started * 1000, point.speed, point.total > 0 ? 100.0 * point.right / point.total : -1});
     chart_->show(shown, axes);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The history window: speed and accuracy over time for one kind of exercise, the best
-// speed, the time practised and the days, the characters (or keys) missed most with their
+// The history window: speed and accuracy, or 击键 and 码长, over time for one kind of
+// exercise, the best speed, the time practised and the days, the characters (or keys) missed most with their
 // codes and error rates, and the export of every exercise as CSV. It is modeless.
 
 #include "gbk.h"
@@ -44,7 +44,7 @@ class HistoryWindow : public TaviDialog {
 
   private:
     void showKind(); // the chart, figures and mistakes of the kind chosen
-    void showChart(const std::vector<ProgressRecord> &points, const QString &unit, int best);
+    void showChart(const std::vector<ProgressRecord> &points, const QString &unit, bool chinese);
     void exportClick();
 
     QString dataFolder_;
@@ -54,6 +54,7 @@ class HistoryWindow : public TaviDialog {
     QWidget *panel_;
     QComboBox *kind_;
     QLabel *figures_;
+    QComboBox *chartFigures_;        // which two figures the chart draws
     ProgressChart *chart_ = nullptr; // made by the chart module when a chart is first drawn
     QLabel *noExercises_;            // in the chart's place for a kind not practised yet
     QTableWidget *mistakes_;

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "historystore.h"
 #include "linefeed.h"
 #include "report.h"
 #include "reportdialog.h"
@@ -245,6 +246,79 @@ TEST_F(InputMethodOrder, AHabitualSpaceAfterAnAutomaticCommitIsNotTyped)
     const ReportFigures shown = reportAfter([&] { QTest::keyClick(focused(), Qt::Key_Escape); });
     EXPECT_EQ(shown.right, 3);
     EXPECT_EQ(shown.wrong, 0);
+}
+
+// The keys as the input method delivers them: its composing text, then each key's release.
+TEST_F(InputMethodOrder, TheFiguresOfTheKeysShowWhileTypingAndInTheReport)
+{
+    startOnFirstPage();
+    std::int64_t firstKey = 0;
+    const auto step = [&] { nowMs += 100; };
+    const auto composed = [&](const QString &shown, Qt::Key key) {
+        step();
+        preedit(shown);
+        if (firstKey == 0)
+            firstKey = nowMs;
+        step();
+        release(key);
+    };
+    const auto committed = [&](const QString &text, Qt::Key key) {
+        step();
+        commit(text);
+        step();
+        release(key);
+    };
+    composed("k", Qt::Key_K); // 中: khk and the space
+    composed("kh", Qt::Key_H);
+    composed("khk", Qt::Key_K);
+    committed(QStringLiteral("中"), Qt::Key_Space);
+    composed("l", Qt::Key_L); // 国: l and the space
+    committed(QStringLiteral("国"), Qt::Key_Space);
+    composed("w", Qt::Key_W); // 人民 as a phrase: wwna and the space
+    composed("ww", Qt::Key_W);
+    composed("wwn", Qt::Key_N);
+    composed("wwna", Qt::Key_A);
+    committed(QStringLiteral("人民"), Qt::Key_Space);
+    composed("d", Qt::Key_D); // a code abandoned
+    step();
+    preedit({});
+    release(Qt::Key_Escape);
+    step();
+    QTest::keyClick(focused(), Qt::Key_Backspace); // 民 taken back: its share of the phrase's keys
+    composed("n", Qt::Key_N);                      // and typed again by a second candidate
+    committed(QStringLiteral("民"), Qt::Key_2);
+    const std::int64_t lastJudged = nowMs;
+    EXPECT_EQ(rowBox(1)->text(), QStringLiteral("中国人民"));
+
+    // 16 keys over 5 characters committed; wasted: the abandoned code's 2, 民's 2 of the
+    // phrase's 5 and the Backspace.
+    const QString keysPerSecond = QString::asprintf("%.2f", 16 * 1000.0 / double(lastJudged - firstKey));
+    tick();
+    EXPECT_EQ(toQt(statusPanel(2)), QStringLiteral("击键 %1  码长 3.20").arg(keysPerSecond));
+    reportAfter([&] { QTest::keyClick(focused(), Qt::Key_Escape); });
+    const std::map<QString, QString> expected{
+        {"keys", "按键 16"},
+        {"keysPerSecond", "击键 " + keysPerSecond},
+        {"keysPerCharacter", "码长 3.20"},
+        {"fewestPerCharacter", "理论码长 1.00"}, // the phrase 中国人民: khwn
+        {"imeBackspaces", "退格 0"},
+        {"takenBack", "回改 1"},
+        {"keyAccuracy", "键准 68.8%"},
+        {"reselections", "选重 1"},
+        {"wordShare", "打词率 40%"},
+    };
+    EXPECT_EQ(shownKeyFigures, expected);
+    EXPECT_EQ(toQt(statusPanel(2)), QStringLiteral("五笔打字练习"));
+
+    // The history keeps them.
+    const std::vector<ExerciseRecord> kept =
+        HistoryStore::open(QFile::encodeName(historyFile()).toStdString()).store->exercises();
+    ASSERT_EQ(kept.size(), 1u);
+    ASSERT_TRUE(kept[0].keys);
+    EXPECT_EQ(kept[0].keys->keys, 16);
+    EXPECT_EQ(kept[0].keys->keyMs, lastJudged - firstKey);
+    EXPECT_EQ(kept[0].keys->fewestKeys, 4);
+    EXPECT_EQ(kept[0].keys->textCharacters, 4);
 }
 
 // Rolling over from the row's last code into the next one: the commit that fills the row,

@@ -71,6 +71,26 @@ TEST_F(EnglishPractice, MarksTheWrongLetterAndBackspaceTakesTheMarkAway)
     EXPECT_EQ(shown.wrong, 0);
 }
 
+TEST_F(EnglishPractice, TheReportCountsTheKeysTheirPaceAndTheLettersTakenBack)
+{
+    startOnFirstPage();
+    QTest::keyClick(englishRow(1), Qt::Key_Shift); // a modifier alone is no key
+    for (const char key : std::string("abd")) {
+        nowMs += 250;
+        QTest::keyClick(englishRow(1), key);
+    }
+    nowMs += 250;
+    QTest::keyClick(englishRow(1), Qt::Key_Backspace);
+    nowMs += 250;
+    QTest::keyClick(englishRow(1), 'c'); // judged a second after the first key
+    tick();
+    EXPECT_EQ(toQt(statusPanel(2)), QStringLiteral("击键 5.00"));
+    reportAfter([&] { QTest::keyClick(englishRow(1), Qt::Key_Escape); });
+    const std::map<QString, QString> expected{
+        {"keys", "按键 5"}, {"keysPerSecond", "击键 5.00"}, {"takenBack", "回改 1"}};
+    EXPECT_EQ(shownKeyFigures, expected);
+}
+
 TEST_F(EnglishPractice, FullRowsCountAndBringTheNextLineAndPage)
 {
     startOnFirstPage();

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -134,10 +135,17 @@ class ProgramTest : public ::testing::Test {
     }
     QString appdir() const { return appdir_.path(); }
 
-    GbkString hint() { return find<StatusBar>("statusBar")->panelText(1); }
+    GbkString hint() { return statusPanel(1); }
+    GbkString statusPanel(int panel) { return find<StatusBar>("statusBar")->panelText(panel); }
+    // Where the program keeps the history in the test's home.
+    QString historyFile() const { return appdir() + "/data-home/TaviType/history.db"; }
 
     // Ends the exercise with `end` and closes the report it shows, keeping its figures as
     // the report shows them. `reports` counts the reports shown.
+    // The figures of the keys the last report showed, by their roles, as a screen reader
+    // reads them: "keysPerCharacter" → "码长 3.20".
+    std::map<QString, QString> shownKeyFigures;
+
     ReportFigures reportAfter(const std::function<void()> &end, int *reports = nullptr)
     {
         ReportFigures shown;
@@ -151,6 +159,10 @@ class ProgramTest : public ::testing::Test {
             shown.wrong = number("wrong");
             shown.speed = number("speed");
             shown.verdict = dialog.findChild<GbkLabel *>("verdict")->caption();
+            shownKeyFigures.clear();
+            for (const QLabel *figure : dialog.findChildren<QLabel *>())
+                if (!figure->accessibleName().isEmpty())
+                    shownKeyFigures[figure->objectName()] = figure->accessibleName();
             if (reports)
                 ++*reports;
             return int(QDialog::Accepted);

@@ -32,7 +32,6 @@ class History : public ProgramTest {
         ProgramTest::SetUp();
         startAtTheBeginning();
     }
-    QString historyFile() const { return appdir() + "/data-home/TaviType/history.db"; }
 
     // A drill from the lesson's start with `typed` in its first row, ended with Esc.
     void typeAndEnd(const QString &typed)
@@ -247,6 +246,58 @@ TEST_P(HistoryOverTime, TheChartHasTitledAxesRoundTicksAndEachDateOnce)
 INSTANTIATE_TEST_SUITE_P(Spans, HistoryOverTime,
                          ::testing::Values(Span{"one exercise", 0, 1, false, 20}, Span{"one day", 0, 6, false, 20},
                                            Span{"three weeks", 20, 2, false, 40}, Span{"a year", 365, 3, true, 40}));
+
+// Exercises kept before keys were counted, and since.
+class HistoryWithKeys : public History {
+  protected:
+    void prepareAppdir() override
+    {
+        History::prepareAppdir();
+        QDir().mkpath(appdir() + "/data-home/TaviType");
+        const auto opened = HistoryStore::open(QFile::encodeName(historyFile()).toStdString());
+        const std::int64_t day = 86400, start = QDateTime(QDate(2026, 3, 2), QTime(9, 0)).toSecsSinceEpoch();
+        ExerciseRecord before{start, "chinese", "Gpz.tav", 600, 200, 190, 10, 20, {}, {}, {}};
+        ExerciseRecord first = before, second = before;
+        first.started += day;
+        first.keys = KeyRecord{700, 200'000, 200, 560, 200, 3, 4, 1, 20, 30}; // 3.5 keys a second, 3.5 a character
+        second.started += 2 * day;
+        second.keys = KeyRecord{560, 200'000, 200, 560, 200, 0, 0, 0, 60, 0}; // 2.8 and 2.8
+        ExerciseRecord english{start, "english", "ywcj.tav", 60, 100, 95, 5, 95, {}, {}, {}};
+        for (const ExerciseRecord &e : {before, first, second, english})
+            ASSERT_EQ(opened.store->add(e), HistoryStore::Saved::Yes);
+    }
+};
+
+TEST_F(HistoryWithKeys, TheChartDrawsTheKeysFiguresOfTheExercisesThatHaveThem)
+{
+    HistoryWindow &window = openHistory();
+    auto *figures = window.findChild<QComboBox *>("chartFigures");
+    QChart *chart = window.findChild<QChartView *>("chart")->chart();
+    EXPECT_EQ(static_cast<QLineSeries *>(chart->series()[0])->count(), 3); // speed: every drill
+
+    figures->setCurrentIndex(1);
+    ASSERT_EQ(chart->series().size(), 2);
+    const auto *perSecond = static_cast<QLineSeries *>(chart->series()[0]);
+    const auto *perCharacter = static_cast<QLineSeries *>(chart->series()[1]);
+    EXPECT_EQ(perSecond->name(), QStringLiteral("击键"));
+    EXPECT_EQ(perCharacter->name(), QStringLiteral("码长"));
+    ASSERT_EQ(perCharacter->count(), 2); // the drill kept before has none
+    EXPECT_DOUBLE_EQ(perSecond->at(0).y(), 3.5);
+    EXPECT_DOUBLE_EQ(perCharacter->at(0).y(), 3.5);
+    EXPECT_DOUBLE_EQ(perCharacter->at(1).y(), 2.8);
+    const QList<QAbstractAxis *> vertical = chart->axes(Qt::Vertical);
+    ASSERT_EQ(vertical.size(), 2);
+    EXPECT_EQ(vertical[0]->titleText(), QStringLiteral("击键（键/秒）"));
+    EXPECT_EQ(vertical[1]->titleText(), QStringLiteral("码长（键/字）"));
+    EXPECT_GE(static_cast<QValueAxis *>(vertical[1])->max(), 3.5);
+
+    // English has no 码长, and its one exercise was kept before keys were counted.
+    window.findChild<QComboBox *>("kind")->setCurrentIndex(4);
+    EXPECT_EQ(figures->currentText(), QStringLiteral("击键"));
+    EXPECT_FALSE(window.findChild<QChartView *>("chart")->isVisible());
+    EXPECT_TRUE(window.findChild<QLabel *>("noExercises")->text().contains(QStringLiteral("没有按键的记录")));
+    window.close();
+}
 
 TEST_F(History, TheHistoryOpensOnceTheWindowIsUp)
 {

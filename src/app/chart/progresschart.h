@@ -1,8 +1,8 @@
 #pragma once
-// The history window's chart of speed and accuracy over time, as the program and the chart
-// module both see it. Only the module uses Qt Charts: the program loads it when the history
-// window first draws a chart, so Qt Charts and the OpenGL libraries behind it stay out of
-// the program's start.
+// The history window's chart of two figures over time (speed and accuracy; 击键 and 码长),
+// as the program and the chart module both see it. Only the module uses Qt Charts: the
+// program loads it when the history window first draws a chart, so Qt Charts and the
+// OpenGL libraries behind it stay out of the program's start.
 
 #include <QDateTime>
 #include <QFont>
@@ -12,10 +12,19 @@
 
 namespace tavi {
 
+// One exercise's two figures; a figure below 0 is not drawn (the exercise has none).
 struct ProgressPoint {
     qint64 msSinceEpoch = 0;
-    int speed = 0;
-    double accuracy = -1; // percent; below 0 when the exercise asked for nothing
+    double left = -1;
+    double right = -1;
+};
+
+// The scale and words of one value axis and of its line.
+struct ValueAxis {
+    QString name;  // the line's, in the legend
+    QString title; // the axis's
+    double top = 100, step = 20;
+    QString labelFormat; // printf's, for a tick's value
 };
 
 // Everything of the chart but its points: the ranges, ticks and words of its axes.
@@ -23,8 +32,7 @@ struct ProgressAxes {
     QDateTime from, to;
     int timeTicks = 2;
     QString timeFormat;
-    int speedTop = 100, speedStep = 20;
-    QString speedTitle;
+    ValueAxis left, right;
     QFont labelFont, legendFont;
 };
 

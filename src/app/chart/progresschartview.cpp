@@ -1,5 +1,5 @@
-// The chart module: the history window's chart drawn with Qt Charts, a line of speed on the
-// left axis and one of accuracy on the right, over dates.
+// The chart module: the history window's chart drawn with Qt Charts, a line on the left
+// axis and one on the right (speed and accuracy, or 击键 and 码长), over dates.
 
 #include "progresschart.h"
 
@@ -34,56 +34,49 @@ class ProgressChartView : public QChartView, public ProgressChart {
         }
         drawn->legend()->setFont(axes.legendFont);
 
-        auto *speed = new QLineSeries;
-        auto *accuracy = new QLineSeries;
-        speed->setName(QStringLiteral("速度"));
-        accuracy->setName(QStringLiteral("正确率"));
-        QList<QPointF> speeds, accuracies;
-        speeds.reserve(static_cast<qsizetype>(points.size()));
-        accuracies.reserve(static_cast<qsizetype>(points.size()));
+        QList<QPointF> lefts, rights;
         for (const ProgressPoint &point : points) {
             const auto at = static_cast<qreal>(point.msSinceEpoch);
-            speeds.append({at, static_cast<qreal>(point.speed)});
-            if (point.accuracy >= 0)
-                accuracies.append({at, point.accuracy});
+            if (point.left >= 0)
+                lefts.append({at, point.left});
+            if (point.right >= 0)
+                rights.append({at, point.right});
         }
-        speed->replace(speeds);
-        accuracy->replace(accuracies);
-        drawn->addSeries(speed);
-        drawn->addSeries(accuracy);
-
         auto *time = new QDateTimeAxis;
         time->setTitleText(QStringLiteral("日期"));
         time->setFormat(axes.timeFormat);
         time->setRange(axes.from, axes.to);
         time->setTickCount(axes.timeTicks);
-        auto *speedAxis = new QValueAxis;
-        speedAxis->setTitleText(axes.speedTitle);
-        speedAxis->setRange(0, axes.speedTop);
-        speedAxis->setTickType(QValueAxis::TicksDynamic);
-        speedAxis->setTickAnchor(0);
-        speedAxis->setTickInterval(axes.speedStep);
-        speedAxis->setLabelFormat(QStringLiteral("%d"));
-        auto *accuracyAxis = new QValueAxis;
-        accuracyAxis->setTitleText(QStringLiteral("正确率"));
-        accuracyAxis->setRange(0, 100);
-        accuracyAxis->setTickType(QValueAxis::TicksDynamic);
-        accuracyAxis->setTickAnchor(0);
-        accuracyAxis->setTickInterval(20);
-        accuracyAxis->setLabelFormat(QStringLiteral("%d%%"));
-        for (QAbstractAxis *axis : std::initializer_list<QAbstractAxis *>{time, speedAxis, accuracyAxis}) {
-            axis->setLabelsFont(axes.labelFont);
-            axis->setTitleFont(axes.labelFont);
-        }
+        time->setLabelsFont(axes.labelFont);
+        time->setTitleFont(axes.labelFont);
         drawn->addAxis(time, Qt::AlignBottom);
-        drawn->addAxis(speedAxis, Qt::AlignLeft);
-        drawn->addAxis(accuracyAxis, Qt::AlignRight);
-        for (QLineSeries *series : {speed, accuracy}) {
-            series->attachAxis(time);
-            series->setPointsVisible(series->count() < 40);
-        }
-        speed->attachAxis(speedAxis);
-        accuracy->attachAxis(accuracyAxis);
+        addLine(lefts, axes.left, Qt::AlignLeft, time, axes.labelFont);
+        if (!axes.right.name.isEmpty())
+            addLine(rights, axes.right, Qt::AlignRight, time, axes.labelFont);
+    }
+
+  private:
+    // A line of values on its own axis, on the chart's side `side`.
+    void addLine(const QList<QPointF> &values, const ValueAxis &axis, Qt::Alignment side, QDateTimeAxis *time,
+                 const QFont &font)
+    {
+        auto *line = new QLineSeries;
+        line->setName(axis.name);
+        line->replace(values);
+        line->setPointsVisible(values.size() < 40);
+        chart()->addSeries(line);
+        auto *scale = new QValueAxis;
+        scale->setTitleText(axis.title);
+        scale->setRange(0, axis.top);
+        scale->setTickType(QValueAxis::TicksDynamic);
+        scale->setTickAnchor(0);
+        scale->setTickInterval(axis.step);
+        scale->setLabelFormat(axis.labelFormat);
+        scale->setLabelsFont(font);
+        scale->setTitleFont(font);
+        chart()->addAxis(scale, side);
+        line->attachAxis(time);
+        line->attachAxis(scale);
     }
 };
 
