@@ -162,6 +162,16 @@ ReportFigures reportAfterKeys(MainWindow &window, const QStringList &keys)
              {"keys", "keysPerCharacter", "imeBackspaces", "takenBack", "reselections", "wordShare", "keyAccuracy"})
             if (const auto *label = report.findChild<QLabel *>(QLatin1String(id)))
                 shownKeyFigures[QLatin1String(id)] = label->accessibleName().section(u' ', 1);
+        // TAVI_REPORT_SCREENSHOT=file.png keeps a picture of a Chinese report (the README's).
+        if (const QString shot = qEnvironmentVariable("TAVI_REPORT_SCREENSHOT");
+            !shot.isEmpty() && shownKeyFigures.count(QStringLiteral("keysPerCharacter"))) {
+            // Laid out as it shows, but never mapped: the input method's window keeps the focus.
+            report.setAttribute(Qt::WA_DontShowOnScreen);
+            report.show();
+            report.grab().save(shot);
+            report.hide();
+            report.setAttribute(Qt::WA_DontShowOnScreen, false);
+        }
         reported = true;
         return int(QDialog::Accepted);
     });
