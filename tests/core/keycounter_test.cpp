@@ -130,6 +130,17 @@ Row &zhong(Row &row)
     return row.letter("k", "k").letter("h", "kh").letter("k", "khk").compose("").commit("中").release("space");
 }
 
+// The phrase 你好 by its four letters and the space.
+Row &nihao(Row &row)
+{
+    return row.letter("w", "w")
+        .letter("q", "wq")
+        .letter("v", "wqv")
+        .letter("b", "wqvb")
+        .commit("你好")
+        .release("space");
+}
+
 struct Expected {
     int keys, imeBackspaces, takenBack, reselections, committed, wordCharacters, wastedKeys;
 };
@@ -202,22 +213,13 @@ TEST(KeyCounter, EachSequenceGivesItsExactCounts)
         {"Backspace in the row takes a committed character back: its keys and the Backspace are wasted",
          [](Row &r) { zhong(r).press("BackSpace"); },
          {5, 0, 1, 0, 1, 0, 5}},
-        {"a phrase is one commit of a word",
-         [](Row &r) {
-             r.letter("w", "w").letter("q", "wq").letter("v", "wqv").letter("b", "wqvb");
-             r.compose("").commit("你好").release("space");
-         },
-         {5, 0, 0, 0, 2, 2, 0}},
+        {"a phrase is one commit of a word", [](Row &r) { nihao(r); }, {5, 0, 0, 0, 2, 2, 0}},
         {"one character of a phrase taken back wastes its share of the phrase's keys",
-         [](Row &r) {
-             r.letter("w", "w").letter("q", "wq").letter("v", "wqv").letter("b", "wqvb");
-             r.compose("").commit("你好").release("space").press("BackSpace");
-         },
+         [](Row &r) { nihao(r).press("BackSpace"); },
          {6, 0, 1, 0, 2, 2, 3}},
         {"a selection replaced by a commit takes the selected characters back",
          [](Row &r) {
-             r.letter("w", "w").letter("q", "wq").letter("v", "wqv").letter("b", "wqvb");
-             r.compose("").commit("你好").release("space").selectLast(2);
+             nihao(r).selectLast(2);
              r.letter("w", "w").compose("").commit("人").release("space");
          },
          {7, 0, 2, 0, 3, 2, 5}},
