@@ -1,0 +1,136 @@
+#include "loadedtext.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace tavi {
+namespace {
+
+struct TypableCase {
+    const char *what;
+    std::string source; // UTF-8
+    std::string typable;
+    std::vector<std::string> leftOut;
+};
+
+TEST(LoadedText, WhatARowCannotTypeIsMadeTypableOrLeftOut)
+{
+    const TypableCase cases[]{
+        {"Chinese as it is", "中文文本", "中文文本", {}},
+        {"half-width punctuation as the input method types it",
+         "你好,世界.对吗?是!注:如下;(甲)<书>[注]\\",
+         "你好，世界。对吗？是！注：如下；（甲）《书》【注】、",
+         {}},
+        {"quotes open and close in turn", "他说\"好\"和'行'", "他说“好”和‘行’", {}},
+        {"letters, digits and signs in their full-width forms", "Wubi86 #1+", "Ｗｕｂｉ８６＃１＋", {}},
+        {"full-width input stays", "ＡＢ，。", "ＡＢ，。", {}},
+        {"white space and line breaks go", "第一行\r\n\t第二 行　三\u00A0四", "第一行第二行三四", {}},
+        {"what GBK cannot hold is left out, each named once", "笑😀好😀𠀀", "笑好", {"😀", "𠀀"}},
+        {"nothing", "", "", {}},
+    };
+    for (const TypableCase &c : cases) {
+        const TypableText made = typableText(c.source);
+        EXPECT_EQ(gbkToUtf8(made.text), c.typable) << c.what;
+        EXPECT_EQ(made.leftOut, c.leftOut) << c.what;
+    }
+    EXPECT_EQ(typableText("😀a😀").leftOutCount, 2);
+}
+
+TEST(LoadedText, AFileIsReadInTheEncodingItCameIn)
+{
+    const DecodedText bom = decodeText("\xEF\xBB\xBF中文");
+    EXPECT_EQ(bom.encoding, TextEncoding::Utf8WithBom);
+    EXPECT_EQ(bom.utf8, "中文");
+    EXPECT_EQ(decodeText("中文").encoding, TextEncoding::Utf8);
+    const DecodedText gbk = decodeText(utf8ToGbk("中文，好"));
+    EXPECT_EQ(gbk.encoding, TextEncoding::Gb18030);
+    EXPECT_EQ(gbk.utf8, "中文，好");
+    EXPECT_EQ(gbk.problem, TextProblem::None);
+
+    EXPECT_EQ(decodeText(std::string("PK\x03\x04\0\0", 6)).problem, TextProblem::Binary);
+    EXPECT_EQ(decodeText(std::string(200, '\x01')).problem, TextProblem::Binary);
+    EXPECT_EQ(decodeText(" \r\n\t").problem, TextProblem::Empty);
+    EXPECT_EQ(decodeText(std::string(kLargestText + 1, 'a')).problem, TextProblem::TooLarge);
+}
+
+TEST(LoadedText, TheTitleIsTheFirstLineOrTheFileName)
+{
+    EXPECT_EQ(textTitle("\n  春晓 \r\n春眠不觉晓", "a.txt"), "春晓");
+    EXPECT_EQ(textTitle("一二三四五六七八九十一二三四五六七八", "a.txt"), "一二三四五六七八九十一二三四五六…");
+    EXPECT_EQ(textTitle(" \n", "a.txt"), "a.txt");
+}
+
+TEST(LoadedText, SegmentsTakeTheirLengthAndTheLastWhatIsLeft)
+{
+    const GbkString text = utf8ToGbk("一二三四五六七");
+    const std::vector<GbkString> threes = cutSegments(text, 3);
+    ASSERT_EQ(threes.size(), 3u);
+    EXPECT_EQ(gbkToUtf8(threes[0]), "一二三");
+    EXPECT_EQ(gbkToUtf8(threes[2]), "七");
+    EXPECT_EQ(cutSegments(text, 0), std::vector<GbkString>{text});
+    EXPECT_TRUE(cutSegments("", 10).empty());
+}
+
+// Every character once, none after itself wherever the counts allow it.
+TEST(LoadedText, ShuffledCharactersNeverFollowThemselvesWherePossible)
+{
+    std::mt19937 random(7);
+    const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const std::string lists[]{"的的的的一一是是在了", "的的的的的一一一一", "王王王王王王王王王一二三四五六七八",
+                              "中国人民大家王一是在中国人民大家王一是在"};
+    for (const std::string &utf8 : lists) {
+        const GbkString text = utf8ToGbk(utf8);
+        for (int round = 0; round < 50; ++round) {
+            const GbkString shuffled = shuffleCharacters(text, below);
+            std::string sortedIn = text, sortedOut = shuffled;
+            std::vector<std::string> in, out;
+            for (std::size_t i = 0; i < text.size(); i += 2) {
+                in.push_back(text.substr(i, 2));
+                out.push_back(shuffled.substr(i, 2));
+            }
+            std::sort(in.begin(), in.end());
+            std::sort(out.begin(), out.end());
+            ASSERT_EQ(in, out) << utf8;
+            for (std::size_t i = 2; i < shuffled.size(); i += 2)
+                ASSERT_NE(shuffled.substr(i, 2), shuffled.substr(i - 2, 2)) << utf8 << " → " << gbkToUtf8(shuffled);
+        }
+    }
+    // Where it cannot be helped, it still keeps every character.
+    EXPECT_EQ(shuffleCharacters(utf8ToGbk("的的的"), below), utf8ToGbk("的的的"));
+}
+
+TEST(LoadedText, ASegmentPassesOnlyWithEveryTargetMet)
+{
+    SegmentResult result;
+    result.speed = 40;
+    result.right = 48;
+    result.wrong = 2;
+    result.keys.keysPerSecond = 4.0;
+    result.keys.keysPerCharacter = 2.9;
+    result.keys.keyAccuracy = 0.95;
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(missedTargets({}, result), Names{});
+    EXPECT_EQ(missedTargets({40, 96, 2, 4.0, 2.9, 95}, result), Names{});
+    EXPECT_EQ(missedTargets({41, 97, 1, 4.1, 2.8, 96}, result),
+              (Names{"速度", "正确率", "错字", "击键", "码长", "键准"}));
+    EXPECT_EQ(missedTargets({0, 0, -1, 0, 0, 0}, SegmentResult{}), Names{});
+    EXPECT_EQ(missedTargets({0, 90, -1, 0, 0, 0}, SegmentResult{}), Names{"正确率"}); // nothing typed
+}
+
+TEST(LoadedText, TheResultLineAndThePlanAsKept)
+{
+    SegmentResult result{45, 48, 2, 83, {}};
+    result.keys.keysPerSecond = 4.214;
+    result.keys.keysPerCharacter = 2.9;
+    result.keys.takenBack = 1;
+    result.keys.keyAccuracy = 0.9644;
+    EXPECT_EQ(resultLine("春晓", 3, result), "春晓 第3段 速度45 击键4.21 码长2.90 回改1 错字2 键准96.4% 用时1:23");
+
+    PracticePlan plan{100, true, true, {40, 95, 3, 4.5, 2.5, 90}};
+    EXPECT_EQ(planFromText(planText(plan)), plan);
+    EXPECT_EQ(planFromText("segment=20 nonsense speed=x"), (PracticePlan{20, false, false, {}}));
+}
+
+} // namespace
+} // namespace tavi
