@@ -65,6 +65,20 @@ constexpr const char *kKeyColumns = "ALTER TABLE exercise ADD COLUMN keys INTEGE
                                     "ALTER TABLE exercise ADD COLUMN word_characters INTEGER;"
                                     "ALTER TABLE exercise ADD COLUMN wasted_keys INTEGER;";
 
+// Version 3: the texts practised in segments (UTF-8), with their plans and where they
+// stand, and every attempt at a segment.
+constexpr const char *kTexts =
+    "CREATE TABLE IF NOT EXISTS loaded_text("
+    "  id INTEGER PRIMARY KEY, title TEXT NOT NULL, source TEXT NOT NULL, served TEXT NOT NULL,"
+    "  plan TEXT NOT NULL, round INTEGER NOT NULL, next_segment INTEGER NOT NULL, segments INTEGER NOT NULL,"
+    "  used INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS loaded_segment("
+    "  text INTEGER NOT NULL REFERENCES loaded_text(id), round INTEGER NOT NULL, segment INTEGER NOT NULL,"
+    "  speed INTEGER NOT NULL, passed INTEGER NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS loaded_segment_of ON loaded_segment(text, round, segment);";
+constexpr const char *kTextsFit = "SELECT id, title, source, served, plan, round, next_segment, segments, used"
+                                  " FROM loaded_text LIMIT 0";
+
 // The columns the store reads and writes, one statement a table: a file whose tables do
 // not answer them is no history of ours.
 constexpr std::array<const char *, 3> kFit{
@@ -288,6 +302,11 @@ std::optional<KeyRecord> keysAt(const Statement &row, int first)
     return KeyRecord{at(0), row.integer(first + 1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9)};
 }
 
+bool hasTextTables(sqlite3 *db)
+{
+    return Statement(db, kTextsFit).ok();
+}
+
 bool hasKeyColumns(sqlite3 *db)
 {
     return Statement(db, (std::string("SELECT ") + kKeyColumnNames + " FROM exercise LIMIT 0").c_str()).ok();
@@ -302,7 +321,8 @@ int prepareForWriting(sqlite3 *db, bool empty, std::string *error)
         return result;
     const bool addTotals = empty || !hasTotals(db);
     const bool addKeys = empty || !hasKeyColumns(db);
-    if (!addTotals && !addKeys)
+    const bool addTexts = empty || !hasTextTables(db);
+    if (!addTotals && !addKeys && !addTexts)
         return SQLITE_OK;
     int result = execute(db, "BEGIN IMMEDIATE", error);
     if (result == SQLITE_OK && empty)
@@ -313,6 +333,8 @@ int prepareForWriting(sqlite3 *db, bool empty, std::string *error)
         result = execute(db, kTotalsFromTallies, error);
     if (result == SQLITE_OK && addKeys)
         result = execute(db, kKeyColumns, error);
+    if (result == SQLITE_OK && addTexts)
+        result = execute(db, kTexts, error);
     if (result == SQLITE_OK)
         result = execute(db, ("PRAGMA user_version=" + std::to_string(kHistorySchemaVersion)).c_str(), error);
     if (result == SQLITE_OK)
@@ -369,7 +391,7 @@ HistoryStore::Opening HistoryStore::open(const std::string &path)
     }
     // The check read every page of the file: none of it need stay in memory.
     sqlite3_db_release_memory(db);
-    opening.store.reset(new HistoryStore(db, readOnly, hasTotals(db), hasKeyColumns(db)));
+    opening.store.reset(new HistoryStore(db, readOnly, hasTotals(db), hasKeyColumns(db), hasTextTables(db)));
     return opening;
 }
 
@@ -504,6 +526,118 @@ std::vector<CharacterTally> HistoryStore::characters(const std::vector<std::stri
         tallies.push_back(
             {utf8ToGbk(rows.text(0)), static_cast<int>(rows.integer(1)), static_cast<int>(rows.integer(2))});
     return tallies;
+}
+
+HistoryStore::Saved HistoryStore::change(const std::function<int(std::string &message)> &statement, std::string *error)
+{
+    if (readOnly_ || !hasTexts_)
+        return Saved::ReadOnly;
+    std::string message;
+    const int result = statement(message);
+    if (result == SQLITE_DONE || result == SQLITE_OK)
+        return Saved::Yes;
+    if (error)
+        *error = message;
+    return isBusy(result) ? Saved::Busy : (result & 0xFF) == SQLITE_READONLY ? Saved::ReadOnly : Saved::Failed;
+}
+
+HistoryStore::Saved HistoryStore::addLoadedText(LoadedTextRecord &text, std::string *error)
+{
+    return change(
+        [&](std::string &message) {
+            Statement insert(db_, "INSERT INTO loaded_text(title, source, served, plan, round, next_segment, segments,"
+                                  " used) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+            insert.bind(1, text.title).bind(2, gbkToUtf8(text.source)).bind(3, gbkToUtf8(text.served));
+            insert.bind(4, planText(text.plan)).bind(5, text.round).bind(6, text.nextSegment);
+            insert.bind(7, text.segments).bind(8, text.used);
+            const int result = insert.step();
+            message = insert.error();
+            text.id = sqlite3_last_insert_rowid(db_);
+            return result;
+        },
+        error);
+}
+
+HistoryStore::Saved HistoryStore::keepLoadedProgress(const LoadedTextRecord &text, std::string *error)
+{
+    return change(
+        [&](std::string &message) {
+            Statement update(db_, "UPDATE loaded_text SET served = ?, round = ?, next_segment = ?, segments = ?,"
+                                  " used = ? WHERE id = ?");
+            update.bind(1, gbkToUtf8(text.served)).bind(2, text.round).bind(3, text.nextSegment);
+            update.bind(4, text.segments).bind(5, text.used).bind(6, text.id);
+            const int result = update.step();
+            message = update.error();
+            return result;
+        },
+        error);
+}
+
+std::vector<LoadedTextRecord> HistoryStore::loadedTexts() const
+{
+    std::vector<LoadedTextRecord> texts;
+    if (!hasTexts_)
+        return texts;
+    Statement rows(db_, "SELECT id, title, plan, round, next_segment, segments, used FROM loaded_text"
+                        " ORDER BY used DESC, id DESC");
+    while (rows.step() == SQLITE_ROW)
+        texts.push_back({rows.integer(0),
+                         rows.text(1),
+                         {},
+                         {},
+                         planFromText(rows.text(2)),
+                         static_cast<int>(rows.integer(3)),
+                         static_cast<int>(rows.integer(4)),
+                         static_cast<int>(rows.integer(5)),
+                         rows.integer(6)});
+    return texts;
+}
+
+std::optional<LoadedTextRecord> HistoryStore::loadedText(std::int64_t id) const
+{
+    if (!hasTexts_)
+        return std::nullopt;
+    Statement row(db_, "SELECT id, title, source, served, plan, round, next_segment, segments, used FROM loaded_text"
+                       " WHERE id = ?");
+    row.bind(1, id);
+    if (row.step() != SQLITE_ROW)
+        return std::nullopt;
+    return LoadedTextRecord{row.integer(0),
+                            row.text(1),
+                            utf8ToGbk(row.text(2)),
+                            utf8ToGbk(row.text(3)),
+                            planFromText(row.text(4)),
+                            static_cast<int>(row.integer(5)),
+                            static_cast<int>(row.integer(6)),
+                            static_cast<int>(row.integer(7)),
+                            row.integer(8)};
+}
+
+HistoryStore::Saved HistoryStore::addSegmentAttempt(std::int64_t text, int round, int segment, int speed, bool passed,
+                                                    std::string *error)
+{
+    return change(
+        [&](std::string &message) {
+            Statement insert(db_,
+                             "INSERT INTO loaded_segment(text, round, segment, speed, passed) VALUES(?, ?, ?, ?, ?)");
+            insert.bind(1, text).bind(2, round).bind(3, segment).bind(4, speed).bind(5, passed ? 1 : 0);
+            const int result = insert.step();
+            message = insert.error();
+            return result;
+        },
+        error);
+}
+
+SegmentAttempts HistoryStore::segmentAttempts(std::int64_t text, int round, int segment) const
+{
+    if (!hasTexts_)
+        return {};
+    Statement row(db_, "SELECT COUNT(*), COALESCE(MAX(speed), 0) FROM loaded_segment"
+                       " WHERE text = ? AND round = ? AND segment = ?");
+    row.bind(1, text).bind(2, round).bind(3, segment);
+    if (row.step() != SQLITE_ROW)
+        return {};
+    return {static_cast<int>(row.integer(0)), static_cast<int>(row.integer(1))};
 }
 
 } // namespace tavi

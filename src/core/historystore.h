@@ -9,8 +9,11 @@
 // tried again the next time, one that cannot be written is read without a change to it.
 
 #include "history.h"
+#include "loadedtext.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +22,29 @@ struct sqlite3;
 namespace tavi {
 
 // 2: each exercise keeps what its keys came to (columns added to version 1's exercises,
-// empty in the rows kept before).
-inline constexpr int kHistorySchemaVersion = 2;
+// empty in the rows kept before). 3: the texts practised in segments, and their segments.
+inline constexpr int kHistorySchemaVersion = 3;
+
+// A text practised in segments, as the history keeps it between runs.
+struct LoadedTextRecord {
+    std::int64_t id = 0;
+    std::string title; // UTF-8
+    GbkString source;  // the typable text
+    GbkString served;  // this round's order of it (the source itself unless shuffled)
+    PracticePlan plan;
+    int round = 1;
+    int nextSegment = 0;   // 0-based, in this round
+    int segments = 0;      // of this round
+    std::int64_t used = 0; // seconds since the epoch
+    bool operator==(const LoadedTextRecord &) const = default;
+};
+
+// How a segment has gone so far in its round.
+struct SegmentAttempts {
+    int attempts = 0;
+    int bestSpeed = 0;
+    bool operator==(const SegmentAttempts &) const = default;
+};
 
 class HistoryStore {
   public:
@@ -62,15 +86,30 @@ class HistoryStore {
     // characters first came.
     std::vector<CharacterTally> characters(const std::vector<std::string> &kinds) const;
 
+    // A new text to practise; its id is set.
+    Saved addLoadedText(LoadedTextRecord &text, std::string *error = nullptr);
+    // Where the text stands now: its round, next segment, order and when it was used.
+    Saved keepLoadedProgress(const LoadedTextRecord &text, std::string *error = nullptr);
+    // The texts, the one used last first, without their texts (source and served empty).
+    std::vector<LoadedTextRecord> loadedTexts() const;
+    std::optional<LoadedTextRecord> loadedText(std::int64_t id) const;
+    // One attempt at a segment of a round.
+    Saved addSegmentAttempt(std::int64_t text, int round, int segment, int speed, bool passed,
+                            std::string *error = nullptr);
+    SegmentAttempts segmentAttempts(std::int64_t text, int round, int segment) const;
+
   private:
-    HistoryStore(sqlite3 *db, bool readOnly, bool hasTotals, bool hasKeys)
-        : db_(db), readOnly_(readOnly), hasTotals_(hasTotals), hasKeys_(hasKeys)
+    HistoryStore(sqlite3 *db, bool readOnly, bool hasTotals, bool hasKeys, bool hasTexts)
+        : db_(db), readOnly_(readOnly), hasTotals_(hasTotals), hasKeys_(hasKeys), hasTexts_(hasTexts)
     {
     }
+    // One statement that changes the file, as add() does.
+    Saved change(const std::function<int(std::string &message)> &statement, std::string *error);
     sqlite3 *db_;
     bool readOnly_;
     bool hasTotals_; // the sums per character are kept in the file
     bool hasKeys_;   // the exercises have the columns of their keys (a read-only old file lacks them)
+    bool hasTexts_;  // the tables of the texts practised in segments are there
 };
 
 } // namespace tavi

@@ -301,7 +301,7 @@ TEST_F(HistoryStoreTest, AVersionOneHistoryKeepsItsRowsAndGainsTheKeys)
                 EXPECT_EQ(opened.store->add(typed), kSaved);
             }
         }
-        EXPECT_EQ(versionOf(path), writable ? 2 : 1);
+        EXPECT_EQ(versionOf(path), writable ? kHistorySchemaVersion : 1);
         fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     }
     fs::remove(path);
@@ -312,6 +312,35 @@ TEST_F(HistoryStoreTest, AVersionOneHistoryKeepsItsRowsAndGainsTheKeys)
     EXPECT_EQ(both[0], old);
     EXPECT_EQ(both[1].keys, kKeys);
     EXPECT_EQ(HistoryStore::open(path).store->progress("chinese").back().keys, kKeys);
+}
+
+// A text practised in segments resumes where it stood after the history is opened again.
+TEST_F(HistoryStoreTest, ATextPractisedInSegmentsResumesWhereItStood)
+{
+    const GbkString text = utf8ToGbk("春眠不觉晓处处闻啼鸟");
+    LoadedTextRecord poem{0, "春晓", text, text, PracticePlan{5, false, true, {30, 0, 2, 0, 0, 0}}, 1, 0, 2, 1000};
+    {
+        HistoryStore::Opening opened = HistoryStore::open(path);
+        ASSERT_EQ(opened.store->addLoadedText(poem), kSaved);
+        EXPECT_GT(poem.id, 0);
+        LoadedTextRecord list{0, "词表", utf8ToGbk("的一是"), utf8ToGbk("一的是"), {}, 1, 0, 1, 900};
+        ASSERT_EQ(opened.store->addLoadedText(list), kSaved);
+        ASSERT_EQ(opened.store->addSegmentAttempt(poem.id, 1, 0, 25, false), kSaved);
+        ASSERT_EQ(opened.store->addSegmentAttempt(poem.id, 1, 0, 33, true), kSaved);
+        poem.nextSegment = 1;
+        poem.used = 2000;
+        ASSERT_EQ(opened.store->keepLoadedProgress(poem), kSaved);
+    }
+    HistoryStore::Opening again = HistoryStore::open(path);
+    const std::vector<LoadedTextRecord> listed = again.store->loadedTexts();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].title, "春晓"); // used last
+    EXPECT_EQ(listed[0].nextSegment, 1);
+    EXPECT_TRUE(listed[0].source.empty());
+    EXPECT_EQ(again.store->loadedText(poem.id), poem);
+    EXPECT_EQ(again.store->segmentAttempts(poem.id, 1, 0), (SegmentAttempts{2, 33}));
+    EXPECT_EQ(again.store->segmentAttempts(poem.id, 1, 1), (SegmentAttempts{0, 0}));
+    EXPECT_EQ(again.store->loadedText(poem.id + 100), std::nullopt);
 }
 
 // A child process writes and is killed (it ends without closing anything).
