@@ -25,20 +25,6 @@ namespace tavi {
 // empty in the rows kept before). 3: the texts practised in segments, and their segments.
 inline constexpr int kHistorySchemaVersion = 3;
 
-// A text practised in segments, as the history keeps it between runs.
-struct LoadedTextRecord {
-    std::int64_t id = 0;
-    std::string title; // UTF-8
-    GbkString source;  // the typable text
-    GbkString served;  // this round's order of it (the source itself unless shuffled)
-    PracticePlan plan;
-    int round = 1;
-    int nextSegment = 0;   // 0-based, in this round
-    int segments = 0;      // of this round
-    std::int64_t used = 0; // seconds since the epoch
-    bool operator==(const LoadedTextRecord &) const = default;
-};
-
 // How a segment has gone so far in its round.
 struct SegmentAttempts {
     int attempts = 0;

@@ -325,4 +325,44 @@ PracticePlan planFromText(std::string_view text)
     return p;
 }
 
+SegmentedText::SegmentedText(LoadedTextRecord record) : record_(std::move(record))
+{
+    cutSegment();
+}
+
+LoadedTextRecord SegmentedText::begin(std::string title, GbkString source, const PracticePlan &plan,
+                                      const std::function<int(int)> &below, std::int64_t now)
+{
+    LoadedTextRecord record{0, std::move(title), std::move(source), {}, plan, 1, 0, 0, now};
+    record.served = plan.shuffled ? shuffleCharacters(record.source, below) : record.source;
+    record.segments = static_cast<int>(cutSegments(record.served, plan.segmentCharacters).size());
+    return record;
+}
+
+void SegmentedText::cutSegment()
+{
+    const std::vector<GbkString> segments = cutSegments(record_.served, record_.plan.segmentCharacters);
+    record_.segments = static_cast<int>(segments.size());
+    if (record_.nextSegment >= record_.segments)
+        record_.nextSegment = 0; // a plan or text that changed under it: from the start
+    segment_ = segments.empty() ? GbkString() : segments[static_cast<std::size_t>(record_.nextSegment)];
+}
+
+void SegmentedText::typed(bool passed, const std::function<int(int)> &below, std::int64_t now)
+{
+    record_.used = now;
+    if (!passed) {
+        if (record_.plan.retryShuffled)
+            segment_ = shuffleCharacters(segment_, below);
+        return;
+    }
+    if (++record_.nextSegment >= record_.segments) {
+        ++record_.round;
+        record_.nextSegment = 0;
+        if (record_.plan.shuffled)
+            record_.served = shuffleCharacters(record_.source, below);
+    }
+    cutSegment();
+}
+
 } // namespace tavi

@@ -7,6 +7,7 @@
 #include "gbk.h"
 #include "typingfigures.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -96,5 +97,43 @@ struct PracticePlan {
 // defaults where it cannot).
 std::string planText(const PracticePlan &plan);
 PracticePlan planFromText(std::string_view text);
+
+// A text practised in segments, as the history keeps it between runs.
+struct LoadedTextRecord {
+    std::int64_t id = 0;
+    std::string title; // UTF-8
+    GbkString source;  // the typable text
+    GbkString served;  // this round's order of it (the source itself unless shuffled)
+    PracticePlan plan;
+    int round = 1;
+    int nextSegment = 0;   // 0-based, in this round
+    int segments = 0;      // of this round
+    std::int64_t used = 0; // seconds since the epoch
+    bool operator==(const LoadedTextRecord &) const = default;
+};
+
+// Where the practice of a text stands, and what comes after each segment.
+class SegmentedText {
+  public:
+    explicit SegmentedText(LoadedTextRecord record);
+    // A text to begin: its first round (shuffled if the plan says so), at its first segment.
+    static LoadedTextRecord begin(std::string title, GbkString source, const PracticePlan &plan,
+                                  const std::function<int(int)> &below, std::int64_t now);
+
+    const LoadedTextRecord &record() const { return record_; }
+    // The segment to type now, and its number from 1.
+    const GbkString &segment() const { return segment_; }
+    int segmentNumber() const { return record_.nextSegment + 1; }
+
+    // The segment typed: passed, the next one (the next round after the last, reshuffled
+    // if the plan shuffles); missed, the same again (reshuffled if the plan says so).
+    void typed(bool passed, const std::function<int(int)> &below, std::int64_t now);
+
+  private:
+    void cutSegment();
+
+    LoadedTextRecord record_;
+    GbkString segment_;
+};
 
 } // namespace tavi

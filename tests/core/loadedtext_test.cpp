@@ -132,5 +132,54 @@ TEST(LoadedText, TheResultLineAndThePlanAsKept)
     EXPECT_EQ(planFromText("segment=20 nonsense speed=x"), (PracticePlan{20, false, false, {}}));
 }
 
+// A missed segment comes again, a passed one gives the next; after the last, a new round.
+TEST(LoadedText, SegmentsFollowAsTheyArePassedAndComeAgainWhenMissed)
+{
+    std::mt19937 random(3);
+    const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const GbkString poem = utf8ToGbk("春眠不觉晓处处闻啼鸟夜");
+    SegmentedText practice(SegmentedText::begin("春晓", poem, PracticePlan{5, false, false, {}}, below, 100));
+    EXPECT_EQ(practice.record().segments, 3);
+    EXPECT_EQ(gbkToUtf8(practice.segment()), "春眠不觉晓");
+    practice.typed(false, below, 200);
+    EXPECT_EQ(practice.segmentNumber(), 1);
+    EXPECT_EQ(gbkToUtf8(practice.segment()), "春眠不觉晓"); // as it was
+    practice.typed(true, below, 300);
+    EXPECT_EQ(practice.segmentNumber(), 2);
+    EXPECT_EQ(gbkToUtf8(practice.segment()), "处处闻啼鸟");
+    EXPECT_EQ(practice.record().used, 300);
+    practice.typed(true, below, 400);
+    EXPECT_EQ(gbkToUtf8(practice.segment()), "夜");
+    practice.typed(true, below, 500);
+    EXPECT_EQ(practice.record().round, 2);
+    EXPECT_EQ(practice.segmentNumber(), 1);
+
+    // Resumed from what the history kept: at the segment it stood at.
+    LoadedTextRecord kept = practice.record();
+    kept.nextSegment = 1;
+    EXPECT_EQ(gbkToUtf8(SegmentedText(kept).segment()), "处处闻啼鸟");
+
+    // Shuffled: every character once a round; a missed segment reshuffled when asked.
+    const GbkString list = utf8ToGbk("的一是在了不和有大这");
+    SegmentedText drill(SegmentedText::begin("字表", list, PracticePlan{10, true, true, {}}, below, 100));
+    std::string served = drill.record().served, sorted = list;
+    std::vector<std::string> a, b;
+    for (std::size_t i = 0; i < list.size(); i += 2) {
+        a.push_back(list.substr(i, 2));
+        b.push_back(served.substr(i, 2));
+    }
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    EXPECT_EQ(a, b);
+    const GbkString first = drill.segment();
+    bool reshuffled = false;
+    for (int attempt = 0; attempt < 5 && !reshuffled; ++attempt) {
+        drill.typed(false, below, 200);
+        reshuffled = drill.segment() != first;
+    }
+    EXPECT_TRUE(reshuffled);
+    EXPECT_EQ(drill.segmentNumber(), 1);
+}
+
 } // namespace
 } // namespace tavi
