@@ -17,10 +17,17 @@ int TypingPage::randomStart(std::string_view text, const std::function<int(int)>
     return startFromDraw(below(bound), bound);
 }
 
+bool TypingPage::endsWith(int row) const
+{
+    return textEnded_ && (row == shape_.rows || line(row + 1).empty());
+}
+
 GbkString TypingPage::lineAfter(int row) const
 {
     if (row < shape_.rows)
         return line(row + 1);
+    if (textEnded_)
+        return {};
     int nextPage = position_;
     return cutLine(text_, nextPage, shape_.lineLength, shape_.oddStarts);
 }
@@ -30,7 +37,9 @@ void TypingPage::nextPage()
     tally_.newPage();
     for (Row &row : rows_) {
         typedBefore_ += substring(row.line, 1, row.countedBytes);
-        row = {cutLine(text_, position_, shape_.lineLength, shape_.oddStarts), {}, {}, 0};
+        row = {textEnded_ ? GbkString() : cutLine(text_, position_, shape_.lineLength, shape_.oddStarts), {}, {}, 0};
+        // Past its end a text starts again, unless it is typed once.
+        textEnded_ = textEnded_ || (shape_.once && position_ == 0);
     }
     activeRow_ = 1;
 }

@@ -17,6 +17,7 @@ struct PageShape {
     int unitBytes = 2;     // 2: Chinese characters, 1: English letters
     int lineLength = 66;   // bytes of a model line
     bool oddStarts = true; // Chinese lines begin on odd bytes, so never inside a character
+    bool once = false;     // the text is typed once: past its end the lines are empty
 };
 
 class TypingPage : public Exercise {
@@ -35,6 +36,8 @@ class TypingPage : public Exercise {
     int activeRow() const { return activeRow_; }
     // The line after the row's: the next row's, or the first of the next page.
     GbkString lineAfter(int row) const;
+    // A text typed once ends with this row's line.
+    bool endsWith(int row) const;
 
     // The next lines of the text; what the rows held is not counted.
     void nextPage();
@@ -67,7 +70,8 @@ class TypingPage : public Exercise {
     int position_ = 0; // where the next line starts
     std::vector<Row> rows_;
     RowTally tally_;
-    GbkString typedBefore_; // typedModelText() of the pages before this one
+    GbkString typedBefore_;  // typedModelText() of the pages before this one
+    bool textEnded_ = false; // a text typed once has been cut to its end
     int activeRow_ = 1;
 };
 

@@ -129,6 +129,29 @@ TEST(TypingPage, ACorrectionInTheMiddleIsLoggedWhereItIsMadeAndNothingElseTwice)
                                                   {300, kGuo, kGuo, true}}));
 }
 
+// A text typed once ends where it ends; any other starts again. The model text typed is
+// what the fewest keys are taken over.
+TEST(TypingPage, ATextTypedOnceEndsWithItsLastLine)
+{
+    TypingPage once(threeCharacters(2) + kZhong, PageShape{6, 2, 6, true, true}, 0, kStart); // 2 lines and a bit
+    EXPECT_EQ(once.line(3), kZhong);
+    EXPECT_EQ(once.line(4), "");
+    EXPECT_FALSE(once.endsWith(2));
+    EXPECT_TRUE(once.endsWith(3));
+    EXPECT_EQ(once.lineAfter(6), "");
+    TypingPage again(threeCharacters(2) + kZhong, PageShape{6, 2, 6, true}, 0, kStart);
+    EXPECT_EQ(again.line(4), kZhong + kGuo + kRen);
+    EXPECT_FALSE(again.endsWith(3));
+
+    // Exactly a page: it ends with the sixth row.
+    TypingPage page(threeCharacters(6), PageShape{6, 2, 6, true, true}, 0, kStart);
+    EXPECT_TRUE(page.endsWith(6));
+
+    once.count(1, kZhong + kWang + kRen);
+    once.count(2, kZhong);
+    EXPECT_EQ(once.typedModelText(), kZhong + kGuo + kRen + kZhong);
+}
+
 TEST(RowChange, FindsTheUnitsPutInBetweenTwoJudgements)
 {
     struct Case {

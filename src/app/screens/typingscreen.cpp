@@ -134,6 +134,10 @@ void TypingScreen::characterTaken(int number)
     // On at once, before the next code starts composing in this row.
     judge(number);
     box->setReadOnly(true);
+    if (page_->endsWith(number)) {
+        emit textTyped();
+        return;
+    }
     if (number < rowCount()) {
         row(number + 1)->setEnabled(true);
         row(number + 1)->setFocus(); // runs this row's exit, then the next row's entry
