@@ -32,10 +32,11 @@ struct Kind {
     const char *column; // what the mistakes' first column holds
     const char *unit;   // what the speed counts
 };
-constexpr std::array<Kind, 6> kKinds{{
+constexpr std::array<Kind, 7> kKinds{{
     {"chinese", "中文练习", "字", "字"},
     {"test", "中文测试", "字", "字"},
     {"weak", "易错字练习", "字", "字"},
+    {"loaded", "载文练习", "字", "字"},
     {"radicals", "字根练习", "字根", "个"},
     {"english", "英文练习", "键", "键"},
     {"words", "背单词", "单词", "词"},
@@ -157,7 +158,7 @@ void HistoryWindow::showKind()
                           .arg(best)
                           .arg(unit, practiceTime(practice.seconds))
                           .arg(practice.days));
-    const bool chinese = kind == "chinese" || kind == "test" || kind == "weak";
+    const bool chinese = kind == "chinese" || kind == "test" || kind == "weak" || kind == "loaded";
     // 码长 only where Wubi codes were typed.
     chartFigures_->setItemText(1, chinese ? QStringLiteral("击键与码长") : QStringLiteral("击键"));
     showChart(points, unit, chinese);

@@ -6,6 +6,8 @@
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -85,6 +87,15 @@ ReportDialog::ReportDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("T
     mistakes_->setFont(fonts::mono(15));
     mistakes_->setWordWrap(true); // as many lines as the mistakes need: none is cut off
     mistakes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    copyResult_ = new QPushButton(body_);
+    copyResult_->setObjectName(QStringLiteral("copyResult"));
+    copyResult_->setFont(fonts::cjk(13));
+    copyResult_->setGeometry(420, 10, 96, 26);
+    copyResult_->setFocusPolicy(Qt::NoFocus); // keys still close the report
+    connect(copyResult_, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(resultLine_);
+        copyResult_->setText(QStringLiteral("已复制"));
+    });
     QPalette titleColour = mistakesTitle_->palette();
     titleColour.setColor(QPalette::WindowText, QColor(24, 70, 128));
     mistakesTitle_->setPalette(titleColour);
@@ -124,8 +135,11 @@ void ReportDialog::layOut()
 }
 
 int ReportDialog::present(const ReportFigures &figures, const std::vector<ShownFigure> &keyFigures,
-                          const QString &mistakesTitle, const QString &mistakes)
+                          const QString &mistakesTitle, const QString &mistakes, const QString &resultLine)
 {
+    resultLine_ = resultLine;
+    copyResult_->setVisible(!resultLine.isEmpty());
+    copyResult_->setText(QStringLiteral("复制成绩"));
     for (QLabel *old : keyFigures_)
         delete old;
     keyFigures_.clear();

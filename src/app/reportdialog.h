@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
 namespace tavi {
 
@@ -20,8 +21,9 @@ class ReportDialog : public TaviDialog {
 
     // Shows the figures, the figures of the keys and the characters missed most (under
     // `mistakesTitle`) until the user closes the report; returns the dialog's result.
+    // `resultLine`, when there is one, is what 复制成绩 copies to the clipboard.
     int present(const ReportFigures &figures, const std::vector<ShownFigure> &keyFigures, const QString &mistakesTitle,
-                const QString &mistakes);
+                const QString &mistakes, const QString &resultLine = {});
 
   signals:
     // The pointer is over the report: the status bar may say how to go back.
@@ -37,7 +39,9 @@ class ReportDialog : public TaviDialog {
     EmbossedPair total_{}, right_{}, wrong_{}, speed_{}, verdict_{};
     std::vector<QLabel *> keyFigures_; // one a figure, named by its role: "击键 3.52"
     QLabel *mistakesTitle_;            // "错字：", "错键：" or "错词："
-    QLabel *mistakes_;                 // the characters missed most, with their codes
+    QPushButton *copyResult_;          // puts the one-line result on the clipboard
+    QString resultLine_;
+    QLabel *mistakes_; // the characters missed most, with their codes
 };
 
 } // namespace tavi

@@ -86,6 +86,15 @@ class ProgramTest : public ::testing::Test {
     }
 
     MainWindow &form() { return *window_; }
+    // The program closed and started again on the same folders.
+    void restart()
+    {
+        window_.reset();
+        window_ = std::make_unique<MainWindow>(appdir_.path());
+        form().show();
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    }
     // One of the main window's dialogs, by its class.
     template <class T> T &dialog()
     {

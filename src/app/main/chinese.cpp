@@ -50,7 +50,8 @@ void MainWindow::startWeakCharacterDrill()
 {
     hideMenus();
     const std::shared_ptr<HistoryStore> store = history();
-    const GbkString lesson = store ? weakCharacterLesson(store->characters({"chinese", "test", "weak"})) : GbkString();
+    const GbkString lesson =
+        store ? weakCharacterLesson(store->characters({"chinese", "test", "weak", "loaded"})) : GbkString();
     if (lesson.empty()) {
         modal::warn(this, QStringLiteral("还没有打错过的汉字记录。先做几次中文练习，再来练习易错字吧。"));
         return;

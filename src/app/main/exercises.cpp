@@ -92,6 +92,9 @@ void MainWindow::endExercise()
     const ReportFigures figures = finished->figures();
     const KeyRecord keys = keyRecordOf(kind, *finished);
     keepInHistory(run, *finished, keys);
+    QString resultLine; // of a segment of a loaded text, to copy
+    if (kind == ExerciseKind::LoadedText)
+        segmentEnded(figures, keys, finished->clock().shownSeconds(), &resultLine);
     if (historyWindow_)
         historyWindow_->refresh();
     const QString title = kind == ExerciseKind::English    ? QStringLiteral("错键：")
@@ -99,7 +102,11 @@ void MainWindow::endExercise()
                           : kind == ExerciseKind::Radicals ? QStringLiteral("错字根：")
                                                            : QStringLiteral("错字：");
     reportDialog().present(figures, shownFigures(typingFigures(keys), figureSetOf(kind)), title,
-                           mistakesOf(kind, *finished));
+                           mistakesOf(kind, *finished), resultLine);
+    if (kind == ExerciseKind::LoadedText) {
+        offerNextSegment();
+        return;
+    }
     musicByMainSwitch();
 }
 
@@ -181,7 +188,8 @@ void MainWindow::keepInHistory(const ExerciseRun &run, const Exercise &finished,
     static const std::map<ExerciseKind, const char *> kNames{
         {ExerciseKind::ChineseDrill, "chinese"}, {ExerciseKind::ChineseTest, "test"},
         {ExerciseKind::English, "english"},      {ExerciseKind::Words, "words"},
-        {ExerciseKind::Radicals, "radicals"},    {ExerciseKind::WeakCharacters, "weak"}};
+        {ExerciseKind::Radicals, "radicals"},    {ExerciseKind::WeakCharacters, "weak"},
+        {ExerciseKind::LoadedText, "loaded"}};
     ExerciseRecord record{run.startedAt,
                           kNames.at(run.kind),
                           run.lesson,

@@ -10,6 +10,7 @@
 #include "exercise.h"
 #include "historystore.h"
 #include "lessoncheck.h"
+#include "loadedtext.h"
 #include "platform/musicplayer.h"
 #include "radicaldrill.h"
 #include "random.h"
@@ -39,6 +40,7 @@ class SettingsDialog;
 class ReportDialog;
 class QuestionDialog;
 class HistoryWindow;
+class LoadTextDialog;
 class ExerciseScreen;
 class ChineseScreen;
 class EnglishScreen;
@@ -98,7 +100,7 @@ class MainWindow : public QWidget, public KeyPreview {
     // The path of a data file of the data folder, as the file system spells it.
     std::string dataFile(const char *name) const;
 
-    enum class ExerciseKind { ChineseDrill, ChineseTest, English, Words, Radicals, WeakCharacters };
+    enum class ExerciseKind { ChineseDrill, ChineseTest, English, Words, Radicals, WeakCharacters, LoadedText };
     // What the history keeps of an exercise besides its model.
     struct ExerciseRun {
         ExerciseKind kind = ExerciseKind::ChineseDrill;
@@ -124,6 +126,7 @@ class MainWindow : public QWidget, public KeyPreview {
     SettingsDialog &settingsDialog();
     QuestionDialog &questionDialog();
     HistoryWindow &historyWindow();
+    LoadTextDialog &loadTextDialog();
     void createMenus();
     void loadCodeTables();
     void setHint(QWidget *control, const char *utf8Hint);
@@ -147,6 +150,14 @@ class MainWindow : public QWidget, public KeyPreview {
     void startChinesePage(ExerciseKind kind, const char *status, const char *fileName, bool randomStart,
                           int drillCodeLength);
     void giveUpTest(); // a test given up: no report
+
+    // ---- A text practised in segments.
+    void startLoadedText(); // the dialog: a text loaded, or one practised before
+    void startSegment();    // the segment the practice stands at
+    void segmentTyped();    // its last character is in: the report, then the next or the same again
+    // After a segment's report: its attempt kept, and the next one or the same again offered.
+    void segmentEnded(const ReportFigures &figures, const KeyRecord &keys, long long seconds, QString *resultLine);
+    void offerNextSegment();
 
     // ---- English practice and the word drill.
     void startEnglish(const char *status, const char *fileName);
@@ -235,6 +246,13 @@ class MainWindow : public QWidget, public KeyPreview {
     SettingsDialog *settingsDialog_ = nullptr;
     QuestionDialog *question_ = nullptr;
     HistoryWindow *historyWindow_ = nullptr;
+    LoadTextDialog *loadTextDialog_ = nullptr;
+
+    std::optional<SegmentedText> loadedText_; // the text practised in segments, while it is
+    bool segmentComplete_ = false;            // the segment running was typed to its end
+    bool segmentPassed_ = false;              // the segment just ended met every target
+    std::vector<std::string> segmentMissed_;  // the targets it missed
+    QString lastSegmentResult_;               // shown while the next segment is typed
 
     Picture *titleStrip_ = nullptr; // drags the window
     GlyphButton *helpButton_ = nullptr;

@@ -28,7 +28,7 @@ struct MenuSpec {
 };
 
 constexpr std::array<MenuSpec, 6> kMenus{{
-    {"中文练习", "中文练习选单...", false, {125, 281}, 9},
+    {"中文练习", "中文练习选单...", false, {125, 312}, 10},
     {"英文练习", "英文练习选单...", true, {125, 125}, 4},
     {"测试", "测试选单...", false, {125, 65}, 2},
     {"背单词", "背单词选单...", false, {145, 285}, 9},
@@ -84,6 +84,7 @@ void MainWindow::createMenus()
         {0, "chineseArticleEntry", " 文章练习", "单击此键进入文章练习状态...",
          drill("当前状态：中文练习之文章练习！", "Clesson.txt")},
         {0, "weakDrillEntry", " 易错字练习", "单击此键进入易错字练习状态...", [this] { startWeakCharacterDrill(); }},
+        {0, "loadTextEntry", " 载文练习", "载入任意文章，分段练习...", [this] { startLoadedText(); }},
         {1, "englishBasicEntry", " 英文初级", "单击进入英文初级指法练习...",
          english("当前状态：英文练习之初级指法训练！", "ywcj.tav")},
         {1, "englishMiddleEntry", " 英文中级", "单击进入英文中级指法练习...",

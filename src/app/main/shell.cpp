@@ -4,6 +4,7 @@
 
 #include "aboutdialog.h"
 #include "historywindow.h"
+#include "loadtextdialog.h"
 #include "questiondialog.h"
 #include "reportdialog.h"
 #include "screens/chinesescreen.h"
@@ -188,6 +189,8 @@ ChineseScreen &MainWindow::chineseScreen()
         chineseScreen_ = new ChineseScreen(
             hintTables(), [this] { return monotonicMs_(); }, screens_);
         connect(chineseScreen_, &ChineseScreen::giveUpAsked, this, &MainWindow::giveUpTest);
+        // Ended once the row's event is done, not inside it.
+        connect(chineseScreen_, &ChineseScreen::textTyped, this, &MainWindow::segmentTyped, Qt::QueuedConnection);
         addScreen(*chineseScreen_);
     }
     return *chineseScreen_;
@@ -265,6 +268,13 @@ HistoryWindow &MainWindow::historyWindow()
                 return lessonCaptions_.value(name, name);
             });
     return *historyWindow_;
+}
+
+LoadTextDialog &MainWindow::loadTextDialog()
+{
+    if (!loadTextDialog_)
+        loadTextDialog_ = new LoadTextDialog(*this);
+    return *loadTextDialog_;
 }
 
 void MainWindow::layOut()

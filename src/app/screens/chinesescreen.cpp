@@ -47,6 +47,19 @@ ChineseScreen::ChineseScreen(HintTables tables, std::function<qint64()> now, QWi
     giveUpButton_->hide();
     addHint(giveUpButton_, "退出练习...");
     connect(giveUpButton_, &QAbstractButton::clicked, this, &ChineseScreen::giveUpAsked);
+    lastResult_ = new QLabel(this);
+    lastResult_->setObjectName(QStringLiteral("lastSegment"));
+    lastResult_->setFont(fonts::cjk(12));
+    lastResult_->setWordWrap(true);
+    lastResult_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lastResult_->setGeometry(182, 345, 262, 40);
+    lastResult_->hide();
+}
+
+void ChineseScreen::showLastResult(const QString &line)
+{
+    lastResult_->setText(line);
+    lastResult_->setVisible(!line.isEmpty());
 }
 
 void ChineseScreen::start(TypingPage &page, int drillCodeLength, bool test)
@@ -55,6 +68,7 @@ void ChineseScreen::start(TypingPage &page, int drillCodeLength, bool test)
     pageBar()->setVisible(!test);
     hintBox_->setVisible(!test); // in a test the lookup still runs, unseen
     giveUpButton_->setVisible(test);
+    lastResult_->hide();
     TypingScreen::start(page);
 }
 

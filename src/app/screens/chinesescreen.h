@@ -7,6 +7,7 @@
 #include "typingscreen.h"
 
 #include <QFrame>
+#include <QLabel>
 
 namespace tavi {
 
@@ -18,6 +19,8 @@ class ChineseScreen : public TypingScreen {
     // `drillCodeLength`: the short codes of this length come first in the hint (0: the
     // shortest); `test`: the test's layout.
     void start(TypingPage &page, int drillCodeLength, bool test);
+    // The result of the segment before, shown while the next one is typed (empty: none).
+    void showLastResult(const QString &line);
 
   signals:
     void giveUpAsked();
@@ -35,6 +38,7 @@ class ChineseScreen : public TypingScreen {
     GbkLabel *characterHint_;
     std::array<GbkLabel *, 3> phraseHints_{}; // of two, three and four characters
     GlyphButton *giveUpButton_;               // gives a test up
+    QLabel *lastResult_;                      // a loaded text's segment before
 };
 
 } // namespace tavi

@@ -1,0 +1,279 @@
+#include "loadtextdialog.h"
+
+#include "modal.h"
+#include "widgets/colours.h"
+#include "widgets/flattoolbar.h"
+#include "widgets/placing.h"
+#include "widgets/qtgbk.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+
+namespace tavi {
+
+namespace {
+
+constexpr QSize kSize(560, 452);
+constexpr int kTitleHeight = 34;
+constexpr int kToolBarHeight = 31;
+constexpr std::array<int, 7> kSegmentLengths{10, 20, 50, 100, 200, 500, 0};
+
+QGroupBox *groupBox(const QString &caption, const QRect &place, QWidget *parent)
+{
+    auto *box = new QGroupBox(caption, parent);
+    box->setGeometry(place);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::WindowText, QColor(0, 102, 204));
+    box->setPalette(colours);
+    return box;
+}
+
+// A caption and its control side by side at (x, y); the control is `width` wide.
+template <class Control> Control *labelled(const QString &caption, Control *control, int x, int y, int width)
+{
+    auto *label = new QLabel(caption, control->parentWidget());
+    const int wide = label->fontMetrics().horizontalAdvance(caption) + 4;
+    label->setGeometry(x, y, wide, 24);
+    label->setBuddy(control);
+    control->setGeometry(x + wide, y, width, 24);
+    return control;
+}
+
+QSpinBox *spinBox(QWidget *parent, const char *name, int lowest, int highest, const QString &suffix)
+{
+    auto *box = new QSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(lowest, highest);
+    box->setSuffix(suffix);
+    box->setSpecialValueText(QStringLiteral("不限")); // the lowest: no target
+    return box;
+}
+
+QDoubleSpinBox *decimalBox(QWidget *parent, const char *name)
+{
+    auto *box = new QDoubleSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(0, 20);
+    box->setDecimals(1);
+    box->setSingleStep(0.1);
+    box->setSpecialValueText(QStringLiteral("不限"));
+    return box;
+}
+
+QString encodingName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case TextEncoding::Utf8WithBom:
+        return QStringLiteral("UTF-8（带 BOM）");
+    case TextEncoding::Gb18030:
+        return QStringLiteral("GB18030/GBK");
+    }
+    return {};
+}
+
+} // namespace
+
+LoadTextDialog::LoadTextDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("载文练习"))
+{
+    setObjectName(QStringLiteral("loadTextDialog"));
+    setModal(true);
+    auto *panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(0, kTitleHeight, kSize.width(), kSize.height() - kTitleHeight - kToolBarHeight);
+
+    QGroupBox *source = groupBox(QStringLiteral("载文："), QRect(8, 4, 544, 104), panel);
+    auto *clipboard = new QPushButton(QStringLiteral("从剪贴板载入"), source);
+    clipboard->setObjectName(QStringLiteral("fromClipboard"));
+    clipboard->setGeometry(16, 24, 130, 26);
+    auto *file = new QPushButton(QStringLiteral("打开文件…"), source);
+    file->setObjectName(QStringLiteral("fromFile"));
+    file->setGeometry(156, 24, 110, 26);
+    found_ = new QLabel(QStringLiteral("还没有载入文章。"), source);
+    found_->setObjectName(QStringLiteral("found"));
+    found_->setWordWrap(true);
+    found_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    found_->setGeometry(16, 54, 520, 46);
+    connect(clipboard, &QPushButton::clicked, this, &LoadTextDialog::fromClipboard);
+    connect(file, &QPushButton::clicked, this, &LoadTextDialog::fromFile);
+
+    QGroupBox *serving = groupBox(QStringLiteral("发文："), QRect(8, 112, 544, 58), panel);
+    segment_ = labelled(QStringLiteral("每段"), new QComboBox(serving), 16, 24, 80);
+    segment_->setObjectName(QStringLiteral("segmentLength"));
+    for (const int length : kSegmentLengths)
+        segment_->addItem(length > 0 ? QStringLiteral("%1 字").arg(length) : QStringLiteral("全文"));
+    segment_->setCurrentIndex(2);
+    order_ = labelled(QStringLiteral("顺序"), new QComboBox(serving), 170, 24, 100);
+    order_->setObjectName(QStringLiteral("order"));
+    order_->addItems({QStringLiteral("按原文"), QStringLiteral("打乱字序")});
+    retry_ = labelled(QStringLiteral("没达标时"), new QComboBox(serving), 340, 24, 100);
+    retry_->setObjectName(QStringLiteral("retry"));
+    retry_->addItems({QStringLiteral("原样重打"), QStringLiteral("打乱重打")});
+
+    QGroupBox *targets = groupBox(QStringLiteral("每段达标才发下一段："), QRect(8, 174, 544, 90), panel);
+    speed_ = labelled(QStringLiteral("速度 ≥"), spinBox(targets, "targetSpeed", 0, 500, QStringLiteral(" 字/分")), 16,
+                      24, 96);
+    accuracy_ = labelled(QStringLiteral("正确率 ≥"), spinBox(targets, "targetAccuracy", 0, 100, QStringLiteral("%")),
+                         190, 24, 70);
+    mostWrong_ = labelled(QStringLiteral("错字 ≤"), spinBox(targets, "targetWrong", -1, 500, QString()), 360, 24, 70);
+    keysPerSecond_ = labelled(QStringLiteral("击键 ≥"), decimalBox(targets, "targetKeysPerSecond"), 16, 56, 70);
+    keysPerCharacter_ = labelled(QStringLiteral("码长 ≤"), decimalBox(targets, "targetKeysPerCharacter"), 190, 56, 70);
+    keyAccuracy_ = labelled(QStringLiteral("键准 ≥"),
+                            spinBox(targets, "targetKeyAccuracy", 0, 100, QStringLiteral("%")), 360, 56, 70);
+
+    QGroupBox *earlier = groupBox(QStringLiteral("接着练以前的文章："), QRect(8, 268, 544, 116), panel);
+    texts_ = new QListWidget(earlier);
+    texts_->setObjectName(QStringLiteral("texts"));
+    texts_->setGeometry(16, 22, 420, 86);
+    auto *continued = new QPushButton(QStringLiteral("继续"), earlier);
+    continued->setObjectName(QStringLiteral("continueText"));
+    continued->setGeometry(446, 22, 86, 26);
+    connect(continued, &QPushButton::clicked, this, &LoadTextDialog::continueChosen);
+    connect(texts_, &QListWidget::itemDoubleClicked, this, &LoadTextDialog::continueChosen);
+
+    QPalette normal = palette();
+    normal.setColor(QPalette::WindowText, colours::windowText());
+    for (QGroupBox *box : {source, serving, targets, earlier})
+        for (QWidget *control : box->findChildren<QWidget *>())
+            control->setPalette(normal);
+
+    auto *bar = new FlatToolBar(this);
+    bar->setFont(font());
+    bar->setGeometry(0, kSize.height() - kToolBarHeight, kSize.width(), kToolBarHeight);
+    GlyphButton *ok = bar->addButton(QStringLiteral("开始练习"), pictures::Glyph::Confirm);
+    GlyphButton *cancel = bar->addButton(QStringLiteral("取消"), pictures::Glyph::Cancel);
+    ok->setObjectName(QStringLiteral("startText"));
+    cancel->setObjectName(QStringLiteral("cancel"));
+    ok->setGeometry(120, 4, 120, 23);
+    cancel->setGeometry(320, 4, 120, 23);
+    connect(ok, &QAbstractButton::clicked, this, &LoadTextDialog::start);
+    connect(cancel, &QAbstractButton::clicked, this, &QDialog::close);
+}
+
+void LoadTextDialog::layOut()
+{
+    setFixedSize(kSize);
+    move(centredOverOwner(size()));
+    titleStrip()->setGeometry(0, 0, width(), kTitleHeight);
+    closeButton()->setGeometry(width() - 32, 5, 17, 14);
+}
+
+std::optional<LoadTextDialog::Choice> LoadTextDialog::choose(const std::vector<LoadedTextRecord> &before)
+{
+    choice_.reset();
+    before_ = before;
+    texts_->clear();
+    for (const LoadedTextRecord &text : before) {
+        const QString where = QStringLiteral("%1　（第 %2 轮，下一段：%3/%4）")
+                                  .arg(QString::fromStdString(text.title))
+                                  .arg(text.round)
+                                  .arg(text.nextSegment + 1)
+                                  .arg(text.segments);
+        texts_->addItem(where);
+    }
+    if (!before.empty())
+        texts_->setCurrentRow(0);
+    modal::run(*this);
+    return choice_;
+}
+
+void LoadTextDialog::fromClipboard()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    take(text.toStdString(), textTitle(text.toStdString(), "剪贴板"), QStringLiteral("剪贴板"));
+}
+
+void LoadTextDialog::fromFile()
+{
+    QFileDialog chooser(this, QStringLiteral("打开文章"), QDir::homePath(),
+                        QStringLiteral("文本文件 (*.txt);;所有文件 (*)"));
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    if (modal::run(chooser) != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return;
+    const QString path = chooser.selectedFiles().constFirst();
+    const QString named = QStringLiteral("文件“%1”").arg(path);
+    if (QFileInfo(path).size() > static_cast<qint64>(kLargestText)) {
+        modal::warn(this, QStringLiteral("%1太大（超过 10 MB），不能载入。").arg(named));
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        modal::warn(this, QStringLiteral("无法打开%1：%2").arg(named, file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    const DecodedText decoded = decodeText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    switch (decoded.problem) {
+    case TextProblem::TooLarge:
+        modal::warn(this, QStringLiteral("%1太大（超过 10 MB），不能载入。").arg(named));
+        return;
+    case TextProblem::Binary:
+        modal::warn(this, QStringLiteral("%1不是文本文件，不能载入。").arg(named));
+        return;
+    case TextProblem::Empty:
+    case TextProblem::None:
+        break;
+    }
+    take(decoded.utf8, textTitle(decoded.utf8, QFileInfo(path).completeBaseName().toStdString()),
+         named + QStringLiteral("（%1 编码）").arg(encodingName(decoded.encoding)));
+}
+
+void LoadTextDialog::take(const std::string &utf8, const std::string &title, const QString &from)
+{
+    TypableText typable = typableText(utf8);
+    if (typable.text.empty()) {
+        modal::warn(this, QStringLiteral("%1里没有可以练习的汉字或符号，没有载入。").arg(from));
+        return;
+    }
+    QString said = QStringLiteral("已从%1载入《%2》，共 %3 字。")
+                       .arg(from, QString::fromStdString(title))
+                       .arg(characterCount(typable.text));
+    if (typable.leftOutCount > 0) {
+        QStringList which;
+        for (const std::string &character : typable.leftOut)
+            which << QString::fromStdString(character);
+        said += QStringLiteral("有 %1 个字符 GBK 里没有，已略去：%2").arg(typable.leftOutCount).arg(which.join(u' '));
+    }
+    found_->setText(said);
+    loaded_ = Choice{0, title, std::move(typable.text), {}};
+}
+
+PracticePlan LoadTextDialog::plan() const
+{
+    PracticePlan plan;
+    plan.segmentCharacters = kSegmentLengths[static_cast<std::size_t>(segment_->currentIndex())];
+    plan.shuffled = order_->currentIndex() == 1;
+    plan.retryShuffled = retry_->currentIndex() == 1;
+    plan.targets = {speed_->value(),         accuracy_->value(),         mostWrong_->value(),
+                    keysPerSecond_->value(), keysPerCharacter_->value(), keyAccuracy_->value()};
+    return plan;
+}
+
+void LoadTextDialog::start()
+{
+    if (!loaded_) {
+        modal::warn(this, QStringLiteral("请先从剪贴板或文件载入文章，或选一篇以前的文章继续。"));
+        return;
+    }
+    choice_ = *loaded_;
+    choice_->plan = plan();
+    accept();
+}
+
+void LoadTextDialog::continueChosen()
+{
+    const int row = texts_->currentRow();
+    if (row < 0 || row >= static_cast<int>(before_.size()))
+        return;
+    choice_ = Choice{before_[static_cast<std::size_t>(row)].id, {}, {}, {}};
+    accept();
+}
+
+} // namespace tavi

@@ -1,0 +1,59 @@
+#pragma once
+// The dialog that loads a text to practise in segments (载文): from the clipboard or a
+// file, or a text practised before, to continue; with the length and order of its
+// segments and the targets each must reach. It reads what it is asked to (the clipboard,
+// the file chosen) and says what it found; it returns the learner's choice.
+
+#include "historystore.h"
+#include "loadedtext.h"
+#include "taividialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <optional>
+
+namespace tavi {
+
+class LoadTextDialog : public TaviDialog {
+    Q_OBJECT
+  public:
+    explicit LoadTextDialog(QWidget &owner);
+
+    struct Choice {
+        std::int64_t continued = 0; // a text practised before, by its id; 0: the new one below
+        std::string title;          // UTF-8
+        GbkString text;             // typable
+        PracticePlan plan;
+    };
+    // Shows the texts practised before and waits; nothing when the learner cancels.
+    std::optional<Choice> choose(const std::vector<LoadedTextRecord> &before);
+
+  protected:
+    void layOut() override;
+
+  private:
+    void fromClipboard();
+    void fromFile();
+    // The text found (its title and where it came from, for the message): made typable
+    // and shown, or refused with the reason.
+    void take(const std::string &utf8, const std::string &title, const QString &from);
+    void start();
+    void continueChosen();
+    PracticePlan plan() const;
+
+    std::optional<Choice> choice_;
+    std::optional<Choice> loaded_; // the new text, once one is found
+    std::vector<LoadedTextRecord> before_;
+    QLabel *found_;
+    QListWidget *texts_;
+    QComboBox *segment_, *order_, *retry_;
+    QSpinBox *speed_, *accuracy_, *mostWrong_, *keyAccuracy_;
+    QDoubleSpinBox *keysPerSecond_, *keysPerCharacter_;
+};
+
+} // namespace tavi

@@ -1,0 +1,117 @@
+#include "fixture.h"
+
+#include "loadtextdialog.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace tavi::testing {
+namespace {
+
+// 29 characters once made typable: segments of 10, 10 and 9.
+const QString kPoem = QStringLiteral("春眠不觉晓,处处闻啼鸟.\n夜来风雨声,花落知多少.床前明月光");
+
+class LoadedText : public ProgramTest {
+  protected:
+    void prepareAppdir() override
+    {
+        writeDataFile("tavi.sy1", toGbk(QStringLiteral("春     dwjf\r\n")).c_str());
+        writeDataFile("tavi.sy2", "");
+        writeDataFile("tavi.sy3", "");
+        writeDataFile("tavi.sy4", "");
+        writeDataFile("tavi.jm", "");
+    }
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        form().setTimeSource([this] { return nowMs; });
+    }
+    RowEdit *row() { return find<RowEdit>("row1", "chinesePage"); }
+    QString modelLine() { return toQt(find<GbkLabel>("modelLine1", "chinesePage")->caption()); }
+    QString status() { return toQt(find<GbkLabel>("status", "chinesePage")->caption()); }
+
+    // The segment typed as an input method commits it, a second a character, with `wrong`
+    // characters put in place of the right ones; the report, and the answer to what comes next.
+    QString typeSegment(int wrong, bool goOn, bool copyResult = false)
+    {
+        QString typed = modelLine();
+        for (int i = 0; i < wrong; ++i)
+            typed[i] = u'错';
+        QString asked;
+        ModalAnswers answers([&](QDialog &dialog) {
+            if (auto *report = qobject_cast<ReportDialog *>(&dialog)) {
+                if (copyResult)
+                    QTest::mouseClick(report->findChild<QPushButton *>("copyResult"), Qt::LeftButton);
+                return int(QDialog::Accepted);
+            }
+            asked = toQt(static_cast<QuestionDialog &>(dialog).findChild<GbkLabel *>("question")->caption());
+            return int(goOn ? QDialog::Accepted : QDialog::Rejected);
+        });
+        for (const QChar character : typed) {
+            nowMs += 1000;
+            QInputMethodEvent commit;
+            commit.setCommitString(character);
+            QApplication::sendEvent(form().focusWidget(), &commit);
+            QTest::keyRelease(form().focusWidget(), Qt::Key_Space);
+        }
+        QApplication::processEvents(); // the segment ends once its last row's event is done
+        return asked;
+    }
+    qint64 nowMs = 5'000'000;
+};
+
+TEST_F(LoadedText, APastedTextIsTypedInSegmentsThatMustMeetTheirTargetsAndResumesAfterARestart)
+{
+    QGuiApplication::clipboard()->setText(kPoem);
+    ModalAnswers loading([](QDialog &dialog) {
+        auto &loader = static_cast<LoadTextDialog &>(dialog);
+        QTest::mouseClick(loader.findChild<QPushButton *>("fromClipboard"), Qt::LeftButton);
+        const QString found = loader.findChild<QLabel *>("found")->text();
+        EXPECT_EQ(found, QStringLiteral("已从剪贴板载入《春眠不觉晓,处处闻啼鸟.》，共 29 字。"));
+        loader.findChild<QComboBox *>("segmentLength")->setCurrentIndex(0); // 10 characters
+        loader.findChild<QSpinBox *>("targetWrong")->setValue(0);           // not one wrong
+        QTest::mouseClick(loader.findChild<QWidget *>("startText"), Qt::LeftButton);
+        return loader.result();
+    });
+    chooseMenu(1, "loadTextEntry");
+    ASSERT_NE(form().exercise(), nullptr);
+    EXPECT_EQ(modelLine(), QStringLiteral("春眠不觉晓，处处闻啼")); // punctuation as the input method types it
+    EXPECT_TRUE(status().contains(QStringLiteral("第 1/3 段，第 1 次"))) << status().toStdString();
+    // The hint works on a loaded text as on a lesson.
+    EXPECT_TRUE(toQt(find<GbkLabel>("codeHint1", "chinesePage")->caption()).startsWith(QStringLiteral("春 dwjf")));
+
+    // One wrong: the target of no wrong character is missed, and the segment comes again.
+    EXPECT_EQ(typeSegment(1, true), QStringLiteral("这一段没有达到目标（错字）。再打一次吗？"));
+    EXPECT_EQ(modelLine(), QStringLiteral("春眠不觉晓，处处闻啼"));
+    EXPECT_TRUE(status().contains(QStringLiteral("第 1/3 段，第 2 次，最好 "))) << status().toStdString();
+    EXPECT_TRUE(find<QLabel>("lastSegment", "chinesePage")->text().contains(QStringLiteral("错字1")));
+
+    EXPECT_EQ(typeSegment(0, true), QStringLiteral("这一段达到了目标。接着打第 2 段吗？"));
+    EXPECT_EQ(modelLine(), QStringLiteral("鸟。夜来风雨声，花落"));
+    EXPECT_EQ(typeSegment(0, false, true), QStringLiteral("这一段达到了目标。接着打第 3 段吗？"));
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("春眠不觉晓,处处闻啼鸟. 第2段 速度"))) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QStringLiteral("错字0"))) << copied.toStdString();
+    EXPECT_TRUE(onStartScreen());
+
+    // After a restart the text is listed with where it stands, and continues at segment 3.
+    restart();
+    ModalAnswers continuing([](QDialog &dialog) {
+        auto *texts = dialog.findChild<QListWidget *>("texts");
+        EXPECT_EQ(texts->count(), 1);
+        EXPECT_TRUE(texts->item(0)->text().contains(QStringLiteral("3/3"))) << texts->item(0)->text().toStdString();
+        QTest::mouseClick(dialog.findChild<QWidget *>("continueText"), Qt::LeftButton);
+        return dialog.result();
+    });
+    chooseMenu(1, "loadTextEntry");
+    ASSERT_NE(form().exercise(), nullptr);
+    EXPECT_EQ(modelLine(), QStringLiteral("知多少。床前明月光"));
+    EXPECT_TRUE(status().contains(QStringLiteral("第 3/3 段，第 1 次"))) << status().toStdString();
+}
+
+} // namespace
+} // namespace tavi::testing
