@@ -36,10 +36,10 @@ constexpr std::array<Kind, 7> kKinds{{
     {"chinese", "中文练习", "字", "字"},
     {"test", "中文测试", "字", "字"},
     {"weak", "易错字练习", "字", "字"},
-    {"loaded", "载文练习", "字", "字"},
     {"radicals", "字根练习", "字根", "个"},
     {"english", "英文练习", "键", "键"},
     {"words", "背单词", "单词", "词"},
+    {"loaded", "载文练习", "字", "字"},
 }};
 
 // A practice time as people say it: seconds under a minute, minutes under an hour.

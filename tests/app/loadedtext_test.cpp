@@ -4,6 +4,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -111,6 +113,43 @@ TEST_F(LoadedText, APastedTextIsTypedInSegmentsThatMustMeetTheirTargetsAndResume
     ASSERT_NE(form().exercise(), nullptr);
     EXPECT_EQ(modelLine(), QStringLiteral("知多少。床前明月光"));
     EXPECT_TRUE(status().contains(QStringLiteral("第 3/3 段，第 1 次"))) << status().toStdString();
+}
+
+// A file: what was found is said before anything starts; a file that is no text is named
+// and refused.
+TEST_F(LoadedText, AFileSaysItsEncodingAndWhatWasLeftOutOrWhyItCannotBeUsed)
+{
+    writeDataFile("poem.txt", QByteArray("\xEF\xBB\xBF") + QStringLiteral("春晓😀\n春眠😀不觉晓").toUtf8());
+    writeDataFile("old.txt", toGbk(QStringLiteral("春眠不觉晓")).c_str());
+    writeDataFile("picture.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+    const auto load = [this](const char *file) {
+        QString found, warned;
+        ModalAnswers answers([&](QDialog &dialog) {
+            if (auto *chooser = qobject_cast<QFileDialog *>(&dialog)) {
+                chooser->selectFile(appdir() + '/' + file);
+                return int(QDialog::Accepted);
+            }
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+                warned = box->text();
+                return int(QMessageBox::Ok);
+            }
+            QTest::mouseClick(dialog.findChild<QPushButton *>("fromFile"), Qt::LeftButton);
+            found = dialog.findChild<QLabel *>("found")->text();
+            return int(QDialog::Rejected); // cancelled: nothing starts
+        });
+        chooseMenu(1, "loadTextEntry");
+        EXPECT_EQ(form().exercise(), nullptr);
+        return std::pair{found, warned};
+    };
+    const auto [poem, noWarning] = load("poem.txt");
+    EXPECT_TRUE(poem.contains(QStringLiteral("UTF-8（带 BOM）"))) << poem.toStdString();
+    EXPECT_TRUE(poem.contains(QStringLiteral("《春晓😀》，共 7 字"))) << poem.toStdString();
+    EXPECT_TRUE(poem.contains(QStringLiteral("有 2 个字符 GBK 里没有，已略去：😀"))) << poem.toStdString();
+    EXPECT_TRUE(noWarning.isEmpty());
+    EXPECT_TRUE(load("old.txt").first.contains(QStringLiteral("GB18030/GBK 编码"))) << load("old.txt").first.toStdString();
+    const QString refused = load("picture.png").second;
+    EXPECT_TRUE(refused.contains(appdir() + "/picture.png")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral("不是文本文件"))) << refused.toStdString();
 }
 
 } // namespace
