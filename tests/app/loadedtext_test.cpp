@@ -5,9 +5,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -82,6 +82,7 @@ TEST_F(LoadedText, APastedTextIsTypedInSegmentsThatMustMeetTheirTargetsAndResume
     chooseMenu(1, "loadTextEntry");
     ASSERT_NE(form().exercise(), nullptr);
     EXPECT_EQ(modelLine(), QStringLiteral("春眠不觉晓，处处闻啼")); // punctuation as the input method types it
+    EXPECT_FALSE(find("nextPage", "chinesePage")->isVisible());     // a segment is typed whole
     EXPECT_TRUE(status().contains(QStringLiteral("第 1/3 段，第 1 次"))) << status().toStdString();
     // The hint works on a loaded text as on a lesson.
     EXPECT_TRUE(toQt(find<GbkLabel>("codeHint1", "chinesePage")->caption()).startsWith(QStringLiteral("春 dwjf")));
@@ -89,11 +90,21 @@ TEST_F(LoadedText, APastedTextIsTypedInSegmentsThatMustMeetTheirTargetsAndResume
     // One wrong: the target of no wrong character is missed, and the segment comes again.
     EXPECT_EQ(typeSegment(1, true), QStringLiteral("这一段没有达到目标（错字）。再打一次吗？"));
     EXPECT_EQ(modelLine(), QStringLiteral("春眠不觉晓，处处闻啼"));
-    EXPECT_TRUE(status().contains(QStringLiteral("第 1/3 段，第 2 次，最好 "))) << status().toStdString();
-    EXPECT_TRUE(find<QLabel>("lastSegment", "chinesePage")->text().contains(QStringLiteral("错字1")));
+    EXPECT_TRUE(status().contains(QStringLiteral("《春眠不觉晓,处…》第 1/3 段，第 2 次，最好 ")))
+        << status().toStdString();
+    EXPECT_TRUE(find<QLabel>("lastSegment", "chinesePage")->text().startsWith(QStringLiteral("上一段 第1段 速度")));
+    EXPECT_TRUE(find<QLabel>("lastSegment", "chinesePage")->text().contains(QStringLiteral("\n回改0 错字1 ")));
 
     EXPECT_EQ(typeSegment(0, true), QStringLiteral("这一段达到了目标。接着打第 2 段吗？"));
     EXPECT_EQ(modelLine(), QStringLiteral("鸟。夜来风雨声，花落"));
+    // TAVI_SCREENSHOT=file.png keeps a picture of the second segment begun (the README's).
+    if (const QString shot = qEnvironmentVariable("TAVI_SCREENSHOT"); !shot.isEmpty()) {
+        QInputMethodEvent begun;
+        begun.setCommitString(QStringLiteral("鸟。夜来风"));
+        QApplication::sendEvent(row(), &begun);
+        form().grab().save(shot);
+        row()->clear();
+    }
     EXPECT_EQ(typeSegment(0, false, true), QStringLiteral("这一段达到了目标。接着打第 3 段吗？"));
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith(QStringLiteral("春眠不觉晓,处处闻啼鸟. 第2段 速度"))) << copied.toStdString();
@@ -146,7 +157,8 @@ TEST_F(LoadedText, AFileSaysItsEncodingAndWhatWasLeftOutOrWhyItCannotBeUsed)
     EXPECT_TRUE(poem.contains(QStringLiteral("《春晓😀》，共 7 字"))) << poem.toStdString();
     EXPECT_TRUE(poem.contains(QStringLiteral("有 2 个字符 GBK 里没有，已略去：😀"))) << poem.toStdString();
     EXPECT_TRUE(noWarning.isEmpty());
-    EXPECT_TRUE(load("old.txt").first.contains(QStringLiteral("GB18030/GBK 编码"))) << load("old.txt").first.toStdString();
+    EXPECT_TRUE(load("old.txt").first.contains(QStringLiteral("GB18030/GBK 编码")))
+        << load("old.txt").first.toStdString();
     const QString refused = load("picture.png").second;
     EXPECT_TRUE(refused.contains(appdir() + "/picture.png")) << refused.toStdString();
     EXPECT_TRUE(refused.contains(QStringLiteral("不是文本文件"))) << refused.toStdString();

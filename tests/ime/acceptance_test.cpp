@@ -15,11 +15,14 @@
 #include "widgets/qtgbk.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -577,6 +580,75 @@ TEST(WubiThroughAnInputMethod, TheFiguresCountTheKeysAsTheyWerePressed)
     for (const auto &[id, value] : shownKeyFigures)
         said << id + '=' + value;
     std::printf("%s: %s\n", qPrintable(kEngine), qPrintable(said.join(' ')));
+}
+
+// A text of the learner's own with half-width punctuation, loaded from the clipboard, is
+// typed with the input method's usual punctuation keys without a false mark.
+TEST(WubiThroughAnInputMethod, ALoadedTextTypesWithTheUsualPunctuationKeys)
+{
+    ASSERT_TRUE(kEngine == QLatin1String("fcitx5") || kEngine == QLatin1String("ibus"));
+    MainWindow f(QStringLiteral(TAVI_APPDIR));
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    stage = "a loaded text: switching the input method on";
+    chooseMenu(f, 1, "highFrequencyEntry");
+    switchInputMethodOn();
+    if (::testing::Test::HasFatalFailure())
+        return;
+    reportAfterKeys(f, {"Escape"});
+
+    stage = "a loaded text: loading";
+    QGuiApplication::clipboard()->setText(QStringLiteral("中国,人民.\n"));
+    modal::answerForTests([](QDialog &loader) {
+        QTest::mouseClick(loader.findChild<QPushButton *>("fromClipboard"), Qt::LeftButton);
+        loader.findChild<QComboBox *>("segmentLength")->setCurrentIndex(6); // the whole text
+        QTest::mouseClick(loader.findChild<QWidget *>("startText"), Qt::LeftButton);
+        return loader.result();
+    });
+    chooseMenu(f, 1, "loadTextEntry");
+    modal::answerForTests({});
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+    ASSERT_TRUE(inputMethodOn());
+    const GbkString line = caption(f, "chinesePage", "modelLine1");
+    ASSERT_EQ(line, gbk("中国，人民。"));
+
+    stage = "a loaded text: typing";
+    const HintTables tables{nullptr, {}, desktop::inputEngine()};
+    const std::map<QChar, QString> keyNames{{u',', "comma"}, {u'.', "period"}};
+    QStringList keys;
+    for (int i = 0; i < 5; ++i) {
+        const GbkString character = substring(line, 2 * i + 1, 2);
+        const QString punctuation = toQt(punctuationKey(character, tables.engine));
+        if (punctuation.isEmpty())
+            keys << codeKeys(codeOf(line, i));
+        else
+            for (const QChar key : punctuation)
+                keys << keyNames.at(key);
+    }
+    pressKeys(keys);
+    EXPECT_EQ(caption(f, "chinesePage", "marks1"), blanks(5));
+    // TAVI_LOADED_SCREENSHOT=file.png keeps a picture of the loaded text being typed (the README's).
+    if (const QString shot = qEnvironmentVariable("TAVI_LOADED_SCREENSHOT"); !shot.isEmpty())
+        f.grab().save(shot);
+    // The last mark ends the text: the report, and no next segment.
+    ReportFigures shown;
+    bool reported = false;
+    modal::answerForTests([&](QDialog &dialog) {
+        if (auto *report = qobject_cast<ReportDialog *>(&dialog)) {
+            shown.right = std::stoi(report->findChild<GbkLabel *>("right")->caption());
+            shown.wrong = std::stoi(report->findChild<GbkLabel *>("wrong")->caption());
+            reported = true;
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
+    pressKeys({keyNames.at(u'.')});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reported; }, 5000));
+    modal::answerForTests({});
+    EXPECT_EQ(shown.right, 6);
+    EXPECT_EQ(shown.wrong, 0);
 }
 
 } // namespace

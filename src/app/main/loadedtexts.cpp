@@ -53,13 +53,17 @@ void MainWindow::startSegment()
         loadedText_->segment(), PageShape{6, 2, chineseScreen().lineLength(), true, true}, 0, monotonicMs_());
     TypingPage &shown = *page;
     begin(ExerciseKind::LoadedText, &chineseScreen(), std::move(page), "当前状态：载文练习！", text.title.c_str());
-    QString status = QStringLiteral("当前状态：载文练习《%1》第 %2/%3 段，第 %4 次")
-                         .arg(QString::fromStdString(text.title))
+    // The title cut short: the status has one line.
+    QString title = QString::fromStdString(text.title);
+    if (title.size() > 8)
+        title = title.left(7) + QStringLiteral("…");
+    QString status = QStringLiteral("当前状态：载文《%1》第 %2/%3 段，第 %4 次")
+                         .arg(title)
                          .arg(loadedText_->segmentNumber())
                          .arg(text.segments)
                          .arg(before.attempts + 1);
     if (before.attempts > 0)
-        status += QStringLiteral("，最好 %1 字/分").arg(before.bestSpeed);
+        status += QStringLiteral("，最好 %1").arg(before.bestSpeed);
     chineseScreen().showStatus(toGbk(status));
     chineseScreen().start(shown, 0, false);
     chineseScreen().showLastResult(lastSegmentResult_);
@@ -82,8 +86,9 @@ void MainWindow::segmentEnded(const ReportFigures &figures, const KeyRecord &key
     segmentPassed_ = segmentComplete_ && segmentMissed_.empty();
     const int number = loadedText_->segmentNumber();
     *resultLine = QString::fromStdString(tavi::resultLine(text.title, number, result));
-    lastSegmentResult_ =
-        QStringLiteral("上一段：") + QString::fromStdString(tavi::resultLine({}, number, result)).trimmed();
+    // Two lines beside the hint: the segment and its pace, then its accuracy and time.
+    QStringList items = QString::fromStdString(tavi::resultLine({}, number, result)).split(u' ', Qt::SkipEmptyParts);
+    lastSegmentResult_ = QStringLiteral("上一段 ") + items.mid(0, 4).join(u' ') + u'\n' + items.mid(4).join(u' ');
 
     const std::shared_ptr<HistoryStore> store = history(true);
     const std::int64_t id = text.id, round = text.round;

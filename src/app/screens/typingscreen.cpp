@@ -60,7 +60,8 @@ TypingScreen::TypingScreen(const Look &look, std::function<qint64()> now, QWidge
         rows_.push_back(box);
     }
     pageBar_ = addToolBar({450, look.rows == 6 ? 347 : 157, 250, 31});
-    connect(addNextPageButton(pageBar_), &QAbstractButton::clicked, this, &TypingScreen::showNextPage);
+    nextPageButton_ = addNextPageButton(pageBar_);
+    connect(nextPageButton_, &QAbstractButton::clicked, this, &TypingScreen::showNextPage);
     addQuitButton(pageBar_);
 }
 
@@ -72,6 +73,8 @@ int TypingScreen::lineLength() const
 void TypingScreen::start(TypingPage &page)
 {
     page_ = &page;
+    // A text typed once is typed whole: no page of it is skipped.
+    nextPageButton_->setVisible(!page.shape().once);
     for (int number = 1; number <= rowCount(); ++number)
         row(number)->countKeys(&page.keys(), number, [this] { return now(); });
     showPage();

@@ -55,6 +55,7 @@ class TypingScreen : public ExerciseScreen {
     std::vector<GbkLabel *> marks_; // the red overlay of each model line
     std::vector<RowEdit *> rows_;
     FlatToolBar *pageBar_;
+    GlyphButton *nextPageButton_;
 };
 
 } // namespace tavi
