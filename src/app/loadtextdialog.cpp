@@ -3,6 +3,7 @@
 #include "modal.h"
 #include "widgets/colours.h"
 #include "widgets/flattoolbar.h"
+#include "widgets/groupbox.h"
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
 
@@ -22,16 +23,6 @@ constexpr QSize kSize(560, 452);
 constexpr int kTitleHeight = 34;
 constexpr int kToolBarHeight = 31;
 constexpr std::array<int, 7> kSegmentLengths{10, 20, 50, 100, 200, 500, 0};
-
-QGroupBox *groupBox(const QString &caption, const QRect &place, QWidget *parent)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setGeometry(place);
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::WindowText, QColor(0, 102, 204));
-    box->setPalette(colours);
-    return box;
-}
 
 // A caption and its control side by side at (x, y); the control is `width` wide.
 template <class Control> Control *labelled(const QString &caption, Control *control, int x, int y, int width)

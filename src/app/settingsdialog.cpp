@@ -5,6 +5,7 @@
 #include "textstore.h"
 #include "widgets/colours.h"
 #include "widgets/flattoolbar.h"
+#include "widgets/groupbox.h"
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
 
@@ -22,17 +23,6 @@ namespace {
 constexpr int kTitleHeight = 34;
 constexpr int kToolBarHeight = 31;
 constexpr int kLongestLimit = 999;
-
-QGroupBox *groupBox(const QString &caption, const QRect &place, QWidget *parent)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setGeometry(place);
-    // The caption in the hot-light colour; the box's own controls keep the usual text colour.
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::WindowText, QColor(0, 102, 204));
-    box->setPalette(colours);
-    return box;
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavi {
 
@@ -38,6 +39,10 @@ inline bool isGbkTrail(unsigned char b)
 
 // The characters of `s`: a lead byte and the byte after it make one, any other byte one.
 int characterCount(std::string_view s);
+std::vector<std::string_view> gbkCharacters(std::string_view s);
+
+// One Unicode code point in UTF-8.
+std::string utf8Of(char32_t codePoint);
 
 // True when `s` is nothing but double-byte GBK characters (the empty text included).
 bool isAllDoubleByte(std::string_view s);

@@ -10,13 +10,8 @@ namespace {
 
 std::vector<std::string> charactersOf(std::string_view text)
 {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = isGbkLead(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-        out.emplace_back(text.substr(i, n));
-        i += n;
-    }
-    return out;
+    const std::vector<std::string_view> views = gbkCharacters(text);
+    return {views.begin(), views.end()};
 }
 
 // How many characters two texts share at their start, and then at their end.

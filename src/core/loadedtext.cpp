@@ -20,25 +20,6 @@ std::pair<char32_t, std::size_t> codePointAt(std::string_view s, std::size_t at)
     return {cp, n};
 }
 
-void appendUtf8(std::string &out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 bool isSpace(char32_t cp)
 {
     return cp <= 0x20 || cp == 0x7F || cp == 0xA0 || cp == 0x3000 || (cp >= 0x2000 && cp <= 0x200B) || cp == 0x2028 ||
@@ -72,17 +53,6 @@ char32_t inputMethodMark(char c, bool &doubleOpen, bool &singleOpen)
     default:
         return 0xFF01 + static_cast<char32_t>(c - '!'); // the full-width form, as a row takes the key
     }
-}
-
-std::vector<std::string_view> charactersOf(std::string_view gbk)
-{
-    std::vector<std::string_view> out;
-    for (std::size_t i = 0; i < gbk.size();) {
-        const std::size_t n = isGbkLead(static_cast<unsigned char>(gbk[i])) && i + 1 < gbk.size() ? 2 : 1;
-        out.push_back(gbk.substr(i, n));
-        i += n;
-    }
-    return out;
 }
 
 bool anyFollowsItself(const std::vector<std::string_view> &order)
@@ -138,7 +108,7 @@ TypableText typableText(std::string_view utf8)
     for (std::size_t at = 0; at < utf8.size();) {
         const auto [cp, n] = codePointAt(utf8, at);
         if (cp < 0x7F && !isSpace(cp))
-            appendUtf8(mapped, inputMethodMark(static_cast<char>(cp), doubleOpen, singleOpen));
+            mapped += utf8Of(inputMethodMark(static_cast<char>(cp), doubleOpen, singleOpen));
         else if (!isSpace(cp))
             mapped.append(utf8.substr(at, n));
         at += n;
@@ -199,7 +169,7 @@ std::string textTitle(std::string_view utf8, const std::string &fallback)
 std::vector<GbkString> cutSegments(std::string_view text, int characters)
 {
     std::vector<GbkString> segments;
-    const std::vector<std::string_view> all = charactersOf(text);
+    const std::vector<std::string_view> all = gbkCharacters(text);
     const std::size_t size =
         characters > 0 ? static_cast<std::size_t>(characters) : std::max<std::size_t>(all.size(), 1);
     for (std::size_t i = 0; i < all.size(); i += size) {
@@ -213,7 +183,7 @@ std::vector<GbkString> cutSegments(std::string_view text, int characters)
 
 GbkString shuffleCharacters(std::string_view text, const std::function<int(int)> &below)
 {
-    std::vector<std::string_view> order = charactersOf(text);
+    std::vector<std::string_view> order = gbkCharacters(text);
     for (std::size_t i = order.size(); i > 1; --i)
         std::swap(order[i - 1], order[static_cast<std::size_t>(below(static_cast<int>(i)))]);
     // Each character that follows itself changes place with the next one that differs.
