@@ -4,12 +4,14 @@
 
 #include "codehint.h"
 #include "linefeed.h"
+#include "loadedtext.h"
 #include "textstore.h"
 #include "typing.h"
 #include "typingpage.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -137,6 +139,38 @@ void BM_FewestKeysOfTheArticle(benchmark::State &state)
     state.counters["characters"] = characters;
 }
 BENCHMARK(BM_FewestKeysOfTheArticle)->Unit(benchmark::kMillisecond);
+
+// A text of the learner's own at the largest size taken (10 MB of UTF-8: the article again
+// and again, with its line breaks and punctuation): made typable, then its characters shuffled.
+void BM_LoadTheLargestText(benchmark::State &state)
+{
+    const std::string once = gbkToUtf8(article());
+    std::string utf8;
+    while (utf8.size() + once.size() <= kLargestText)
+        utf8 += once;
+    std::size_t characters = 0;
+    for (auto _ : state) {
+        const TypableText typable = typableText(decodeText(utf8).utf8);
+        characters = typable.text.size() / 2;
+        benchmark::DoNotOptimize(typable.text.data());
+    }
+    state.counters["characters"] = double(characters);
+}
+BENCHMARK(BM_LoadTheLargestText)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ShuffleTheLargestText(benchmark::State &state)
+{
+    const std::string once = gbkToUtf8(article());
+    std::string utf8;
+    while (utf8.size() + once.size() <= kLargestText)
+        utf8 += once;
+    const GbkString text = typableText(utf8).text;
+    std::mt19937 random(1);
+    const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(shuffleCharacters(text, below).data());
+}
+BENCHMARK(BM_ShuffleTheLargestText)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

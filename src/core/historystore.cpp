@@ -562,9 +562,11 @@ HistoryStore::Saved HistoryStore::keepLoadedProgress(const LoadedTextRecord &tex
 {
     return change(
         [&](std::string &message) {
-            Statement update(db_, "UPDATE loaded_text SET served = ?, round = ?, next_segment = ?, segments = ?,"
-                                  " used = ? WHERE id = ?");
-            update.bind(1, gbkToUtf8(text.served)).bind(2, text.round).bind(3, text.nextSegment);
+            Statement update(db_, "UPDATE loaded_text SET served = COALESCE(?, served), round = ?, next_segment = ?,"
+                                  " segments = ?, used = ? WHERE id = ?");
+            if (!text.served.empty()) // else NULL: the order stays
+                update.bind(1, gbkToUtf8(text.served));
+            update.bind(2, text.round).bind(3, text.nextSegment);
             update.bind(4, text.segments).bind(5, text.used).bind(6, text.id);
             const int result = update.step();
             message = update.error();

@@ -74,7 +74,8 @@ class HistoryStore {
 
     // A new text to practise; its id is set.
     Saved addLoadedText(LoadedTextRecord &text, std::string *error = nullptr);
-    // Where the text stands now: its round, next segment, order and when it was used.
+    // Where the text stands now: its round, next segment and when it was used, and its
+    // order where `served` is not empty (a new round reshuffled it).
     Saved keepLoadedProgress(const LoadedTextRecord &text, std::string *error = nullptr);
     // The texts, the one used last first, without their texts (source and served empty).
     std::vector<LoadedTextRecord> loadedTexts() const;

@@ -311,11 +311,15 @@ LoadedTextRecord SegmentedText::begin(std::string title, GbkString source, const
 
 void SegmentedText::cutSegment()
 {
-    const std::vector<GbkString> segments = cutSegments(record_.served, record_.plan.segmentCharacters);
-    record_.segments = static_cast<int>(segments.size());
+    // A typable text is all double-byte: a segment is found by its place, not by cutting all.
+    const std::size_t characters = record_.served.size() / 2;
+    const std::size_t length =
+        record_.plan.segmentCharacters > 0 ? static_cast<std::size_t>(record_.plan.segmentCharacters) : characters;
+    record_.segments = length == 0 ? 0 : static_cast<int>((characters + length - 1) / length);
     if (record_.nextSegment >= record_.segments)
         record_.nextSegment = 0; // a plan or text that changed under it: from the start
-    segment_ = segments.empty() ? GbkString() : segments[static_cast<std::size_t>(record_.nextSegment)];
+    segment_ = record_.served.substr(
+        std::min(record_.served.size(), 2 * length * static_cast<std::size_t>(record_.nextSegment)), 2 * length);
 }
 
 void SegmentedText::typed(bool passed, const std::function<int(int)> &below, std::int64_t now)

@@ -329,7 +329,9 @@ TEST_F(HistoryStoreTest, ATextPractisedInSegmentsResumesWhereItStood)
         ASSERT_EQ(opened.store->addSegmentAttempt(poem.id, 1, 0, 33, true), kSaved);
         poem.nextSegment = 1;
         poem.used = 2000;
-        ASSERT_EQ(opened.store->keepLoadedProgress(poem), kSaved);
+        LoadedTextRecord orderKept = poem;
+        orderKept.served.clear(); // the order stays as it was
+        ASSERT_EQ(opened.store->keepLoadedProgress(orderKept), kSaved);
     }
     HistoryStore::Opening again = HistoryStore::open(path);
     const std::vector<LoadedTextRecord> listed = again.store->loadedTexts();

@@ -94,11 +94,15 @@ void MainWindow::segmentEnded(const ReportFigures &figures, const KeyRecord &key
     const std::int64_t id = text.id, round = text.round;
     const int segment = text.nextSegment;
     loadedText_->typed(segmentPassed_, drawBelow_, QDateTime::currentSecsSinceEpoch());
+    // The order is written again only when a new round reshuffled it: a text may be long.
+    LoadedTextRecord progress = loadedText_->record();
+    if (progress.round == round)
+        progress.served.clear();
     std::string error;
     if (store && id != 0 &&
         (store->addSegmentAttempt(id, static_cast<int>(round), segment, result.speed, segmentPassed_, &error) !=
              HistoryStore::Saved::Yes ||
-         store->keepLoadedProgress(loadedText_->record(), &error) != HistoryStore::Saved::Yes))
+         store->keepLoadedProgress(progress, &error) != HistoryStore::Saved::Yes))
         std::fprintf(stderr, "tavi: the segment could not be kept in the history: %s\n", error.c_str());
 }
 
