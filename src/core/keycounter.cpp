@@ -67,6 +67,25 @@ void KeyCounter::pressed(int key, KeyRole role, std::int64_t ms)
     if (role == KeyRole::Modifier)
         return;
     sawKey(ms);
+    if (lastRelease_ && lastRelease_->key == key) {
+        // Its release came first: it was no key of the input method's, and it is up already.
+        const Release undo = *lastRelease_;
+        lastRelease_.reset();
+        counts_ = undo.counts;
+        codeKeys_ = undo.codeKeys;
+        codeLetters_ = undo.codeLetters;
+        codeUnderWay_ = undo.codeUnderWay;
+        lastCommit_ = undo.lastCommit;
+        spaceJoins_ = undo.spaceJoins;
+        if (undo.typingGained >= 0)
+            --typings_[static_cast<std::size_t>(undo.typingGained)].keys;
+        ++counts_.keys;
+        source_ = -1;
+        sourceIsKey_ = true;
+        keyTookBack_ = false;
+        return;
+    }
+    lastRelease_.reset();
     ++counts_.keys;
     inRow_.push_back({key, false});
     if (role != KeyRole::Space)
@@ -82,6 +101,7 @@ void KeyCounter::released(int key, KeyRole role, std::int64_t ms)
         return;
     source_ = -1;
     sourceIsKey_ = false;
+    lastRelease_.reset();
     const auto down = std::find_if(inRow_.begin(), inRow_.end(), [key](const Down &d) { return d.key == key; });
     if (down != inRow_.end()) { // counted at its press
         if (role == KeyRole::Space && !down->edited && spaceJoins_ >= 0)
@@ -91,10 +111,12 @@ void KeyCounter::released(int key, KeyRole role, std::int64_t ms)
         return;
     }
     sawKey(ms);
+    Release before{key, counts_, codeKeys_, codeLetters_, codeUnderWay_, lastCommit_, spaceJoins_, -1};
     ++counts_.keys;
     if (lastCommit_ < 0 || composingNow_)
         spaceJoins_ = -1;
     if (lastCommit_ >= 0 && !composingNow_) {
+        before.typingGained = lastCommit_;
         ++typings_[static_cast<std::size_t>(lastCommit_)].keys;
         if (role == KeyRole::Selection)
             ++counts_.reselections;
@@ -117,18 +139,27 @@ void KeyCounter::released(int key, KeyRole role, std::int64_t ms)
     }
     lastCommit_ = -1;
     codeUnderWay_ = composingNow_ || codeKeys_ > 0;
+    // Only a key the input method said nothing about can be one it hands back late.
+    if (!inputMethodSpoke_)
+        lastRelease_ = before;
+    inputMethodSpoke_ = false;
 }
 
 void KeyCounter::composing(bool any, std::int64_t ms)
 {
-    if (any)
+    if (any) {
         sawKey(ms);
+        lastRelease_.reset(); // the input method took a key since
+    }
+    inputMethodSpoke_ = true;
     composingNow_ = any;
 }
 
 void KeyCounter::commits(std::int64_t ms)
 {
     sawKey(ms);
+    lastRelease_.reset();
+    inputMethodSpoke_ = true;
     typings_.push_back({codeKeys_, 0, codeLetters_ <= kLettersOfACode});
     closeCode();
     lastCommit_ = static_cast<int>(typings_.size()) - 1;

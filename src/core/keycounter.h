@@ -21,11 +21,15 @@
 // - otherwise the key is one more key of the code (a Backspace inside it is 退格).
 // A space the row receives right after a commit and drops (the habitual space after a
 // code the input method committed by itself) is one more key of that commit.
+// An input method may hand a key it did not take back to the row late, after the key's
+// release: such a release, with nothing from the input method between it and the press of
+// the same key, is taken back and the key counted as the row's.
 // Keys that overlap (the space still down while the next code begins) go by their
 // releases, so such a space counts toward the next code: the totals stay exact, only
 // which code a key went to can shift.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +95,18 @@ class KeyCounter {
     Row &row(int number);
     int keysOf(const Piece &piece) const; // its share of its typing's keys
     void closeCode();
+    // What a release taken as the input method's changed, to take it back if the press of
+    // the same key follows it.
+    struct Release {
+        int key = 0;
+        KeyCounts counts;
+        int codeKeys = 0, codeLetters = 0;
+        bool codeUnderWay = false;
+        int lastCommit = -1, spaceJoins = -1;
+        int typingGained = -1; // the typing the release gave a key to
+    };
+    std::optional<Release> lastRelease_;
+    bool inputMethodSpoke_ = false; // composing or a commit since the previous release
 
     KeyCounts counts_;
     std::vector<Row> rows_;

@@ -236,6 +236,12 @@ TEST(KeyCounter, EachSequenceGivesItsExactCounts)
              r.compose("g").release("space").release("g").compose("").commit("一").release("space");
          },
          {6, 0, 0, 0, 2, 0, 0}},
+        {"the input method hands a Backspace back after its release: the row's key, counted once",
+         [](Row &r) { zhong(r).release("BackSpace").press("BackSpace", true); },
+         {5, 0, 1, 0, 1, 0, 5}},
+        {"a Backspace that abandons a code, then one the row gets: each counted as it was",
+         [](Row &r) { r.letter("k", "k").letter("BackSpace", "").press("BackSpace"); },
+         {3, 1, 0, 0, 0, 0, 2}},
         {"English: keys the row receives, a Backspace and a modifier alone",
          [](Row &r) { r.press("Shift_L").press("a").press("b").press("BackSpace").press("c"); },
          {4, 0, 1, 0, 3, 0, 2}},

@@ -65,10 +65,11 @@ KeyRole roleOf(int key)
     return KeyRole::Other;
 }
 
-// A key's press and release share its scan code; synthetic events have none.
+// A key's press and release name the same key: an input method that hands a key back to
+// the row may make its press anew, without the scan code.
 int keyId(const QKeyEvent &event)
 {
-    return event.nativeScanCode() != 0 ? static_cast<int>(event.nativeScanCode()) : event.key();
+    return event.key();
 }
 
 // Runs `edit` as the learner's change of the box's text.
