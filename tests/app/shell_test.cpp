@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <QRegularExpression>
+
 #include "placement.h"
 #include "platform/fonts.h"
 
@@ -92,7 +94,7 @@ TEST_F(ShellWithEveryScreen, ControlsSitWhereTheLayoutPutsThem)
         {nullptr, "exit", {605, 6}, {19, 14}},
         {nullptr, "menuBar", {0, 33}, {640, 31}},
         {nullptr, "startPicture", {0, 64}, {640, 363}},
-        {nullptr, "menu1", {7, 62}, {125, 281}},
+        {nullptr, "menu1", {7, 62}, {125, 312}},
         {nullptr, "menu2", {71, 62}, {125, 125}},
         {nullptr, "menu3", {142, 62}, {125, 65}},
         {nullptr, "menu4", {183, 62}, {145, 285}},
@@ -191,6 +193,24 @@ TEST_F(ShellTest, OneMenuAtATimeAndAButtonNeverClosesItsOwn)
         openMenu(menu);
         EXPECT_EQ(openPanels(f), std::vector<int>{menu});
     }
+}
+
+// Every entry can be seen and clicked: none lies past the bottom of its panel.
+TEST_F(ShellTest, EveryMenuEntryLiesInsideItsPanel)
+{
+    MainWindow &f = form();
+    int entries = 0;
+    for (int menu = 1; menu <= 6; ++menu) {
+        openMenu(menu);
+        auto *panel = f.findChild<QWidget *>(QStringLiteral("menu%1").arg(menu));
+        ASSERT_NE(panel, nullptr);
+        for (const QWidget *entry : panel->findChildren<QWidget *>(QRegularExpression(QStringLiteral("Entry$")))) {
+            const QRect inPanel(entry->mapTo(panel, QPoint()), entry->size());
+            EXPECT_TRUE(panel->rect().contains(inPanel)) << entry->objectName().toStdString();
+            ++entries;
+        }
+    }
+    EXPECT_GT(entries, 20);
 }
 
 TEST_F(ShellTest, PressesOnTheBackgroundCloseTheMenusPressesOnAMenuDoNot)

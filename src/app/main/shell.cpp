@@ -291,7 +291,7 @@ void MainWindow::layOut()
     minimiseButton_->setGeometry(576, 6, 19, 14);
     closeButton_->setGeometry(605, 6, 19, 14);
 
-    constexpr std::array<QRect, 6> kPanels{QRect(7, 62, 125, 281),   QRect(71, 62, 125, 125),  QRect(142, 62, 125, 65),
+    constexpr std::array<QRect, 6> kPanels{QRect(7, 62, 125, 312),   QRect(71, 62, 125, 125),  QRect(142, 62, 125, 65),
                                            QRect(183, 62, 145, 285), QRect(239, 62, 125, 131), QRect(310, 62, 125, 66)};
     for (std::size_t i = 0; i < menuPanels_.size(); ++i)
         menuPanels_[i]->setGeometry(kPanels[i]);
