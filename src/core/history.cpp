@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <map>
 
@@ -165,14 +164,6 @@ std::string localTime(std::int64_t secondsSinceEpoch)
     return text;
 }
 
-// A figure in the CSV: a point whatever the locale.
-std::string fixed(double value, int places)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", places, value);
-    return text;
-}
-
 } // namespace
 
 std::string historyCsv(const std::vector<ExerciseRecord> &exercises)
@@ -185,10 +176,11 @@ std::string historyCsv(const std::vector<ExerciseRecord> &exercises)
                std::to_string(e.wrong) + ',' + std::to_string(e.speed);
         if (e.keys) {
             const TypingFigures f = typingFigures(*e.keys);
-            csv += ',' + std::to_string(f.keys) + ',' + fixed(f.keysPerSecond, 2) + ',' + fixed(f.keysPerCharacter, 2) +
-                   ',' + (e.keys->textCharacters > 0 ? fixed(f.fewestPerCharacter, 2) : "") + ',' +
+            csv += ',' + std::to_string(f.keys) + ',' + decimals(f.keysPerSecond, 2) + ',' +
+                   decimals(f.keysPerCharacter, 2) + ',' +
+                   (e.keys->textCharacters > 0 ? decimals(f.fewestPerCharacter, 2) : "") + ',' +
                    std::to_string(f.imeBackspaces) + ',' + std::to_string(f.takenBack) + ',' +
-                   std::to_string(f.reselections) + ',' + fixed(f.wordShare, 3) + ',' + fixed(f.keyAccuracy, 3);
+                   std::to_string(f.reselections) + ',' + decimals(f.wordShare, 3) + ',' + decimals(f.keyAccuracy, 3);
         } else {
             csv += ",,,,,,,,,";
         }

@@ -166,21 +166,6 @@ std::string textTitle(std::string_view utf8, const std::string &fallback)
     return fallback;
 }
 
-std::vector<GbkString> cutSegments(std::string_view text, int characters)
-{
-    std::vector<GbkString> segments;
-    const std::vector<std::string_view> all = gbkCharacters(text);
-    const std::size_t size =
-        characters > 0 ? static_cast<std::size_t>(characters) : std::max<std::size_t>(all.size(), 1);
-    for (std::size_t i = 0; i < all.size(); i += size) {
-        GbkString segment;
-        for (std::size_t k = i; k < std::min(all.size(), i + size); ++k)
-            segment += all[k];
-        segments.push_back(std::move(segment));
-    }
-    return segments;
-}
-
 GbkString shuffleCharacters(std::string_view text, const std::function<int(int)> &below)
 {
     std::vector<std::string_view> order = gbkCharacters(text);
@@ -305,8 +290,7 @@ LoadedTextRecord SegmentedText::begin(std::string title, GbkString source, const
 {
     LoadedTextRecord record{0, std::move(title), std::move(source), {}, plan, 1, 0, 0, now};
     record.served = plan.shuffled ? shuffleCharacters(record.source, below) : record.source;
-    record.segments = static_cast<int>(cutSegments(record.served, plan.segmentCharacters).size());
-    return record;
+    return SegmentedText(std::move(record)).record(); // with its count of segments
 }
 
 void SegmentedText::cutSegment()

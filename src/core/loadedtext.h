@@ -48,9 +48,6 @@ std::string textTitle(std::string_view utf8, const std::string &fallback);
 
 // ---- Segments.
 
-// `characters` a segment (0: the whole text in one); the last one takes what is left.
-std::vector<GbkString> cutSegments(std::string_view text, int characters);
-
 // The characters of `text` in a random order (`below(n)` draws from 0 to n - 1) in which
 // no character follows itself wherever that can be.
 GbkString shuffleCharacters(std::string_view text, const std::function<int(int)> &below);
@@ -121,7 +118,8 @@ class SegmentedText {
                                   const std::function<int(int)> &below, std::int64_t now);
 
     const LoadedTextRecord &record() const { return record_; }
-    // The segment to type now, and its number from 1.
+    // The segment to type now, and its number from 1. A segment holds the plan's number of
+    // characters (0: the whole text in one); the last one takes what is left.
     const GbkString &segment() const { return segment_; }
     int segmentNumber() const { return record_.nextSegment + 1; }
 

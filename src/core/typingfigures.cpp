@@ -43,14 +43,14 @@ TypingFigures typingFigures(const KeyRecord &r)
     return f;
 }
 
-namespace {
-
-GbkString decimals(double value, int places)
+std::string decimals(double value, int places)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", places, value);
     return text;
 }
+
+namespace {
 
 GbkString percent(double share, int places)
 {

@@ -58,6 +58,10 @@ struct ShownFigure {
     GbkString meaning; // what it is, for a screen reader and a tooltip
 };
 
+// A figure with `places` decimals, with a point whatever the locale: as the report, the
+// status bar and the CSV print it.
+std::string decimals(double value, int places);
+
 // The figures of a report's second line, in their order; 选重 and 打词率 only where not
 // zero.
 std::vector<ShownFigure> shownFigures(const TypingFigures &figures, FigureSet set);

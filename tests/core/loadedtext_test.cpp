@@ -63,13 +63,23 @@ TEST(LoadedText, TheTitleIsTheFirstLineOrTheFileName)
 
 TEST(LoadedText, SegmentsTakeTheirLengthAndTheLastWhatIsLeft)
 {
+    const auto segmentsOf = [](const GbkString &text, int characters) {
+        const auto none = [](int) { return 0; };
+        SegmentedText practice(SegmentedText::begin("", text, PracticePlan{characters, false, false, {}}, none, 0));
+        std::vector<GbkString> segments;
+        for (int i = 0; i < practice.record().segments; ++i) {
+            segments.push_back(practice.segment());
+            practice.typed(true, none, 0);
+        }
+        return segments;
+    };
     const GbkString text = utf8ToGbk("一二三四五六七");
-    const std::vector<GbkString> threes = cutSegments(text, 3);
+    const std::vector<GbkString> threes = segmentsOf(text, 3);
     ASSERT_EQ(threes.size(), 3u);
     EXPECT_EQ(gbkToUtf8(threes[0]), "一二三");
     EXPECT_EQ(gbkToUtf8(threes[2]), "七");
-    EXPECT_EQ(cutSegments(text, 0), std::vector<GbkString>{text});
-    EXPECT_TRUE(cutSegments("", 10).empty());
+    EXPECT_EQ(segmentsOf(text, 0), std::vector<GbkString>{text});
+    EXPECT_TRUE(segmentsOf("", 10).empty());
 }
 
 // Every character once, none after itself wherever the counts allow it.

@@ -65,13 +65,6 @@ KeyRole roleOf(int key)
     return KeyRole::Other;
 }
 
-// A key's press and release name the same key: an input method that hands a key back to
-// the row may make its press anew, without the scan code.
-int keyId(const QKeyEvent &event)
-{
-    return event.key();
-}
-
 // Runs `edit` as the learner's change of the box's text.
 template <class Edit> void asLearner(bool &flag, Edit edit)
 {
@@ -103,11 +96,12 @@ void RowEdit::countKey(const QKeyEvent &event, bool pressed)
 {
     if (!counter_ || event.isAutoRepeat())
         return;
-    const qint64 ms = now_ ? now_() : 0;
+    // A press and its release are matched by the key they name, not the scan code: an input
+    // method that hands a key back to the row may make its press anew, without one.
     if (pressed)
-        counter_->pressed(keyId(event), roleOf(event.key()), ms);
+        counter_->pressed(event.key(), roleOf(event.key()), nowMs());
     else
-        counter_->released(keyId(event), roleOf(event.key()), ms);
+        counter_->released(event.key(), roleOf(event.key()), nowMs());
 }
 
 void RowEdit::countText()
@@ -208,11 +202,11 @@ void RowEdit::inputMethodEvent(QInputMethodEvent *event)
     if (commit.isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         if (counter_)
-            counter_->composing(!event->preeditString().isEmpty(), now_ ? now_() : 0);
+            counter_->composing(!event->preeditString().isEmpty(), nowMs());
         return;
     }
     if (counter_ && !continuing)
-        counter_->commits(now_ ? now_() : 0);
+        counter_->commits(nowMs());
     if (onKeyDown)
         onKeyDown(kCommitKey, Qt::NoModifier);
     const QStringList committed = characters(commit);
@@ -244,7 +238,7 @@ void RowEdit::inputMethodEvent(QInputMethodEvent *event)
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&rest);
     if (counter_)
-        counter_->composing(!event->preeditString().isEmpty(), now_ ? now_() : 0);
+        counter_->composing(!event->preeditString().isEmpty(), nowMs());
 }
 
 void RowEdit::passOn(const QString &rest, const QInputMethodEvent &event)

@@ -87,6 +87,7 @@ class RowEdit : public QLineEdit {
     // The key counter's view of an event.
     void countKey(const QKeyEvent &event, bool pressed);
     void countText();
+    qint64 nowMs() const { return now_ ? now_() : 0; }
 
     bool latinKeys_ = false;
     KeyCounter *counter_ = nullptr;
