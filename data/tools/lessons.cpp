@@ -39,14 +39,14 @@ std::string fullWidth(const std::string &utf8)
 
 } // namespace
 
-GbkString frequentCharacters(const WubiData &wubi, std::size_t count)
+GbkString frequentCharacters(const std::vector<GbkString> &common, std::size_t count)
 {
     GbkString text;
-    for (const WubiEntry &e : wubi.tables.at(1)) {
+    for (const GbkString &character : common) {
         if (text.size() / 2 == count)
             break;
-        if (isGb2312Hanzi(e.text))
-            text += e.text;
+        if (isGb2312Hanzi(character))
+            text += character;
     }
     return text;
 }

@@ -8,8 +8,8 @@
 
 namespace tavi::data {
 
-// The most frequent GB2312 characters, most frequent first.
-GbkString frequentCharacters(const WubiData &wubi, std::size_t count);
+// The first `count` GB2312 characters of `common` (most frequent first).
+GbkString frequentCharacters(const std::vector<GbkString> &common, std::size_t count);
 
 // The most frequent phrases of `characters` characters made of GB2312 characters only.
 GbkString frequentPhrases(const WubiData &wubi, int characters, std::size_t count);

@@ -1,6 +1,8 @@
 // Writes the program's data files into its folder:
-//   makedata wubi <rime dictionary> <ibus candidates> <fcitx5 candidates> <folder>
-//                                                   code tables, short codes, Chinese drills
+//   makedata wubi <rime dictionary> <ibus candidates> <fcitx5 candidates>
+//                 <Unihan OtherMappings> <Unihan Readings> <folder>
+//                                                   code tables, short codes, Chinese drills,
+//                                                   the common characters by frequency
 //   makedata poems <lesson fortunes> <test fortunes> <folder>
 //   makedata english <bible print> <folder>         finger drills and the English article
 //   makedata words <folder> <list.txt>...           word lists, UTF-8 in, GBK out
@@ -8,6 +10,7 @@
 //   makedata settings <folder>                      the default settings file
 
 #include "english.h"
+#include "frequency.h"
 #include "lessons.h"
 #include "settingsdefaults.h"
 #include "smf.h"
@@ -46,14 +49,21 @@ std::string readAll(const std::string &path)
     return bytes.str();
 }
 
-void wubi(const std::string &dictionary, const Engines &engines, const std::string &folder)
+void wubi(const std::string &dictionary, const Engines &engines, const std::string &tableLevels,
+          const std::string &readings, const std::string &folder)
 {
     const WubiData data = buildWubiData(readRimeDictionary(dictionary), engines);
+    std::vector<GbkString> byWeight;
+    for (const WubiEntry &e : data.tables.at(1))
+        byWeight.push_back(e.text);
+    const std::vector<GbkString> common =
+        commonCharacters(readTableIndices(tableLevels), readFrequencyCounts(readings), byWeight);
+    write(folder, "cyz.tav", joined(common));
     write(folder, "tavi.jm", shortCodeTableText(data, engines));
     for (int characters = 1; characters <= 4; ++characters)
         write(folder, "tavi.sy" + std::to_string(characters),
               codeTableText(data.tables.at(characters), characters, engines));
-    write(folder, "Gpz.tav", frequentCharacters(data, 1000));
+    write(folder, "Gpz.tav", frequentCharacters(common, 1000));
     write(folder, "Ejjm.tav", joined(data.levelTwoShort));
     write(folder, "sjjm.tav", joined(data.levelThreeShort));
     write(folder, "ezcz.tav", frequentPhrases(data, 2, 1200));
@@ -98,8 +108,8 @@ void settings(const std::string &folder)
 int run(const std::vector<std::string> &args)
 {
     const std::string what = args.empty() ? "" : args[0];
-    if (what == "wubi" && args.size() == 5) {
-        wubi(args[1], Engines{readFirstCandidates(args[2]), readFirstCandidates(args[3])}, args[4]);
+    if (what == "wubi" && args.size() == 7) {
+        wubi(args[1], Engines{readFirstCandidates(args[2]), readFirstCandidates(args[3])}, args[4], args[5], args[6]);
     } else if (what == "poems" && args.size() == 4) {
         write(args[3], "Clesson.txt", poemsText(args[1]));
         write(args[3], "ctest.txt", poemsText(args[2]));

@@ -46,6 +46,7 @@ int main(int argc, char **argv)
         {"ezcz.tav", checkChineseLesson},
         {"shzcz.tav", checkChineseLesson},
         {"szcz.tav", checkChineseLesson},
+        {"cyz.tav", checkChineseLesson},
         {"Clesson.txt", checkChineseLesson},
         {"ctest.txt", checkChineseLesson},
         {"ywcj.tav", checkEnglishLesson},
