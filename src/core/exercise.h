@@ -20,6 +20,7 @@ struct Keystroke {
     GbkString expected;
     GbkString typed;
     bool right = false;
+    int place = -1; // the unit's place in the exercise's text, from 0; -1 where it has none
     bool operator==(const Keystroke &) const = default;
 };
 
@@ -51,9 +52,9 @@ class Exercise {
     }
 
   protected:
-    void record(std::int64_t nowMs, GbkString expected, GbkString typed, bool right)
+    void record(std::int64_t nowMs, GbkString expected, GbkString typed, bool right, int place = -1)
     {
-        log_.push_back({nowMs - startMs_, std::move(expected), std::move(typed), right});
+        log_.push_back({nowMs - startMs_, std::move(expected), std::move(typed), right, place});
     }
     void add(const Counts &change)
     {

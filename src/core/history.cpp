@@ -47,11 +47,16 @@ std::vector<GbkString> mostMistyped(const std::vector<Keystroke> &log, std::size
 
 double errorRateLowerBound(const CharacterTally &t)
 {
-    if (t.attempts <= 0)
+    return errorRateLowerBound(t.errors, t.attempts);
+}
+
+double errorRateLowerBound(double errors, double attempts)
+{
+    if (attempts <= 0)
         return 0;
     constexpr double z = 1.96; // 95%
-    const double n = t.attempts;
-    const double p = std::min(1.0, static_cast<double>(t.errors) / n);
+    const double n = attempts;
+    const double p = std::min(1.0, errors / n);
     const double centre = p + z * z / (2 * n);
     const double margin = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
     return std::max(0.0, (centre - margin) / (1 + z * z / n));

@@ -71,6 +71,7 @@ std::vector<GbkString> mostMistyped(const std::vector<Keystroke> &log, std::size
 // How surely a character is missed: the lower bound of the 95% (Wilson) interval of its
 // error rate. One miss in one try says little (0.21); 26 in 400 says more (0.045).
 double errorRateLowerBound(const CharacterTally &t);
+double errorRateLowerBound(double errors, double attempts);
 // Asked for this often, a character's rate is taken before those of the rarer ones.
 inline constexpr int kEnoughAttempts = 5;
 

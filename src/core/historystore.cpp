@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -79,6 +80,19 @@ constexpr const char *kTexts =
 constexpr const char *kTextsFit = "SELECT id, title, source, served, plan, round, next_segment, segments, used"
                                   " FROM loaded_text LIMIT 0";
 
+// Version 4: the learning paths. Each item's record (its text in UTF-8) by the track of
+// typing it belongs to, where each path stands, and each path drill's progress.
+constexpr const char *kPaths =
+    "CREATE TABLE IF NOT EXISTS path_item("
+    "  track TEXT NOT NULL, item TEXT NOT NULL, ms REAL NOT NULL, attempts REAL NOT NULL, errors REAL NOT NULL,"
+    "  drills INTEGER NOT NULL, PRIMARY KEY(track, item));"
+    "CREATE TABLE IF NOT EXISTS path_state("
+    "  path TEXT PRIMARY KEY, unlocked INTEGER NOT NULL, target_ms REAL NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS path_drill("
+    "  path TEXT NOT NULL, started INTEGER NOT NULL, unlocked INTEGER NOT NULL, progress REAL NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS path_drill_of ON path_drill(path, unlocked);";
+constexpr const char *kPathsFit = "SELECT track, item, ms, attempts, errors, drills FROM path_item LIMIT 0";
+
 // The columns the store reads and writes, one statement a table: a file whose tables do
 // not answer them is no history of ours.
 constexpr std::array<const char *, 3> kFit{
@@ -106,6 +120,11 @@ class Statement {
         sqlite3_bind_int64(statement_, at, value);
         return *this;
     }
+    Statement &bindReal(int at, double value)
+    {
+        sqlite3_bind_double(statement_, at, value);
+        return *this;
+    }
     Statement &bind(int at, const std::string &text)
     {
         sqlite3_bind_text(statement_, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -131,6 +150,7 @@ class Statement {
     const std::string &error() const { return message_; }
     int result() const { return result_; }
     std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    double real(int column) const { return sqlite3_column_double(statement_, column); }
     bool isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
     std::string text(int column) const
     {
@@ -307,6 +327,67 @@ bool hasTextTables(sqlite3 *db)
     return Statement(db, kTextsFit).ok();
 }
 
+bool hasPathTables(sqlite3 *db)
+{
+    return Statement(db, kPathsFit).ok();
+}
+
+// Writes the records of a track's items, each in place of what it was.
+int writeItems(sqlite3 *db, const std::string &track, const ItemRecords &items, std::string *error)
+{
+    Statement upsert(db, "INSERT OR REPLACE INTO path_item(track, item, ms, attempts, errors, drills)"
+                         " VALUES(?, ?, ?, ?, ?, ?)");
+    for (const auto &[item, r] : items) {
+        upsert.bind(1, track).bind(2, gbkToUtf8(item)).bindReal(3, r.ms).bindReal(4, r.attempts).bindReal(5, r.errors);
+        if (upsert.bind(6, r.drills).step() != SQLITE_DONE) {
+            *error = upsert.error();
+            return upsert.result();
+        }
+        upsert.reset();
+    }
+    return SQLITE_OK;
+}
+
+// The items' records of a history kept before the paths, made from its exercises in the
+// order they were kept: each character taken at its exercise's pace.
+int rebuildItems(sqlite3 *db, std::string *error)
+{
+    std::map<std::string, ItemRecords> tracks;
+    Statement rows(db, "SELECT exercise.id, kind, speed, character, attempts, errors FROM exercise"
+                       " JOIN tally ON tally.exercise = exercise.id ORDER BY exercise.id, tally.rowid");
+    std::int64_t exercise = -1;
+    std::string track;
+    double meanMs = 0;
+    std::vector<CharacterTally> tallies;
+    const auto take = [&] {
+        if (!track.empty())
+            takeTallies(tracks[track], tallies, meanMs,
+                        [&](const GbkString &item) { return belongsToTrack(track, item); });
+        tallies.clear();
+    };
+    int result = SQLITE_ROW;
+    while ((result = rows.step()) == SQLITE_ROW) {
+        if (rows.integer(0) != exercise) {
+            take();
+            exercise = rows.integer(0);
+            track = trackOfKind(rows.text(1));
+            const std::int64_t speed = rows.integer(2);
+            meanMs = speed > 0 ? 60000.0 / static_cast<double>(speed) : 0;
+        }
+        tallies.push_back(
+            {utf8ToGbk(rows.text(3)), static_cast<int>(rows.integer(4)), static_cast<int>(rows.integer(5))});
+    }
+    if (result != SQLITE_DONE) {
+        *error = rows.error();
+        return result;
+    }
+    take();
+    for (const auto &[name, items] : tracks)
+        if (const int written = writeItems(db, name, items, error))
+            return written;
+    return SQLITE_OK;
+}
+
 bool hasKeyColumns(sqlite3 *db)
 {
     return Statement(db, (std::string("SELECT ") + kKeyColumnNames + " FROM exercise LIMIT 0").c_str()).ok();
@@ -322,7 +403,8 @@ int prepareForWriting(sqlite3 *db, bool empty, std::string *error)
     const bool addTotals = empty || !hasTotals(db);
     const bool addKeys = empty || !hasKeyColumns(db);
     const bool addTexts = empty || !hasTextTables(db);
-    if (!addTotals && !addKeys && !addTexts)
+    const bool addPaths = empty || !hasPathTables(db);
+    if (!addTotals && !addKeys && !addTexts && !addPaths)
         return SQLITE_OK;
     int result = execute(db, "BEGIN IMMEDIATE", error);
     if (result == SQLITE_OK && empty)
@@ -335,6 +417,10 @@ int prepareForWriting(sqlite3 *db, bool empty, std::string *error)
         result = execute(db, kKeyColumns, error);
     if (result == SQLITE_OK && addTexts)
         result = execute(db, kTexts, error);
+    if (result == SQLITE_OK && addPaths)
+        result = execute(db, kPaths, error);
+    if (result == SQLITE_OK && addPaths && !empty)
+        result = rebuildItems(db, error);
     if (result == SQLITE_OK)
         result = execute(db, ("PRAGMA user_version=" + std::to_string(kHistorySchemaVersion)).c_str(), error);
     if (result == SQLITE_OK)
@@ -391,7 +477,8 @@ HistoryStore::Opening HistoryStore::open(const std::string &path)
     }
     // The check read every page of the file: none of it need stay in memory.
     sqlite3_db_release_memory(db);
-    opening.store.reset(new HistoryStore(db, readOnly, hasTotals(db), hasKeyColumns(db), hasTextTables(db)));
+    opening.store.reset(
+        new HistoryStore(db, readOnly, hasTotals(db), hasKeyColumns(db), hasTextTables(db), hasPathTables(db)));
     return opening;
 }
 
@@ -530,7 +617,7 @@ std::vector<CharacterTally> HistoryStore::characters(const std::vector<std::stri
 
 HistoryStore::Saved HistoryStore::change(const std::function<int(std::string &message)> &statement, std::string *error)
 {
-    if (readOnly_ || !hasTexts_)
+    if (readOnly_) // a store that may be written has every table
         return Saved::ReadOnly;
     std::string message;
     const int result = statement(message);
@@ -640,6 +727,85 @@ SegmentAttempts HistoryStore::segmentAttempts(std::int64_t text, int round, int 
     if (row.step() != SQLITE_ROW)
         return {};
     return {static_cast<int>(row.integer(0)), static_cast<int>(row.integer(1))};
+}
+
+ItemRecords HistoryStore::itemRecords(const std::string &track) const
+{
+    ItemRecords items;
+    if (!hasPaths_)
+        return items;
+    Statement rows(db_, "SELECT item, ms, attempts, errors, drills FROM path_item WHERE track = ?");
+    rows.bind(1, track);
+    while (rows.step() == SQLITE_ROW)
+        items[utf8ToGbk(rows.text(0))] = {rows.real(1), rows.real(2), rows.real(3), static_cast<int>(rows.integer(4))};
+    return items;
+}
+
+HistoryStore::Saved HistoryStore::keepItems(const std::string &track, const ItemRecords &items, std::string *error)
+{
+    return change(
+        [&](std::string &message) {
+            int result = execute(db_, "BEGIN IMMEDIATE", &message);
+            if (result == SQLITE_OK)
+                result = writeItems(db_, track, items, &message);
+            if (result == SQLITE_OK)
+                result = execute(db_, "COMMIT", &message);
+            if (result != SQLITE_OK)
+                execute(db_, "ROLLBACK");
+            return result;
+        },
+        error);
+}
+
+std::optional<PathState> HistoryStore::pathState(const std::string &path) const
+{
+    if (!hasPaths_)
+        return std::nullopt;
+    Statement row(db_, "SELECT unlocked, target_ms FROM path_state WHERE path = ?");
+    row.bind(1, path);
+    if (row.step() != SQLITE_ROW)
+        return std::nullopt;
+    return PathState{static_cast<int>(row.integer(0)), row.real(1)};
+}
+
+HistoryStore::Saved HistoryStore::keepPathDrill(const std::string &path, const PathState &state, std::int64_t started,
+                                                double progress, std::string *error)
+{
+    return change(
+        [&](std::string &message) {
+            int result = execute(db_, "BEGIN IMMEDIATE", &message);
+            Statement keep(db_, "INSERT OR REPLACE INTO path_state(path, unlocked, target_ms) VALUES(?, ?, ?)");
+            if (result == SQLITE_OK &&
+                keep.bind(1, path).bind(2, state.unlocked).bindReal(3, state.targetMs).step() != SQLITE_DONE) {
+                message = keep.error();
+                result = keep.result();
+            }
+            Statement drill(db_, "INSERT INTO path_drill(path, started, unlocked, progress) VALUES(?, ?, ?, ?)");
+            if (result == SQLITE_OK && started != 0 &&
+                drill.bind(1, path).bind(2, started).bind(3, state.unlocked).bindReal(4, progress).step() !=
+                    SQLITE_DONE) {
+                message = drill.error();
+                result = drill.result();
+            }
+            if (result == SQLITE_OK)
+                result = execute(db_, "COMMIT", &message);
+            if (result != SQLITE_OK)
+                execute(db_, "ROLLBACK");
+            return result;
+        },
+        error);
+}
+
+std::vector<double> HistoryStore::pathProgress(const std::string &path, int unlocked, int last) const
+{
+    std::vector<double> progress;
+    if (!hasPaths_)
+        return progress;
+    Statement rows(db_, "SELECT progress FROM path_drill WHERE path = ? AND unlocked = ? ORDER BY rowid DESC LIMIT ?");
+    rows.bind(1, path).bind(2, unlocked).bind(3, last);
+    while (rows.step() == SQLITE_ROW)
+        progress.insert(progress.begin(), rows.real(0));
+    return progress;
 }
 
 } // namespace tavi

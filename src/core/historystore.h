@@ -9,6 +9,7 @@
 // tried again the next time, one that cannot be written is read without a change to it.
 
 #include "history.h"
+#include "learningpath.h"
 #include "loadedtext.h"
 
 #include <functional>
@@ -23,7 +24,15 @@ namespace tavi {
 
 // 2: each exercise keeps what its keys came to (columns added to version 1's exercises,
 // empty in the rows kept before). 3: the texts practised in segments, and their segments.
-inline constexpr int kHistorySchemaVersion = 3;
+// 4: the learning paths: every item's record, where each path stands, and its drills.
+inline constexpr int kHistorySchemaVersion = 4;
+
+// Where a learning path stands.
+struct PathState {
+    int unlocked = 1;    // groups unlocked so far
+    double targetMs = 0; // the learner's target time an item
+    bool operator==(const PathState &) const = default;
+};
 
 // How a segment has gone so far in its round.
 struct SegmentAttempts {
@@ -85,9 +94,23 @@ class HistoryStore {
                             std::string *error = nullptr);
     SegmentAttempts segmentAttempts(std::int64_t text, int round, int segment) const;
 
+    // The records of the items of a track (a history kept before the paths has them made
+    // from its exercises when it is first opened to be written).
+    ItemRecords itemRecords(const std::string &track) const;
+    // These items' records, in place of what they were.
+    Saved keepItems(const std::string &track, const ItemRecords &items, std::string *error = nullptr);
+    // Where the path stands; none before its first drill.
+    std::optional<PathState> pathState(const std::string &path) const;
+    // Where the path stands after a drill, and how far on the items in play were then.
+    Saved keepPathDrill(const std::string &path, const PathState &state, std::int64_t started, double progress,
+                        std::string *error = nullptr);
+    // The progress of the path's last drills since `unlocked` groups were, oldest first.
+    std::vector<double> pathProgress(const std::string &path, int unlocked, int last = 5) const;
+
   private:
-    HistoryStore(sqlite3 *db, bool readOnly, bool hasTotals, bool hasKeys, bool hasTexts)
-        : db_(db), readOnly_(readOnly), hasTotals_(hasTotals), hasKeys_(hasKeys), hasTexts_(hasTexts)
+    HistoryStore(sqlite3 *db, bool readOnly, bool hasTotals, bool hasKeys, bool hasTexts, bool hasPaths)
+        : db_(db), readOnly_(readOnly), hasTotals_(hasTotals), hasKeys_(hasKeys), hasTexts_(hasTexts),
+          hasPaths_(hasPaths)
     {
     }
     // One statement that changes the file, as add() does.
@@ -97,6 +120,7 @@ class HistoryStore {
     bool hasTotals_; // the sums per character are kept in the file
     bool hasKeys_;   // the exercises have the columns of their keys (a read-only old file lacks them)
     bool hasTexts_;  // the tables of the texts practised in segments are there
+    bool hasPaths_;  // the tables of the learning paths are there
 };
 
 } // namespace tavi

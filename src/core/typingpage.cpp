@@ -2,6 +2,8 @@
 
 #include "linefeed.h"
 
+#include <algorithm>
+
 namespace tavi {
 
 TypingPage::TypingPage(GbkString text, PageShape shape, int start, std::int64_t startMs)
@@ -37,7 +39,9 @@ void TypingPage::nextPage()
     tally_.newPage();
     for (Row &row : rows_) {
         typedBefore_ += substring(row.line, 1, row.countedBytes);
-        row = {textEnded_ ? GbkString() : cutLine(text_, position_, shape_.lineLength, shape_.oddStarts), {}, {}, 0};
+        const int start = (std::max(position_, 1) - 1) / shape_.unitBytes;
+        GbkString line = textEnded_ ? GbkString() : cutLine(text_, position_, shape_.lineLength, shape_.oddStarts);
+        row = {std::move(line), start, {}, {}, 0};
         // Past its end a text starts again, unless it is typed once.
         textEnded_ = textEnded_ || (shape_.once && position_ == 0);
     }
@@ -54,8 +58,10 @@ void TypingPage::judge(int row, std::string_view typed, std::int64_t nowMs)
     for (std::size_t i = 0; i < units.size(); ++i) {
         JudgedUnit &judged = units[i];
         r.overlay += overlayOf(judged, unit);
-        if (static_cast<int>(i) < change.putIn)
-            record(nowMs, std::move(judged.expected), std::move(judged.typed), judged.right);
+        if (static_cast<int>(i) < change.putIn) {
+            const int place = judged.expected.empty() ? -1 : r.start + change.from + static_cast<int>(i);
+            record(nowMs, std::move(judged.expected), std::move(judged.typed), judged.right, place);
+        }
     }
     r.overlay = substring(r.overlay, 1, byteLength(typed)); // half a unit typed: half a mark
     r.judged.assign(typed);

@@ -59,6 +59,7 @@ class TypingPage : public Exercise {
   private:
     struct Row {
         GbkString line;
+        int start = -1; // the place of the line's first unit in the text
         GbkString overlay;
         GbkString judged;     // the row's text when it was last judged
         int countedBytes = 0; // of its line, when it was last counted

@@ -104,12 +104,22 @@ TEST(TypingPage, TheOverlayMarksEachUnitOnceAtItsPlace)
     EXPECT_EQ(english.overlay(1), "  ");
 }
 
-TEST(TypingPage, TheLogHoldsTimeExpectedTypedAndVerdict)
+TEST(TypingPage, TheLogHoldsTimeExpectedTypedVerdictAndPlaceInTheText)
 {
     TypingPage page = chinesePage();
     page.judge(1, kZhong, kStart + 1200);
     page.judge(1, kZhong + kWang, kStart + 2500);
-    EXPECT_EQ(page.log(), (std::vector<Keystroke>{{1200, kZhong, kZhong, true}, {2500, kGuo, kWang, false}}));
+    page.judge(2, kZhong + kGuo + kRen + kZhong, kStart + 3000); // one past the line's end: no place
+    ASSERT_EQ(page.log().size(), 6u);
+    EXPECT_EQ(page.log()[0], (Keystroke{1200, kZhong, kZhong, true, 0}));
+    EXPECT_EQ(page.log()[1], (Keystroke{2500, kGuo, kWang, false, 1}));
+    EXPECT_EQ(page.log()[2].place, 3); // row 2 starts at the text's fourth character
+    EXPECT_EQ(page.log()[4].place, 5);
+    EXPECT_EQ(page.log()[5], (Keystroke{3000, {}, kZhong, false, -1}));
+    // The next page goes on from where this one ended.
+    page.nextPage();
+    page.judge(1, kZhong, kStart + 4000);
+    EXPECT_EQ(page.log().back().place, 18);
 }
 
 TEST(TypingPage, ACorrectionInTheMiddleIsLoggedWhereItIsMadeAndNothingElseTwice)
@@ -122,11 +132,11 @@ TEST(TypingPage, ACorrectionInTheMiddleIsLoggedWhereItIsMadeAndNothingElseTwice)
     EXPECT_EQ(page.overlay(1), kBlank + kGuo + kRen); // the moved units are judged where they are now
     page.judge(1, model, kStart + 300);
     EXPECT_EQ(page.overlay(1), kBlank + kBlank + kBlank + kBlank);
-    EXPECT_EQ(page.log(), (std::vector<Keystroke>{{100, kZhong, kZhong, true},
-                                                  {100, kGuo, kWang, false},
-                                                  {100, kRen, kRen, true},
-                                                  {100, kWang, kWang, true},
-                                                  {300, kGuo, kGuo, true}}));
+    EXPECT_EQ(page.log(), (std::vector<Keystroke>{{100, kZhong, kZhong, true, 0},
+                                                  {100, kGuo, kWang, false, 1},
+                                                  {100, kRen, kRen, true, 2},
+                                                  {100, kWang, kWang, true, 3},
+                                                  {300, kGuo, kGuo, true, 1}}));
 }
 
 // A text typed once ends where it ends; any other starts again. The model text typed is
@@ -228,7 +238,7 @@ TEST(TypingPage, EnglishJudgesLetterByLetterFromAnyStart)
     page.count(1, "bxd");
     EXPECT_EQ(page.counts(), (Counts{2, 1}));
     ASSERT_EQ(page.log().size(), 3u);
-    EXPECT_EQ(page.log()[1], (Keystroke{5, "c", "x", false}));
+    EXPECT_EQ(page.log()[1], (Keystroke{5, "c", "x", false, 2}));
 }
 
 TEST(TypingPage, ARandomStartIsOddAndInTheFirstHalf)

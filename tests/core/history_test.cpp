@@ -314,6 +314,34 @@ TEST_F(HistoryStoreTest, AVersionOneHistoryKeepsItsRowsAndGainsTheKeys)
     EXPECT_EQ(HistoryStore::open(path).store->progress("chinese").back().keys, kKeys);
 }
 
+// The learning paths' records: a history kept before them has them made from its
+// exercises; what a drill changes is kept and read back after the history is opened again.
+TEST_F(HistoryStoreTest, ThePathsRecordsAreMadeFromAnOlderHistoryAndKeptAfterEachDrill)
+{
+    writeVersionOne(path); // 的 tried 10 times, missed twice, at 20 characters a minute
+    {
+        HistoryStore::Opening opened = HistoryStore::open(path);
+        ASSERT_TRUE(opened.store) << opened.detail;
+        EXPECT_EQ(opened.store->itemRecords("chinese"), (ItemRecords{{kDe, {3000, 10, 2, 1}}}));
+        EXPECT_TRUE(opened.store->itemRecords("english").empty());
+        EXPECT_EQ(opened.store->pathState("chinese"), std::nullopt);
+
+        EXPECT_EQ(opened.store->keepItems("chinese", {{kDe, {1400, 12, 1, 2}}, {kYi, {900, 5, 0, 1}}}), kSaved);
+        EXPECT_EQ(opened.store->keepItems("radicals", {{kDe, {700, 3, 0, 1}}}), kSaved);
+        for (const double progress : {0.4, 0.5, 0.6})
+            EXPECT_EQ(opened.store->keepPathDrill("chinese", {3, 1500}, 5000, progress), kSaved);
+        EXPECT_EQ(opened.store->keepPathDrill("chinese", {4, 1200}, 6000, 0.1), kSaved);
+    }
+    const std::unique_ptr<HistoryStore> store = HistoryStore::open(path).store;
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->itemRecords("chinese"), (ItemRecords{{kDe, {1400, 12, 1, 2}}, {kYi, {900, 5, 0, 1}}}));
+    EXPECT_EQ(store->itemRecords("radicals"), (ItemRecords{{kDe, {700, 3, 0, 1}}}));
+    EXPECT_EQ(store->pathState("chinese"), (PathState{4, 1200}));
+    EXPECT_EQ(store->pathProgress("chinese", 3, 2), (std::vector<double>{0.5, 0.6}));
+    EXPECT_EQ(store->pathProgress("chinese", 4), std::vector<double>{0.1});
+    EXPECT_TRUE(store->pathProgress("english", 1).empty());
+}
+
 // A text practised in segments resumes where it stood after the history is opened again.
 TEST_F(HistoryStoreTest, ATextPractisedInSegmentsResumesWhereItStood)
 {
