@@ -87,6 +87,11 @@ ReportDialog::ReportDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("T
     mistakes_->setFont(fonts::mono(15));
     mistakes_->setWordWrap(true); // as many lines as the mistakes need: none is cut off
     mistakes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pathNews_ = new QLabel(body_);
+    pathNews_->setObjectName(QStringLiteral("pathNews"));
+    pathNews_->setFont(fonts::cjk(15));
+    pathNews_->setWordWrap(true);
+    pathNews_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     copyResult_ = new QPushButton(body_);
     copyResult_->setObjectName(QStringLiteral("copyResult"));
     copyResult_->setFont(fonts::cjk(13));
@@ -118,7 +123,9 @@ void ReportDialog::layOut()
     const int mistakesTop = keyFigures_.empty() ? kFiguresTop + 2 : y + kFigureLineHeight + 4;
     const int mistakesWidth = kWidth - kMistakesLeft - 10;
     const int lines = mistakes_->heightForWidth(mistakesWidth);
-    setFixedSize(kWidth, mistakesTop + 30 + std::max(kMistakesHeight, lines + 6));
+    const int newsTop = mistakesTop + std::max(kMistakesHeight, lines + 6);
+    const int newsHeight = pathNews_->text().isEmpty() ? 0 : pathNews_->heightForWidth(kWidth - 38) + 6;
+    setFixedSize(kWidth, newsTop + newsHeight + 30);
     move(centredOverOwner(size()));
     titleStrip()->setGeometry(0, 0, width(), kTitleHeight);
     panel_->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight);
@@ -132,13 +139,16 @@ void ReportDialog::layOut()
     }
     mistakesTitle_->setGeometry(28, mistakesTop, kMistakesLeft - 28, 22);
     mistakes_->setGeometry(kMistakesLeft, mistakesTop + 2, mistakesWidth, std::max(22, lines));
+    pathNews_->setGeometry(28, newsTop, kWidth - 38, std::max(0, newsHeight - 6));
 }
 
 int ReportDialog::present(const ReportFigures &figures, const std::vector<ShownFigure> &keyFigures,
-                          const QString &mistakesTitle, const QString &mistakes, const QString &resultLine)
+                          const QString &mistakesTitle, const QString &mistakes, const Extras &extras)
 {
-    resultLine_ = resultLine;
-    copyResult_->setVisible(!resultLine.isEmpty());
+    resultLine_ = extras.resultLine;
+    copyResult_->setVisible(!resultLine_.isEmpty());
+    pathNews_->setText(extras.pathNews);
+    pathNews_->setVisible(!extras.pathNews.isEmpty());
     copyResult_->setText(QStringLiteral("复制成绩"));
     for (QLabel *old : keyFigures_)
         delete old;

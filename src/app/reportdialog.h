@@ -19,11 +19,15 @@ class ReportDialog : public TaviDialog {
   public:
     explicit ReportDialog(QWidget &owner);
 
+    // What some exercises add to the report.
+    struct Extras {
+        QString resultLine; // a loaded text's segment: what 复制成绩 copies to the clipboard
+        QString pathNews;   // a path drill: what was learned or unlocked, or how far it is
+    };
     // Shows the figures, the figures of the keys and the characters missed most (under
     // `mistakesTitle`) until the user closes the report; returns the dialog's result.
-    // `resultLine`, when there is one, is what 复制成绩 copies to the clipboard.
     int present(const ReportFigures &figures, const std::vector<ShownFigure> &keyFigures, const QString &mistakesTitle,
-                const QString &mistakes, const QString &resultLine = {});
+                const QString &mistakes, const Extras &extras = {});
 
   signals:
     // The pointer is over the report: the status bar may say how to go back.
@@ -42,6 +46,7 @@ class ReportDialog : public TaviDialog {
     QPushButton *copyResult_;          // puts the one-line result on the clipboard
     QString resultLine_;
     QLabel *mistakes_; // the characters missed most, with their codes
+    QLabel *pathNews_; // under them
 };
 
 } // namespace tavi

@@ -252,14 +252,9 @@ PathAdvance LearningPath::advance(const std::vector<GbkString> &learnedBefore)
     return advance;
 }
 
-PathDrill LearningPath::draw(int units, const std::function<int(int)> &below) const
+std::vector<GbkString> LearningPath::focus() const
 {
-    PathDrill drill;
     const std::vector<GbkString> items = itemsInPlay();
-    if (items.empty())
-        return drill;
-
-    // The focus: the slowest (never timed first), ties to the more often missed.
     std::vector<std::size_t> order(items.size());
     std::iota(order.begin(), order.end(), 0);
     const auto speedOf = [&](std::size_t i) { return confidence(record(stage(), items[i]), targetMs_); };
@@ -268,16 +263,54 @@ PathDrill LearningPath::draw(int units, const std::function<int(int)> &below) co
             return speedOf(a) < speedOf(b);
         return recentErrorRate(record(stage(), items[a])) > recentErrorRate(record(stage(), items[b]));
     });
-    order.resize(std::min<std::size_t>(3, order.size()));
+    std::vector<GbkString> slowest;
+    for (std::size_t i = 0; i < std::min<std::size_t>(3, order.size()); ++i)
+        slowest.push_back(items[order[i]]);
+    return slowest;
+}
+
+std::string LearningPath::focusText() const
+{
+    const std::vector<GbkString> slowest = focus();
+    std::string text = "重点：";
     bool anyTimed = false;
-    for (const std::size_t i : order) {
-        drill.focus.push_back(items[i]);
-        anyTimed = anyTimed || record(stage(), items[i]).ms > 0;
+    for (std::size_t i = 0; i < slowest.size(); ++i) {
+        text += (i ? " " : "") + gbkToUtf8(slowest[i]);
+        anyTimed = anyTimed || record(stage(), slowest[i]).ms > 0;
     }
-    drill.focusText = "重点：";
-    for (std::size_t i = 0; i < drill.focus.size(); ++i)
-        drill.focusText += (i ? " " : "") + gbkToUtf8(drill.focus[i]);
-    drill.focusText += std::string(" — ") + (anyTimed ? "最慢的" : "还没练过的") + countWord(drill.focus.size());
+    return text + " — " + (anyTimed ? "最慢的" : "还没练过的") + countWord(slowest.size());
+}
+
+std::vector<LearningPath::StageStanding> LearningPath::standings() const
+{
+    std::vector<StageStanding> all;
+    int before = 0;
+    for (const PathStage &s : stages_) {
+        const int groups = static_cast<int>(s.groups.size());
+        all.push_back({s.name, groups, std::clamp(unlocked_ - before, 0, groups)});
+        before += groups;
+    }
+    return all;
+}
+
+std::vector<LearningPath::ItemStanding> LearningPath::newestItems() const
+{
+    std::vector<ItemStanding> items;
+    if (stages_.empty())
+        return items;
+    for (const GbkString &item : stage().groups[groupIndex()].items)
+        items.push_back({item, confidence(record(stage(), item), targetMs_), learned(item)});
+    return items;
+}
+
+PathDrill LearningPath::draw(int units, const std::function<int(int)> &below) const
+{
+    PathDrill drill;
+    const std::vector<GbkString> items = itemsInPlay();
+    if (items.empty())
+        return drill;
+    drill.focus = focus();
+    drill.focusText = focusText();
 
     // Weights in thousandths: a little for every item, so the learned ones are kept up, more
     // the farther one is from learned, more for the newest group, twice for the focus.
@@ -293,6 +326,7 @@ PathDrill LearningPath::draw(int units, const std::function<int(int)> &below) co
     }
     std::size_t last = items.size();
     for (int filled = 0; filled < units;) {
+        // Drawn from all but the last; an item longer than the room left ends the drill.
         int total = 0;
         for (std::size_t i = 0; i < items.size(); ++i)
             total += i == last && items.size() > 1 ? 0 : weights[i];
@@ -305,8 +339,11 @@ PathDrill LearningPath::draw(int units, const std::function<int(int)> &below) co
             draw -= w;
         }
         next = std::min(next, items.size() - 1);
+        const int length = std::max(1, characterCount(items[next]));
+        if (filled + length > units)
+            break;
         drill.items.push_back(items[next]);
-        filled += std::max(1, characterCount(items[next]));
+        filled += length;
         last = next;
     }
     return drill;

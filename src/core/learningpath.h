@@ -137,10 +137,32 @@ class LearningPath {
     PathAdvance advance(const std::vector<GbkString> &learnedBefore);
     std::vector<GbkString> learnedInPlay() const;
 
-    // Items to fill `units` units of text (each item as long as its text): drawn in
-    // proportion to how far each is from learned, the newest group's more often, never the
-    // same item twice running (unless only one is in play). `below(n)` draws from 0 to n - 1.
+    // The focus of the next drill: the three slowest items in play (never timed first;
+    // ties: the more often missed), and the words that name it.
+    std::vector<GbkString> focus() const;
+    std::string focusText() const;
+
+    // Items to fill up to `units` units of text (each item as long as its text): drawn in
+    // proportion to how far each is from learned, the newest group's more often and the
+    // focus twice as often, never the same item twice running (unless only one is in
+    // play). `below(n)` draws from 0 to n - 1.
     PathDrill draw(int units, const std::function<int(int)> &below) const;
+
+    // What the path window shows.
+    struct StageStanding {
+        std::string name;
+        int groups = 0;
+        int unlocked = 0; // of its groups
+    };
+    struct ItemStanding {
+        GbkString item;
+        double confidence = 0;
+        bool learned = false;
+        bool operator==(const ItemStanding &) const = default;
+    };
+    std::vector<StageStanding> standings() const;
+    // The newest group's items, as far as each has come.
+    std::vector<ItemStanding> newestItems() const;
 
     // How many more drills the items in play need, from the trend of the progress of the
     // last drills since the group unlocked (oldest first); none while it cannot be told.

@@ -3,7 +3,13 @@
 namespace tavi {
 
 RadicalDrill::RadicalDrill(const Table &table, Random &random, std::int64_t startMs)
-    : Exercise(startMs), table_(table), random_(random)
+    : Exercise(startMs), table_(table), random_(&random)
+{
+    newRow();
+}
+
+RadicalDrill::RadicalDrill(const Table &table, std::vector<GbkString> rows, std::int64_t startMs)
+    : Exercise(startMs), table_(table), rows_(rows.rbegin(), rows.rend())
 {
     newRow();
 }
@@ -29,7 +35,9 @@ void RadicalDrill::answer(const GbkString &typed, std::int64_t nowMs)
     record(nowMs, asked, typed, right);
     if (byteLength(marks_) >= byteLength(row_)) {
         countRow();
-        newRow();
+        done_ = !random_ && rows_.empty();
+        if (!done_)
+            newRow();
     }
 }
 
@@ -41,7 +49,12 @@ void RadicalDrill::back()
 
 void RadicalDrill::newRow()
 {
-    row_ = drawRadicalRow(table_, random_);
+    if (random_) {
+        row_ = drawRadicalRow(table_, *random_);
+    } else if (!rows_.empty()) { // the last row stays until the drill ends
+        row_ = std::move(rows_.back());
+        rows_.pop_back();
+    }
     marks_.clear();
 }
 

@@ -14,6 +14,8 @@ class RadicalDrill : public Exercise {
     using Table = std::array<GbkString, 150>;
     // `table` and `random` outlive the drill.
     RadicalDrill(const Table &table, Random &random, std::int64_t startMs);
+    // A drill of these rows only: it is done once the last is answered.
+    RadicalDrill(const Table &table, std::vector<GbkString> rows, std::int64_t startMs);
 
     const GbkString &row() const { return row_; }
     // The answers of the row so far, one radical or cross a place.
@@ -28,12 +30,16 @@ class RadicalDrill : public Exercise {
     void back();     // the last answer of the row taken back
     void newRow();   // a fresh row; the answers of this one are dropped uncounted
     void countRow(); // the row's answers so far counted (the drill ends)
+    // Every row of a drill of set rows is answered.
+    bool done() const { return done_; }
 
   private:
     const GbkString *entryOf(std::string_view radical) const;
 
     const Table &table_;
-    Random &random_;
+    Random *random_ = nullptr;
+    std::vector<GbkString> rows_; // the set rows still to come, last first
+    bool done_ = false;
     GbkString row_;
     GbkString marks_;
 };

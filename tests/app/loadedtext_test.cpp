@@ -92,8 +92,8 @@ TEST_F(LoadedText, APastedTextIsTypedInSegmentsThatMustMeetTheirTargetsAndResume
     EXPECT_EQ(modelLine(), QStringLiteral("春眠不觉晓，处处闻啼"));
     EXPECT_TRUE(status().contains(QStringLiteral("《春眠不觉晓,处…》第 1/3 段，第 2 次，最好 ")))
         << status().toStdString();
-    EXPECT_TRUE(find<QLabel>("lastSegment", "chinesePage")->text().startsWith(QStringLiteral("上一段 第1段 速度")));
-    EXPECT_TRUE(find<QLabel>("lastSegment", "chinesePage")->text().contains(QStringLiteral("\n回改0 错字1 ")));
+    EXPECT_TRUE(find<QLabel>("aside", "chinesePage")->text().startsWith(QStringLiteral("上一段 第1段 速度")));
+    EXPECT_TRUE(find<QLabel>("aside", "chinesePage")->text().contains(QStringLiteral("\n回改0 错字1 ")));
 
     EXPECT_EQ(typeSegment(0, true), QStringLiteral("这一段达到了目标。接着打第 2 段吗？"));
     EXPECT_EQ(modelLine(), QStringLiteral("鸟。夜来风雨声，花落"));

@@ -153,6 +153,12 @@ TEST(LearningPath, AGroupUnlocksWhenEveryItemInPlayIsLearnedAndAFinishedStageOpe
     EXPECT_EQ(step.learned, std::vector<GbkString>{g("乙")});
     EXPECT_EQ(step.unlocked, std::vector<std::string>{"甲乙丙：二"});
     EXPECT_EQ(path.itemsInPlay(), (std::vector<GbkString>{g("甲"), g("乙"), g("丙")}));
+    const auto standings = path.standings();
+    ASSERT_EQ(standings.size(), 2u);
+    EXPECT_EQ(standings[0].unlocked, 2);
+    EXPECT_EQ(standings[1].unlocked, 0);
+    EXPECT_EQ(path.newestItems(), (std::vector<LearningPath::ItemStanding>{{g("丙"), 0, false}}));
+    EXPECT_EQ(path.focusText(), "重点：丙 甲 乙 — 最慢的三个");
 
     // 丙 and 丁 already typed well elsewhere: both unlock at once, and the path is done.
     typeFast(path, "丙");
@@ -185,8 +191,8 @@ TEST(LearningPath, ADrillNeverRepeatsAnItemAndDrawsTheSlowestMost)
             EXPECT_NE(drill.items[i], drill.items[i - 1]) << i;
         }
     }
-    EXPECT_GE(units, 198);
-    EXPECT_LE(units, 199);
+    EXPECT_GE(units, 197); // a page, less one where a phrase would not fit
+    EXPECT_LE(units, 198);
     EXPECT_GT(drawn[g("慢")], drawn[g("中")]);
     EXPECT_GT(drawn[g("中")], drawn[g("快")]);
     EXPECT_GT(drawn[g("快")], 0); // the learned are kept up

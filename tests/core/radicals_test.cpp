@@ -1,3 +1,4 @@
+#include "radicaldrill.h"
 #include "radicals.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,22 @@ TEST(RadicalRow, CountsTheAnsweredPlaces)
     const GbkString row = utf8ToGbk("金人月白");
     EXPECT_EQ(countRadicalMarks(utf8ToGbk("金×月"), row), (Counts{2, 1}));
     EXPECT_EQ(countRadicalMarks("", row), (Counts{0, 0}));
+}
+
+TEST(RadicalDrill, ADrillOfSetRowsAsksThemInOrderAndIsDoneAfterTheLast)
+{
+    RadicalDrill drill(kTable, {utf8ToGbk("王土"), utf8ToGbk("大木")}, 0);
+    EXPECT_EQ(drill.row(), utf8ToGbk("王土"));
+    drill.answer("g", 100);
+    drill.answer("f", 200);
+    EXPECT_EQ(drill.row(), utf8ToGbk("大木"));
+    EXPECT_FALSE(drill.done());
+    drill.answer("d", 300);
+    drill.answer("x", 400);
+    EXPECT_TRUE(drill.done());
+    EXPECT_EQ(drill.counts(), (Counts{3, 1}));
+    ASSERT_EQ(drill.log().size(), 4u);
+    EXPECT_EQ(drill.log()[3], (Keystroke{400, utf8ToGbk("木"), "x", false}));
 }
 
 } // namespace

@@ -73,6 +73,15 @@ void MainWindow::begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_pt
     musicBySwitch(musicOf());
 }
 
+void MainWindow::exerciseTyped()
+{
+    if (!exercise_)
+        return; // ended another way meanwhile
+    if (run_.kind == ExerciseKind::LoadedText)
+        segmentComplete_ = true;
+    endExercise();
+}
+
 void MainWindow::quitExercise()
 {
     if (run_.kind == ExerciseKind::ChineseTest)
@@ -92,9 +101,11 @@ void MainWindow::endExercise()
     const ReportFigures figures = finished->figures();
     const KeyRecord keys = keyRecordOf(kind, *finished);
     keepInHistory(run, *finished, keys);
+    keepItemRecords(run, *finished);
     QString resultLine; // of a segment of a loaded text, to copy
     if (kind == ExerciseKind::LoadedText)
         segmentEnded(figures, keys, finished->clock().shownSeconds(), &resultLine);
+    const QString pathNews = run.pathDrill ? pathDrillEnded(run.startedAt) : QString();
     if (historyWindow_)
         historyWindow_->refresh();
     const QString title = kind == ExerciseKind::English    ? QStringLiteral("错键：")
@@ -102,9 +113,13 @@ void MainWindow::endExercise()
                           : kind == ExerciseKind::Radicals ? QStringLiteral("错字根：")
                                                            : QStringLiteral("错字：");
     reportDialog().present(figures, shownFigures(typingFigures(keys), figureSetOf(kind)), title,
-                           mistakesOf(kind, *finished), resultLine);
+                           mistakesOf(kind, *finished), {resultLine, pathNews});
     if (kind == ExerciseKind::LoadedText) {
         offerNextSegment();
+        return;
+    }
+    if (run.pathDrill) { // back to the path, to see how it stands and go on
+        openPath(pathRun_->kind);
         return;
     }
     musicByMainSwitch();
@@ -174,6 +189,16 @@ int MainWindow::timeLimit() const
     }
 }
 
+const char *MainWindow::kindName(ExerciseKind kind)
+{
+    static const std::map<ExerciseKind, const char *> kNames{
+        {ExerciseKind::ChineseDrill, "chinese"}, {ExerciseKind::ChineseTest, "test"},
+        {ExerciseKind::English, "english"},      {ExerciseKind::Words, "words"},
+        {ExerciseKind::Radicals, "radicals"},    {ExerciseKind::WeakCharacters, "weak"},
+        {ExerciseKind::LoadedText, "loaded"}};
+    return kNames.at(kind);
+}
+
 void MainWindow::keepInHistory(const ExerciseRun &run, const Exercise &finished, const KeyRecord &keys)
 {
     const ReportFigures figures = finished.figures();
@@ -185,13 +210,8 @@ void MainWindow::keepInHistory(const ExerciseRun &run, const Exercise &finished,
     const std::shared_ptr<HistoryStore> store = history(true);
     if (!store)
         return;
-    static const std::map<ExerciseKind, const char *> kNames{
-        {ExerciseKind::ChineseDrill, "chinese"}, {ExerciseKind::ChineseTest, "test"},
-        {ExerciseKind::English, "english"},      {ExerciseKind::Words, "words"},
-        {ExerciseKind::Radicals, "radicals"},    {ExerciseKind::WeakCharacters, "weak"},
-        {ExerciseKind::LoadedText, "loaded"}};
     ExerciseRecord record{run.startedAt,
-                          kNames.at(run.kind),
+                          kindName(run.kind),
                           run.lesson,
                           finished.clock().shownSeconds(),
                           figures.total,

@@ -66,15 +66,7 @@ void MainWindow::startSegment()
         status += QStringLiteral("，最好 %1").arg(before.bestSpeed);
     chineseScreen().showStatus(toGbk(status));
     chineseScreen().start(shown, 0, false);
-    chineseScreen().showLastResult(lastSegmentResult_);
-}
-
-void MainWindow::segmentTyped()
-{
-    if (!exercise_ || run_.kind != ExerciseKind::LoadedText)
-        return; // ended another way meanwhile
-    segmentComplete_ = true;
-    endExercise();
+    chineseScreen().showAside(lastSegmentResult_);
 }
 
 void MainWindow::segmentEnded(const ReportFigures &figures, const KeyRecord &keys, long long seconds,

@@ -9,6 +9,7 @@
 #include "codetable.h"
 #include "exercise.h"
 #include "historystore.h"
+#include "learningpath.h"
 #include "lessoncheck.h"
 #include "loadedtext.h"
 #include "platform/musicplayer.h"
@@ -41,6 +42,7 @@ class ReportDialog;
 class QuestionDialog;
 class HistoryWindow;
 class LoadTextDialog;
+class PathDialog;
 class ExerciseScreen;
 class ChineseScreen;
 class EnglishScreen;
@@ -106,7 +108,10 @@ class MainWindow : public QWidget, public KeyPreview {
         ExerciseKind kind = ExerciseKind::ChineseDrill;
         std::int64_t startedAt = 0; // seconds since the epoch
         std::string lesson;         // the lesson's file name, if it has one
+        bool pathDrill = false;     // a drill of the learning path
     };
+    // The history's name of an exercise's kind.
+    static const char *kindName(ExerciseKind kind);
 
     // ---- Start-up and layout.
     void startUp();
@@ -127,6 +132,7 @@ class MainWindow : public QWidget, public KeyPreview {
     QuestionDialog &questionDialog();
     HistoryWindow &historyWindow();
     LoadTextDialog &loadTextDialog();
+    PathDialog &pathDialog();
     void createMenus();
     void loadCodeTables();
     void setHint(QWidget *control, const char *utf8Hint);
@@ -154,10 +160,23 @@ class MainWindow : public QWidget, public KeyPreview {
     // ---- A text practised in segments.
     void startLoadedText(); // the dialog: a text loaded, or one practised before
     void startSegment();    // the segment the practice stands at
-    void segmentTyped();    // its last character is in: the report, then the next or the same again
+    // The exercise is all typed (a segment, a path drill): the report, then what comes next.
+    void exerciseTyped();
     // After a segment's report: its attempt kept, and the next one or the same again offered.
     void segmentEnded(const ReportFigures &figures, const KeyRecord &keys, long long seconds, QString *resultLine);
     void offerNextSegment();
+
+    // ---- The learning paths.
+    enum class PathKind { Chinese, English };
+    void openPath(PathKind kind); // its window, then its next drill
+    // The path with its stages from the data files and where the learner stands from the
+    // history; nothing when its data cannot be read (the learner has been told).
+    std::optional<LearningPath> loadPath(PathKind kind);
+    void startPathDrill();
+    // After a path drill: the path advanced and kept; what the report adds.
+    QString pathDrillEnded(std::int64_t startedAt);
+    // The typing of a finished exercise taken into the records of its items.
+    void keepItemRecords(const ExerciseRun &run, const Exercise &finished);
 
     // ---- English practice and the word drill.
     void startEnglish(const char *status, const char *fileName);
@@ -247,6 +266,17 @@ class MainWindow : public QWidget, public KeyPreview {
     QuestionDialog *question_ = nullptr;
     HistoryWindow *historyWindow_ = nullptr;
     LoadTextDialog *loadTextDialog_ = nullptr;
+    PathDialog *pathDialog_ = nullptr;
+
+    // The learning path last opened, while its drills go on.
+    struct PathRun {
+        PathKind kind;
+        LearningPath path;
+        std::vector<GbkString> laid;          // the running drill's items, in order
+        std::vector<GbkString> learnedBefore; // the items in play learned before it
+    };
+    std::optional<PathRun> pathRun_;
+    std::vector<std::string> englishWords_; // of the word lists and the article, read once
 
     std::optional<SegmentedText> loadedText_; // the text practised in segments, while it is
     bool segmentComplete_ = false;            // the segment running was typed to its end

@@ -28,8 +28,8 @@ struct MenuSpec {
 };
 
 constexpr std::array<MenuSpec, 6> kMenus{{
-    {"中文练习", "中文练习选单...", false, {125, 312}, 10},
-    {"英文练习", "英文练习选单...", true, {125, 125}, 4},
+    {"中文练习", "中文练习选单...", false, {125, 339}, 11},
+    {"英文练习", "英文练习选单...", true, {125, 152}, 5},
     {"测试", "测试选单...", false, {125, 65}, 2},
     {"背单词", "背单词选单...", false, {145, 285}, 9},
     {"系统设置", "系统设置选单...", true, {125, 131}, 4},
@@ -85,6 +85,8 @@ void MainWindow::createMenus()
          drill("当前状态：中文练习之文章练习！", "Clesson.txt")},
         {0, "weakDrillEntry", " 易错字练习", "单击此键进入易错字练习状态...", [this] { startWeakCharacterDrill(); }},
         {0, "loadTextEntry", " 载文练习", "载入任意文章，分段练习...", [this] { startLoadedText(); }},
+        {0, "chinesePathEntry", " 学习路线", "从字根到常用字，学会一组再解锁下一组...",
+         [this] { openPath(PathKind::Chinese); }},
         {1, "englishBasicEntry", " 英文初级", "单击进入英文初级指法练习...",
          english("当前状态：英文练习之初级指法训练！", "ywcj.tav")},
         {1, "englishMiddleEntry", " 英文中级", "单击进入英文中级指法练习...",
@@ -93,6 +95,7 @@ void MainWindow::createMenus()
          english("当前状态：英文练习之高级指法训练！", "ywgj.tav")},
         {1, "englishArticleEntry", " 文章练习", "单击进入英文文章练习...",
          english("当前状态：英文练习之文章练习！", "Elesson.txt")},
+        {1, "englishPathEntry", " 学习路线", "字母一个一个解锁，练最慢的键...", [this] { openPath(PathKind::English); }},
         {2, "randomTestEntry", " 随机测试", "单击进入中文随机测试...",
          [this] { startChineseTest("当前状态：中文随机测试！", true); }},
         {2, "orderedTestEntry", " 顺序测试", "单击进入中文顺序测试...",
@@ -139,6 +142,7 @@ void MainWindow::createMenus()
         menuPanels_[i]->hide();
     }
     lessonCaptions_.insert(QStringLiteral("ctest.txt"), QString::fromUtf8(kMenus[2].caption)); // both tests
+    lessonCaptions_.insert(QStringLiteral("path"), QStringLiteral("学习路线"));
     for (const Entry &item : entries) {
         if (item.action.lesson)
             lessonCaptions_.insert(QLatin1String(item.action.lesson), QString::fromUtf8(item.caption).trimmed());

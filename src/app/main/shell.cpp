@@ -5,6 +5,7 @@
 #include "aboutdialog.h"
 #include "historywindow.h"
 #include "loadtextdialog.h"
+#include "pathdialog.h"
 #include "questiondialog.h"
 #include "reportdialog.h"
 #include "screens/chinesescreen.h"
@@ -189,8 +190,6 @@ ChineseScreen &MainWindow::chineseScreen()
         chineseScreen_ = new ChineseScreen(
             hintTables(), [this] { return monotonicMs_(); }, screens_);
         connect(chineseScreen_, &ChineseScreen::giveUpAsked, this, &MainWindow::giveUpTest);
-        // Ended once the row's event is done, not inside it.
-        connect(chineseScreen_, &ChineseScreen::textTyped, this, &MainWindow::segmentTyped, Qt::QueuedConnection);
         addScreen(*chineseScreen_);
     }
     return *chineseScreen_;
@@ -222,6 +221,8 @@ void MainWindow::addScreen(ExerciseScreen &screen)
 {
     screens_->addWidget(&screen);
     connect(&screen, &ExerciseScreen::quitAsked, this, &MainWindow::quitExercise);
+    // Ended once the key's event is done, not inside it.
+    connect(&screen, &ExerciseScreen::allTyped, this, &MainWindow::exerciseTyped, Qt::QueuedConnection);
     for (const ExerciseScreen::Hint &hint : screen.hints())
         setHint(hint.control, hint.text);
 }
@@ -277,6 +278,13 @@ LoadTextDialog &MainWindow::loadTextDialog()
     return *loadTextDialog_;
 }
 
+PathDialog &MainWindow::pathDialog()
+{
+    if (!pathDialog_)
+        pathDialog_ = new PathDialog(*this);
+    return *pathDialog_;
+}
+
 void MainWindow::layOut()
 {
     resize(640, 462); // the height constraint holds it at 450
@@ -291,7 +299,7 @@ void MainWindow::layOut()
     minimiseButton_->setGeometry(576, 6, 19, 14);
     closeButton_->setGeometry(605, 6, 19, 14);
 
-    constexpr std::array<QRect, 6> kPanels{QRect(7, 62, 125, 312),   QRect(71, 62, 125, 125),  QRect(142, 62, 125, 65),
+    constexpr std::array<QRect, 6> kPanels{QRect(7, 62, 125, 339),   QRect(71, 62, 125, 152),  QRect(142, 62, 125, 65),
                                            QRect(183, 62, 145, 285), QRect(239, 62, 125, 131), QRect(310, 62, 125, 66)};
     for (std::size_t i = 0; i < menuPanels_.size(); ++i)
         menuPanels_[i]->setGeometry(kPanels[i]);

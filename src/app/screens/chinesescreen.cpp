@@ -47,19 +47,19 @@ ChineseScreen::ChineseScreen(HintTables tables, std::function<qint64()> now, QWi
     giveUpButton_->hide();
     addHint(giveUpButton_, "退出练习...");
     connect(giveUpButton_, &QAbstractButton::clicked, this, &ChineseScreen::giveUpAsked);
-    lastResult_ = new QLabel(this);
-    lastResult_->setObjectName(QStringLiteral("lastSegment"));
-    lastResult_->setFont(fonts::cjk(12));
-    lastResult_->setWordWrap(true);
-    lastResult_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lastResult_->setGeometry(182, 345, 262, 40);
-    lastResult_->hide();
+    aside_ = new QLabel(this);
+    aside_->setObjectName(QStringLiteral("aside"));
+    aside_->setFont(fonts::cjk(12));
+    aside_->setWordWrap(true);
+    aside_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    aside_->setGeometry(182, 345, 262, 40);
+    aside_->hide();
 }
 
-void ChineseScreen::showLastResult(const QString &line)
+void ChineseScreen::showAside(const QString &note)
 {
-    lastResult_->setText(line);
-    lastResult_->setVisible(!line.isEmpty());
+    aside_->setText(note);
+    aside_->setVisible(!note.isEmpty());
 }
 
 void ChineseScreen::start(TypingPage &page, int drillCodeLength, bool test)
@@ -68,7 +68,7 @@ void ChineseScreen::start(TypingPage &page, int drillCodeLength, bool test)
     pageBar()->setVisible(!test);
     hintBox_->setVisible(!test); // in a test the lookup still runs, unseen
     giveUpButton_->setVisible(test);
-    lastResult_->hide();
+    aside_->hide();
     TypingScreen::start(page);
 }
 

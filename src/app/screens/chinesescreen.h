@@ -19,8 +19,9 @@ class ChineseScreen : public TypingScreen {
     // `drillCodeLength`: the short codes of this length come first in the hint (0: the
     // shortest); `test`: the test's layout.
     void start(TypingPage &page, int drillCodeLength, bool test);
-    // The result of the segment before, shown while the next one is typed (empty: none).
-    void showLastResult(const QString &line);
+    // A note beside the hint while the page is typed (empty: none): the result of a
+    // loaded text's segment before, the focus of a drill of the learning path.
+    void showAside(const QString &note);
 
   signals:
     void giveUpAsked();
@@ -38,7 +39,7 @@ class ChineseScreen : public TypingScreen {
     GbkLabel *characterHint_;
     std::array<GbkLabel *, 3> phraseHints_{}; // of two, three and four characters
     GlyphButton *giveUpButton_;               // gives a test up
-    QLabel *lastResult_;                      // a loaded text's segment before
+    QLabel *aside_;                           // the note beside the hint
 };
 
 } // namespace tavi

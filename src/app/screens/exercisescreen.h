@@ -37,6 +37,9 @@ class ExerciseScreen : public QWidget {
 
   signals:
     void quitAsked();
+    // The exercise is all typed: the last character of a text typed once, the last row of
+    // a drill of set rows.
+    void allTyped();
 
   protected:
     FlatToolBar *addToolBar(const QRect &place);

@@ -88,6 +88,8 @@ void RadicalScreen::keyUp(int key)
         keys_->clear();
     }
     showDrill();
+    if (drill_->done())
+        emit allTyped();
 }
 
 void RadicalScreen::countRow()

@@ -138,7 +138,7 @@ void TypingScreen::characterTaken(int number)
     judge(number);
     box->setReadOnly(true);
     if (page_->endsWith(number)) {
-        emit textTyped();
+        emit allTyped();
         return;
     }
     if (number < rowCount()) {

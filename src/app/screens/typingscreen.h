@@ -29,10 +29,6 @@ class TypingScreen : public ExerciseScreen {
     void countLast() override;
     void release() override;
 
-  signals:
-    // The last character of a text typed once is in.
-    void textTyped();
-
   protected:
     // A row has the focus now (Chinese: the hint follows it).
     virtual void rowEntered(int row) { (void)row; }

@@ -1,0 +1,181 @@
+#include "pathdialog.h"
+
+#include "modal.h"
+#include "platform/fonts.h"
+#include "widgets/colours.h"
+#include "widgets/flattoolbar.h"
+#include "widgets/groupbox.h"
+#include "widgets/qtgbk.h"
+
+#include <QFrame>
+#include <cmath>
+
+namespace tavi {
+
+namespace {
+
+constexpr QSize kSize(560, 470);
+constexpr int kTitleHeight = 34;
+constexpr int kToolBarHeight = 31;
+
+// How close an item is to learned, as a colour a learner reads at a glance: grey never
+// typed, red far, orange and yellow nearer, green learned.
+QString colourOf(const LearningPath::ItemStanding &item)
+{
+    if (item.learned)
+        return QStringLiteral("#9bd89b");
+    if (item.confidence <= 0)
+        return QStringLiteral("#d8d8d8");
+    if (item.confidence < 0.5)
+        return QStringLiteral("#f4a29a");
+    if (item.confidence < 0.8)
+        return QStringLiteral("#f7c47f");
+    return QStringLiteral("#f2e68a");
+}
+
+QString percent(double confidence)
+{
+    return QStringLiteral("%1%").arg(static_cast<int>(std::lround(std::min(confidence, 1.0) * 100)));
+}
+
+} // namespace
+
+PathDialog::PathDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("学习路线"))
+{
+    setObjectName(QStringLiteral("pathDialog"));
+    setModal(true);
+    auto *panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(0, kTitleHeight, kSize.width(), kSize.height() - kTitleHeight - kToolBarHeight);
+
+    QGroupBox *stages = groupBox(QStringLiteral("阶段："), QRect(8, 4, 170, 360), panel);
+    stages_ = new QListWidget(stages);
+    stages_->setObjectName(QStringLiteral("stages"));
+    stages_->setGeometry(10, 22, 150, 328);
+    stages_->setSelectionMode(QAbstractItemView::NoSelection);
+    stages_->setFocusPolicy(Qt::NoFocus);
+
+    QGroupBox *group = groupBox(QStringLiteral("现在练："), QRect(186, 4, 366, 360), panel);
+    now_ = new QLabel(group);
+    now_->setObjectName(QStringLiteral("pathNow"));
+    now_->setGeometry(12, 22, 346, 22);
+    items_ = new QLabel(group);
+    items_->setObjectName(QStringLiteral("pathItems"));
+    items_->setFont(fonts::cjk(18));
+    items_->setTextFormat(Qt::RichText);
+    items_->setWordWrap(true);
+    items_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    items_->setGeometry(12, 48, 346, 176);
+    auto *legend = new QLabel(group);
+    legend->setTextFormat(Qt::RichText);
+    legend->setText(QStringLiteral("<span style='background:#d8d8d8'>&nbsp;没练过&nbsp;</span> "
+                                   "<span style='background:#f4a29a'>&nbsp;慢&nbsp;</span> "
+                                   "<span style='background:#f7c47f'>&nbsp;较慢&nbsp;</span> "
+                                   "<span style='background:#f2e68a'>&nbsp;快到了&nbsp;</span> "
+                                   "<span style='background:#9bd89b'>&nbsp;学会了&nbsp;</span>"));
+    legend->setGeometry(12, 228, 346, 22);
+    focus_ = new QLabel(group);
+    focus_->setObjectName(QStringLiteral("pathFocus"));
+    focus_->setGeometry(12, 256, 346, 22);
+    estimate_ = new QLabel(group);
+    estimate_->setObjectName(QStringLiteral("pathEstimate"));
+    estimate_->setWordWrap(true);
+    estimate_->setGeometry(12, 282, 346, 40);
+    auto *targetCaption = new QLabel(QStringLiteral("目标速度："), group);
+    targetCaption->setGeometry(12, 326, 80, 24);
+    target_ = new QSpinBox(group);
+    target_->setObjectName(QStringLiteral("pathTarget"));
+    target_->setGeometry(92, 326, 110, 24);
+    targetCaption->setBuddy(target_);
+
+    QPalette normal = palette();
+    normal.setColor(QPalette::WindowText, colours::windowText());
+    for (QGroupBox *box : {stages, group})
+        for (QWidget *control : box->findChildren<QWidget *>())
+            control->setPalette(normal);
+
+    auto *bar = new FlatToolBar(this);
+    bar->setFont(font());
+    bar->setGeometry(0, kSize.height() - kToolBarHeight, kSize.width(), kToolBarHeight);
+    GlyphButton *start = bar->addButton(QStringLiteral("开始练习"), pictures::Glyph::Confirm);
+    GlyphButton *back = bar->addButton(QStringLiteral("返回"), pictures::Glyph::Cancel);
+    start->setObjectName(QStringLiteral("startDrill"));
+    back->setObjectName(QStringLiteral("cancel"));
+    start->setGeometry(120, 4, 120, 23);
+    back->setGeometry(320, 4, 120, 23);
+    connect(start, &QAbstractButton::clicked, this, [this] {
+        chosen_ = target_->value();
+        accept();
+    });
+    connect(back, &QAbstractButton::clicked, this, &QDialog::close);
+}
+
+void PathDialog::layOut()
+{
+    setFixedSize(kSize);
+    move(centredOverOwner(size()));
+    titleStrip()->setGeometry(0, 0, width(), kTitleHeight);
+    closeButton()->setGeometry(width() - 32, 5, 17, 14);
+}
+
+std::optional<int> PathDialog::open(const Shown &shown)
+{
+    const LearningPath &path = *shown.path;
+    chosen_.reset();
+    setWindowTitle(shown.english ? QStringLiteral("学习路线（英文）") : QStringLiteral("学习路线（中文）"));
+
+    stages_->clear();
+    const auto standings = path.standings();
+    for (std::size_t i = 0; i < standings.size(); ++i) {
+        const auto &s = standings[i];
+        const bool current = i == path.stageIndex();
+        const QString state = s.unlocked == 0 ? QStringLiteral("未开始")
+                              : current       ? QStringLiteral("%1/%2 组").arg(s.unlocked).arg(s.groups)
+                                              : QStringLiteral("已学完");
+        auto *row = new QListWidgetItem(QStringLiteral("%1. %2　%3").arg(i + 1).arg(QString::fromStdString(s.name), state));
+        if (current) {
+            QFont bold = row->font();
+            bold.setBold(true);
+            row->setFont(bold);
+            row->setForeground(QColor(0, 102, 204));
+        } else if (s.unlocked == 0) {
+            row->setForeground(QColor(128, 128, 128));
+        }
+        stages_->addItem(row);
+    }
+
+    const PathStage &stage = path.stage();
+    const std::vector<GbkString> inPlay = path.itemsInPlay();
+    now_->setText(QStringLiteral("%1 · %2（本阶段已学会 %3/%4）")
+                      .arg(QString::fromStdString(stage.name),
+                           QString::fromStdString(stage.groups[path.groupIndex()].name))
+                      .arg(path.learnedInPlay().size())
+                      .arg(inPlay.size()));
+    QStringList coloured, spoken;
+    for (const LearningPath::ItemStanding &item : path.newestItems()) {
+        const QString text = toQt(item.item).toHtmlEscaped();
+        coloured << QStringLiteral("<span style='background:%1'>&nbsp;%2&nbsp;</span>").arg(colourOf(item), text);
+        spoken << text + u' ' + (item.learned ? QStringLiteral("学会了") : percent(item.confidence));
+    }
+    items_->setText(coloured.join(u' '));
+    items_->setAccessibleName(spoken.join(QStringLiteral("，")));
+    focus_->setText(QStringLiteral("下次") + QString::fromStdString(path.focusText()));
+    const double progress = path.progress();
+    QString estimate = QStringLiteral("这一组进度 %1。").arg(percent(progress));
+    if (shown.drillsToGo && *shown.drillsToGo > 0)
+        estimate += QStringLiteral("照最近几次的进步，大约还要练 %1 次。").arg(*shown.drillsToGo);
+    else if (progress < 1)
+        estimate += QStringLiteral("再练几次，就能估计还要练多少次。");
+    else
+        estimate += QStringLiteral("整条路线都学会了，可以继续练习保持。");
+    estimate_->setText(estimate);
+
+    const double perMinute = 60000.0 / path.targetMs();
+    target_->setRange(shown.english ? 30 : 10, shown.english ? 600 : 300);
+    target_->setSuffix(shown.english ? QStringLiteral(" 键/分") : QStringLiteral(" 字/分"));
+    target_->setValue(static_cast<int>(std::lround(perMinute)));
+    modal::run(*this);
+    return chosen_;
+}
+
+} // namespace tavi

@@ -1,0 +1,43 @@
+#pragma once
+// The window of a learning path: its stages and how far each has come, the newest group's
+// items coloured by how close each is to learned, the focus of the next drill, how many
+// more drills the group may need, and the learner's target. It shows the path it is given
+// and returns the target the next drill is to start with, or nothing.
+
+#include "learningpath.h"
+#include "taividialog.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <optional>
+
+namespace tavi {
+
+class PathDialog : public TaviDialog {
+    Q_OBJECT
+  public:
+    explicit PathDialog(QWidget &owner);
+
+    struct Shown {
+        const LearningPath *path = nullptr;
+        std::optional<int> drillsToGo; // of the items in play, from the last drills' trend
+        bool english = false;          // keys a minute, not characters
+    };
+    // Waits for the learner: the target a minute to drill with, or nothing to go back.
+    std::optional<int> open(const Shown &shown);
+
+  protected:
+    void layOut() override;
+
+  private:
+    std::optional<int> chosen_;
+    QListWidget *stages_;
+    QLabel *now_;      // the stage and group drilled now
+    QLabel *items_;    // the newest group's items, coloured
+    QLabel *focus_;    // of the next drill
+    QLabel *estimate_; // the drills to go
+    QSpinBox *target_;
+};
+
+} // namespace tavi
