@@ -1,0 +1,171 @@
+#include "fixture.h"
+
+#include "pathdialog.h"
+#include "radicals.h"
+#include "reportdialog.h"
+
+#include <QListWidget>
+
+namespace tavi::testing {
+namespace {
+
+// Typing a stage of a learning path through real key events, drill after drill, at a
+// pace well within the target, until its next group unlocks.
+class LearningPathTest : public ProgramTest {
+  protected:
+    void prepareAppdir() override
+    {
+        // Words of the first six letters (e t a o i n), and a few with s.
+        writeDataFile("xxyy.eng", "tea*\r\nten*\r\nnote*\r\ninto*\r\ntone*\r\nneat*\r\noat*\r\nant*\r\ntin*\r\n"
+                                  "toe*\r\neat*\r\nion*\r\ntent*\r\nnine*\r\nseat*\r\nsit*\r\nsea*\r\nnest*\r\n"
+                                  "stone*\r\neast*\r\nsoon*\r\n");
+        // The Chinese path's data, small.
+        writeDataFile("cyz.tav", toGbk(QStringLiteral("的一是在王作")).c_str());
+        writeDataFile("Ejjm.tav", toGbk(QStringLiteral("经")).c_str());
+        writeDataFile("ezcz.tav", toGbk(QStringLiteral("的是")).c_str());
+        writeDataFile("tavi.jm", toGbk(QStringLiteral("的 r rqyy\r\n一 g ggll\r\n是 j jghu\r\n在 d dhfd\r\n"
+                                                      "经 xc xcag\r\n王 gggg\r\n作 wth wthf\r\n"))
+                                     .c_str());
+    }
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        form().setTimeSource([this] { return nowMs; });
+    }
+
+    // Answers the report (keeping what it says of the path) and the path's window (keeping
+    // what it shows, then going on to the next drill while `goOn` holds).
+    ModalAnswers answers{[this](QDialog &dialog) {
+        if (qobject_cast<ReportDialog *>(&dialog)) {
+            news = dialog.findChild<QLabel *>("pathNews")->text();
+            return int(QDialog::Accepted);
+        }
+        EXPECT_NE(qobject_cast<PathDialog *>(&dialog), nullptr);
+        shownNow = dialog.findChild<QLabel *>("pathNow")->text();
+        shownItems = dialog.findChild<QLabel *>("pathItems")->accessibleName();
+        shownFocus = dialog.findChild<QLabel *>("pathFocus")->text();
+        auto *stages = dialog.findChild<QListWidget *>("stages");
+        shownStages.clear();
+        for (int i = 0; i < stages->count(); ++i)
+            shownStages << stages->item(i)->text();
+        ++windows;
+        if (goOn)
+            QTest::mouseClick(dialog.findChild<QWidget *>("startDrill"), Qt::LeftButton);
+        return int(goOn ? QDialog::Accepted : QDialog::Rejected);
+    }};
+
+    // Types what the English rows show, a key each 200 ms (300 keys a minute), until the
+    // drill is all typed (and the path's window has shown).
+    void typeEnglishDrill()
+    {
+        const int before = windows;
+        for (int page = 0; page < 10 && windows == before; ++page) {
+            for (int row = 1; row <= 2 && windows == before; ++row) {
+                auto *box = find<RowEdit>(qPrintable(QStringLiteral("englishRow%1").arg(row)), "englishPage");
+                for (const char key :
+                     find<GbkLabel>(qPrintable(QStringLiteral("modelLine%1").arg(row)), "englishPage")->caption()) {
+                    nowMs += 200;
+                    QTest::keyClick(box, key);
+                }
+            }
+            QCoreApplication::processEvents(); // the end, once the last key's event is done
+        }
+    }
+
+    // Answers every radical the drill shows with its key, one each 400 ms, until the drill
+    // is done (and the path's window has shown).
+    void answerRadicalDrill()
+    {
+        const int before = windows;
+        for (int n = 0; n < 200 && windows == before; ++n) {
+            const GbkString row = find<GbkLabel>("radicals", "radicalPage")->caption();
+            const int place = (byteLength(find<GbkLabel>("radicalMarks", "radicalPage")->caption()) - 2) / 2;
+            const GbkString radical = substring(row, 2 * place + 1, 2);
+            asked.push_back(radical);
+            nowMs += 400;
+            QTest::keyClick(find<RowEdit>("radicalKeys", "radicalPage"),
+                            keyOf(table[static_cast<std::size_t>(findRadical(table, radical))])[0]);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    const std::array<GbkString, 150> table = radicalTable();
+    qint64 nowMs = 5'000'000;
+    bool goOn = true;
+    int windows = 0;
+    QString news, shownNow, shownItems, shownFocus;
+    QStringList shownStages;
+    std::vector<GbkString> asked; // the radicals answered, in order
+};
+
+TEST_F(LearningPathTest, TheFirstLettersTypedWellUnlockTheNextWhichTheWindowAndTheNextDrillShow)
+{
+    chooseMenu(2, "englishPathEntry");
+    EXPECT_EQ(shownStages, QStringList{QStringLiteral("1. 字母　1/21 组")});
+    EXPECT_TRUE(shownNow.startsWith(QStringLiteral("字母 · e t a o i n"))) << shownNow.toStdString();
+    EXPECT_EQ(shownFocus, QStringLiteral("下次重点：e t a — 还没练过的三个"));
+    ASSERT_NE(form().exercise(), nullptr);
+    const QString firstStatus = toQt(find<GbkLabel>("status", "englishPage")->caption());
+    EXPECT_TRUE(firstStatus.contains(QStringLiteral("学习路线之字母（etaoin）— 重点：e"))) << firstStatus.toStdString();
+
+    goOn = false; // after this drill: the window, then back to the start screen
+    typeEnglishDrill();
+    EXPECT_EQ(form().exercise(), nullptr);
+    EXPECT_TRUE(news.contains(QStringLiteral("学会了：e t a o i n"))) << news.toStdString();
+    EXPECT_TRUE(news.contains(QStringLiteral("解锁了：字母：s"))) << news.toStdString();
+    EXPECT_TRUE(shownNow.startsWith(QStringLiteral("字母 · s（本阶段已学会 6/7）"))) << shownNow.toStdString();
+    EXPECT_EQ(shownItems, QStringLiteral("s 0%"));
+    EXPECT_TRUE(onStartScreen());
+
+    // Where the path stands is kept: after a restart the next drill is the new letter's.
+    restart();
+    form().setTimeSource([this] { return nowMs; });
+    goOn = true;
+    chooseMenu(2, "englishPathEntry");
+    EXPECT_TRUE(shownNow.startsWith(QStringLiteral("字母 · s"))) << shownNow.toStdString();
+    ASSERT_NE(form().exercise(), nullptr);
+    EXPECT_TRUE(toQt(find<GbkLabel>("status", "englishPage")->caption()).endsWith(QStringLiteral("重点：s")));
+    const std::string line =
+        find<GbkLabel>("modelLine1", "englishPage")->caption() + find<GbkLabel>("modelLine2", "englishPage")->caption();
+    EXPECT_NE(line.find('s'), std::string::npos) << line;
+    EXPECT_EQ(line.find_first_not_of("etaoins "), std::string::npos) << line;
+}
+
+TEST_F(LearningPathTest, TheRadicalsOfTheFirstZoneAnsweredWellUnlockTheSecond)
+{
+    const std::string firstZone = "gfdsa", secondZone = "hjklm";
+    const auto zoneOf = [&](const GbkString &radical) {
+        return keyOf(table[static_cast<std::size_t>(findRadical(table, radical))])[0];
+    };
+    chooseMenu(1, "chinesePathEntry");
+    ASSERT_EQ(shownStages.size(), 6);
+    EXPECT_EQ(shownStages[0], QStringLiteral("1. 字根　1/5 组"));
+    EXPECT_EQ(shownStages[1], QStringLiteral("2. 一级简码　未开始"));
+    EXPECT_TRUE(shownNow.startsWith(QStringLiteral("字根 · 横区"))) << shownNow.toStdString();
+    for (int drill = 0; drill < 8 && !news.contains(QStringLiteral("解锁了")); ++drill) {
+        ASSERT_NE(form().exercise(), nullptr) << drill;
+        asked.clear();
+        answerRadicalDrill();
+        EXPECT_EQ(asked.size(), 54u); // two rows
+        for (const GbkString &radical : asked)
+            EXPECT_NE(firstZone.find(zoneOf(radical)), std::string::npos) << gbkToUtf8(radical);
+    }
+    EXPECT_TRUE(news.contains(QStringLiteral("解锁了：字根：竖区"))) << news.toStdString();
+    EXPECT_TRUE(shownNow.startsWith(QStringLiteral("字根 · 竖区"))) << shownNow.toStdString();
+    EXPECT_EQ(shownStages[0], QStringLiteral("1. 字根　2/5 组"));
+
+    // The next drill: both zones, the new one's radicals among them.
+    goOn = false;
+    asked.clear();
+    answerRadicalDrill();
+    int fromTheNewZone = 0;
+    for (const GbkString &radical : asked) {
+        const char key = zoneOf(radical);
+        EXPECT_NE((firstZone + secondZone).find(key), std::string::npos) << gbkToUtf8(radical);
+        fromTheNewZone += secondZone.find(key) != std::string::npos;
+    }
+    EXPECT_GT(fromTheNewZone, 54 / 2); // never typed yet: drawn the most
+}
+
+} // namespace
+} // namespace tavi::testing
