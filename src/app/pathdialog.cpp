@@ -8,29 +8,33 @@
 #include "widgets/qtgbk.h"
 
 #include <QFrame>
+#include <QPainter>
 #include <cmath>
 
 namespace tavi {
 
 namespace {
 
-constexpr QSize kSize(560, 470);
+constexpr QSize kSize(560, 436);
 constexpr int kTitleHeight = 34;
 constexpr int kToolBarHeight = 31;
 
+constexpr int kCellHeight = 30;
+constexpr int kCellGap = 4;
+
 // How close an item is to learned, as a colour a learner reads at a glance: grey never
 // typed, red far, orange and yellow nearer, green learned.
-QString colourOf(const LearningPath::ItemStanding &item)
+const char *colourOf(const LearningPath::ItemStanding &item)
 {
     if (item.learned)
-        return QStringLiteral("#9bd89b");
+        return "#9bd89b";
     if (item.confidence <= 0)
-        return QStringLiteral("#d8d8d8");
+        return "#d8d8d8";
     if (item.confidence < 0.5)
-        return QStringLiteral("#f4a29a");
+        return "#f4a29a";
     if (item.confidence < 0.8)
-        return QStringLiteral("#f7c47f");
-    return QStringLiteral("#f2e68a");
+        return "#f7c47f";
+    return "#f2e68a";
 }
 
 QString percent(double confidence)
@@ -51,6 +55,9 @@ PathDialog::PathDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("学�
     QGroupBox *stages = groupBox(QStringLiteral("阶段："), QRect(8, 4, 170, 360), panel);
     stages_ = new QListWidget(stages);
     stages_->setObjectName(QStringLiteral("stages"));
+    stages_->setFont(fonts::cjk(14));
+    stages_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stages_->setSpacing(3);
     stages_->setGeometry(10, 22, 150, 328);
     stages_->setSelectionMode(QAbstractItemView::NoSelection);
     stages_->setFocusPolicy(Qt::NoFocus);
@@ -59,12 +66,9 @@ PathDialog::PathDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("学�
     now_ = new QLabel(group);
     now_->setObjectName(QStringLiteral("pathNow"));
     now_->setGeometry(12, 22, 346, 22);
-    items_ = new QLabel(group);
+    items_ = new Picture([this](QPainter &p, const QRect &r) { paintItems(p, r); }, group);
     items_->setObjectName(QStringLiteral("pathItems"));
     items_->setFont(fonts::cjk(18));
-    items_->setTextFormat(Qt::RichText);
-    items_->setWordWrap(true);
-    items_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     items_->setGeometry(12, 48, 346, 176);
     auto *legend = new QLabel(group);
     legend->setTextFormat(Qt::RichText);
@@ -110,6 +114,26 @@ PathDialog::PathDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("学�
     connect(back, &QAbstractButton::clicked, this, &QDialog::close);
 }
 
+void PathDialog::paintItems(QPainter &painter, const QRect &area) const
+{
+    painter.setFont(items_->font());
+    int widest = 0;
+    for (const LearningPath::ItemStanding &item : newest_)
+        widest = std::max(widest, painter.fontMetrics().horizontalAdvance(toQt(item.item)));
+    const int cellWidth = std::max(kCellHeight, widest + 10);
+    QPoint at = area.topLeft();
+    for (const LearningPath::ItemStanding &item : newest_) {
+        if (at.x() + cellWidth > area.right() + 1) {
+            at = {area.left(), at.y() + kCellHeight + kCellGap};
+        }
+        const QRect cell(at, QSize(cellWidth, kCellHeight));
+        painter.fillRect(cell, QColor(QLatin1String(colourOf(item))));
+        painter.setPen(colours::windowText());
+        painter.drawText(cell, Qt::AlignCenter, toQt(item.item));
+        at.rx() += cellWidth + kCellGap;
+    }
+}
+
 void PathDialog::layOut()
 {
     setFixedSize(kSize);
@@ -132,7 +156,7 @@ std::optional<int> PathDialog::open(const Shown &shown)
         const QString state = s.unlocked == 0 ? QStringLiteral("未开始")
                               : current       ? QStringLiteral("%1/%2 组").arg(s.unlocked).arg(s.groups)
                                               : QStringLiteral("已学完");
-        auto *row = new QListWidgetItem(QStringLiteral("%1. %2　%3").arg(i + 1).arg(QString::fromStdString(s.name), state));
+        auto *row = new QListWidgetItem(QStringLiteral("%1　%2").arg(QString::fromStdString(s.name), state));
         if (current) {
             QFont bold = row->font();
             bold.setBold(true);
@@ -146,22 +170,20 @@ std::optional<int> PathDialog::open(const Shown &shown)
 
     const PathStage &stage = path.stage();
     const std::vector<GbkString> inPlay = path.itemsInPlay();
-    now_->setText(QStringLiteral("%1 · %2（本阶段已学会 %3/%4）")
-                      .arg(QString::fromStdString(stage.name),
-                           QString::fromStdString(stage.groups[path.groupIndex()].name))
-                      .arg(path.learnedInPlay().size())
-                      .arg(inPlay.size()));
-    QStringList coloured, spoken;
-    for (const LearningPath::ItemStanding &item : path.newestItems()) {
-        const QString text = toQt(item.item).toHtmlEscaped();
-        coloured << QStringLiteral("<span style='background:%1'>&nbsp;%2&nbsp;</span>").arg(colourOf(item), text);
-        spoken << text + u' ' + (item.learned ? QStringLiteral("学会了") : percent(item.confidence));
-    }
-    items_->setText(coloured.join(u' '));
+    now_->setText(
+        QStringLiteral("%1 · %2（本阶段已学会 %3/%4）")
+            .arg(QString::fromStdString(stage.name), QString::fromStdString(stage.groups[path.groupIndex()].name))
+            .arg(path.learnedInPlay().size())
+            .arg(inPlay.size()));
+    newest_ = path.newestItems();
+    QStringList spoken;
+    for (const LearningPath::ItemStanding &item : newest_)
+        spoken << toQt(item.item) + u' ' + (item.learned ? QStringLiteral("学会了") : percent(item.confidence));
     items_->setAccessibleName(spoken.join(QStringLiteral("，")));
+    items_->update();
     focus_->setText(QStringLiteral("下次") + QString::fromStdString(path.focusText()));
     const double progress = path.progress();
-    QString estimate = QStringLiteral("这一组进度 %1。").arg(percent(progress));
+    QString estimate = QStringLiteral("这一组进度 %1。\n").arg(percent(progress));
     if (shown.drillsToGo && *shown.drillsToGo > 0)
         estimate += QStringLiteral("照最近几次的进步，大约还要练 %1 次。").arg(*shown.drillsToGo);
     else if (progress < 1)

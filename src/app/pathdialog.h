@@ -6,6 +6,7 @@
 
 #include "learningpath.h"
 #include "taividialog.h"
+#include "widgets/picture.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -31,10 +32,13 @@ class PathDialog : public TaviDialog {
     void layOut() override;
 
   private:
+    void paintItems(QPainter &painter, const QRect &area) const;
+
     std::optional<int> chosen_;
+    std::vector<LearningPath::ItemStanding> newest_;
     QListWidget *stages_;
     QLabel *now_;      // the stage and group drilled now
-    QLabel *items_;    // the newest group's items, coloured
+    Picture *items_;   // the newest group's items, coloured
     QLabel *focus_;    // of the next drill
     QLabel *estimate_; // the drills to go
     QSpinBox *target_;

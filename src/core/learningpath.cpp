@@ -312,16 +312,27 @@ PathDrill LearningPath::draw(int units, const std::function<int(int)> &below) co
     drill.focus = focus();
     drill.focusText = focusText();
 
-    // Weights in thousandths: a little for every item, so the learned ones are kept up, more
-    // the farther one is from learned, more for the newest group, twice for the focus.
+    // Weights in thousandths: a little for a learned item, so that it is kept up; for one not
+    // yet learned more, and the more the farther it is, the newest group's more again. The
+    // focus is drawn twice as often, and takes a quarter of the drill however many items
+    // are in play.
     const std::vector<GbkString> &newest = stage().groups[groupIndex()].items;
-    std::vector<int> weights;
+    const auto inFocus = [&](const GbkString &item) {
+        return std::find(drill.focus.begin(), drill.focus.end(), item) != drill.focus.end();
+    };
+    std::vector<double> shares;
+    double others = 0;
     for (const GbkString &item : items) {
-        double w = 0.2 + distance(item);
-        if (std::find(newest.begin(), newest.end(), item) != newest.end())
+        const double d = distance(item);
+        double w = d == 0 ? 0.15 : 0.3 + d;
+        if (d > 0 && std::find(newest.begin(), newest.end(), item) != newest.end())
             w += 0.3;
-        if (std::find(drill.focus.begin(), drill.focus.end(), item) != drill.focus.end())
-            w *= 2;
+        shares.push_back(w);
+        others += inFocus(item) ? 0 : w;
+    }
+    std::vector<int> weights;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const double w = inFocus(items[i]) ? std::max(2 * shares[i], others / 9) : shares[i];
         weights.push_back(static_cast<int>(std::lround(w * 1000)));
     }
     std::size_t last = items.size();

@@ -144,8 +144,8 @@ class LearningPath {
 
     // Items to fill up to `units` units of text (each item as long as its text): drawn in
     // proportion to how far each is from learned, the newest group's more often and the
-    // focus twice as often, never the same item twice running (unless only one is in
-    // play). `below(n)` draws from 0 to n - 1.
+    // focus twice as often (and a quarter of the drill at least), never the same item twice
+    // running (unless only one is in play). `below(n)` draws from 0 to n - 1.
     PathDrill draw(int units, const std::function<int(int)> &below) const;
 
     // What the path window shows.

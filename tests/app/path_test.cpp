@@ -42,7 +42,7 @@ class LearningPathTest : public ProgramTest {
         }
         EXPECT_NE(qobject_cast<PathDialog *>(&dialog), nullptr);
         shownNow = dialog.findChild<QLabel *>("pathNow")->text();
-        shownItems = dialog.findChild<QLabel *>("pathItems")->accessibleName();
+        shownItems = dialog.findChild<QWidget *>("pathItems")->accessibleName();
         shownFocus = dialog.findChild<QLabel *>("pathFocus")->text();
         auto *stages = dialog.findChild<QListWidget *>("stages");
         shownStages.clear();
@@ -101,12 +101,12 @@ class LearningPathTest : public ProgramTest {
 TEST_F(LearningPathTest, TheFirstLettersTypedWellUnlockTheNextWhichTheWindowAndTheNextDrillShow)
 {
     chooseMenu(2, "englishPathEntry");
-    EXPECT_EQ(shownStages, QStringList{QStringLiteral("1. 字母　1/21 组")});
+    EXPECT_EQ(shownStages, QStringList{QStringLiteral("字母　1/21 组")});
     EXPECT_TRUE(shownNow.startsWith(QStringLiteral("字母 · e t a o i n"))) << shownNow.toStdString();
     EXPECT_EQ(shownFocus, QStringLiteral("下次重点：e t a — 还没练过的三个"));
     ASSERT_NE(form().exercise(), nullptr);
     const QString firstStatus = toQt(find<GbkLabel>("status", "englishPage")->caption());
-    EXPECT_TRUE(firstStatus.contains(QStringLiteral("学习路线之字母（etaoin）— 重点：e"))) << firstStatus.toStdString();
+    EXPECT_EQ(firstStatus, QStringLiteral("当前状态：学习路线之字母！重点：e"));
 
     goOn = false; // after this drill: the window, then back to the start screen
     typeEnglishDrill();
@@ -139,8 +139,8 @@ TEST_F(LearningPathTest, TheRadicalsOfTheFirstZoneAnsweredWellUnlockTheSecond)
     };
     chooseMenu(1, "chinesePathEntry");
     ASSERT_EQ(shownStages.size(), 6);
-    EXPECT_EQ(shownStages[0], QStringLiteral("1. 字根　1/5 组"));
-    EXPECT_EQ(shownStages[1], QStringLiteral("2. 一级简码　未开始"));
+    EXPECT_EQ(shownStages[0], QStringLiteral("字根　1/5 组"));
+    EXPECT_EQ(shownStages[1], QStringLiteral("一级简码　未开始"));
     EXPECT_TRUE(shownNow.startsWith(QStringLiteral("字根 · 横区"))) << shownNow.toStdString();
     for (int drill = 0; drill < 8 && !news.contains(QStringLiteral("解锁了")); ++drill) {
         ASSERT_NE(form().exercise(), nullptr) << drill;
@@ -152,7 +152,7 @@ TEST_F(LearningPathTest, TheRadicalsOfTheFirstZoneAnsweredWellUnlockTheSecond)
     }
     EXPECT_TRUE(news.contains(QStringLiteral("解锁了：字根：竖区"))) << news.toStdString();
     EXPECT_TRUE(shownNow.startsWith(QStringLiteral("字根 · 竖区"))) << shownNow.toStdString();
-    EXPECT_EQ(shownStages[0], QStringLiteral("1. 字根　2/5 组"));
+    EXPECT_EQ(shownStages[0], QStringLiteral("字根　2/5 组"));
 
     // The next drill: both zones, the new one's radicals among them.
     goOn = false;

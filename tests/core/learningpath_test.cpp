@@ -197,6 +197,17 @@ TEST(LearningPath, ADrillNeverRepeatsAnItemAndDrawsTheSlowestMost)
     EXPECT_GT(drawn[g("中")], drawn[g("快")]);
     EXPECT_GT(drawn[g("快")], 0); // the learned are kept up
 
+    // Among many items in play, the focus still takes a quarter of the drill.
+    std::vector<GbkString> many;
+    for (int i = 0; i < 300; ++i)
+        many.push_back({static_cast<char>(0xB0 + i / 90), static_cast<char>(0xA1 + i % 90)});
+    LearningPath crowded({{"字", kChineseTrack, {{"一", many}}}}, kChineseTargetMs);
+    const PathDrill wide = crowded.draw(600, [&](int n) { return random.below(n); });
+    const auto focused = std::count_if(wide.items.begin(), wide.items.end(), [&](const GbkString &item) {
+        return std::find(wide.focus.begin(), wide.focus.end(), item) != wide.focus.end();
+    });
+    EXPECT_GT(focused * 5, static_cast<long>(wide.items.size())); // a quarter, give or take the draw
+
     const LearningPath fresh = smallPath();
     EXPECT_EQ(fresh.draw(10, [](int) { return 0; }).focusText, "重点：甲 乙 — 还没练过的两个");
     // Only one item: it may follow itself.

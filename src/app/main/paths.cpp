@@ -46,8 +46,8 @@ std::optional<LearningPath> MainWindow::loadPath(PathKind kind)
     if (english) {
         if (englishWords_.empty()) {
             // The words of the lists (each entry's word, before its '*') and of the article.
-            for (const char *file : {"xxyy.eng", "czhyy.eng", "gzhyy.eng", "yy14.eng", "yy56.eng", "gmat.eng", "gre.eng",
-                                     "tf6000.eng", "yjlx.eng", "Elesson.txt"}) {
+            for (const char *file : {"xxyy.eng", "czhyy.eng", "gzhyy.eng", "yy14.eng", "yy56.eng", "gmat.eng",
+                                     "gre.eng", "tf6000.eng", "yjlx.eng", "Elesson.txt"}) {
                 TextStore text;
                 if (text.loadFromFile(dataFile(file)))
                     continue; // a list that cannot be read only gives fewer words
@@ -66,8 +66,8 @@ std::optional<LearningPath> MainWindow::loadPath(PathKind kind)
         const std::optional<TextStore> phrases = levelTwo ? loadLesson("ezcz.tav", LessonKind::Chinese) : std::nullopt;
         if (!phrases)
             return std::nullopt;
-        stages = chinesePathStages(radicalTable_,
-                                   {shortCodes_.text(), common->text(), levelTwo->text(), phrases->text()});
+        stages =
+            chinesePathStages(radicalTable_, {shortCodes_.text(), common->text(), levelTwo->text(), phrases->text()});
     }
     LearningPath path(std::move(stages), english ? kEnglishTargetMs : kChineseTargetMs);
     const std::shared_ptr<HistoryStore> store = history();
@@ -118,8 +118,9 @@ void MainWindow::startPathDrill()
     const LearningPath &path = run.path;
     run.learnedBefore = path.learnedInPlay();
     const PathStage &stage = path.stage();
-    const std::string where = stage.name + " " + stage.groups[path.groupIndex()].name;
-    const std::string focus = path.focusText();
+    const QString group = QString::fromStdString(stage.groups[path.groupIndex()].name);
+    // The status has one line: the focus's items only; the Chinese page says why beside the hint.
+    const QString focus = QStringLiteral("重点：") + joined(path.focus(), 3);
     const auto below = [this](int n) { return drawBelow_(n); };
 
     if (stage.track == kRadicalTrack) {
@@ -133,8 +134,7 @@ void MainWindow::startPathDrill()
         auto drill = std::make_unique<RadicalDrill>(radicalTable_, std::move(rows), monotonicMs_());
         RadicalDrill &shown = *drill;
         begin(ExerciseKind::Radicals, &radicalScreen(), std::move(drill), "", "path");
-        radicalScreen().showStatus(toGbk(QStringLiteral("当前状态：学习路线之%1 %2")
-                                             .arg(QString::fromStdString(where), QString::fromStdString(focus))));
+        radicalScreen().showStatus(toGbk(QStringLiteral("当前状态：学习路线之%1！%2").arg(group, focus)));
         radicalScreen().start(shown);
     } else if (stage.track == kChineseTrack) {
         const int units = 6 * chineseScreen().lineLength() / 2; // a page
@@ -147,9 +147,9 @@ void MainWindow::startPathDrill()
         TypingPage &shown = *page;
         begin(ExerciseKind::ChineseDrill, &chineseScreen(), std::move(page), "", "path");
         chineseScreen().showStatus(
-            toGbk(QStringLiteral("当前状态：学习路线之%1！").arg(QString::fromStdString(where))));
+            toGbk(QStringLiteral("当前状态：学习路线之%1 %2！").arg(QString::fromStdString(stage.name), group)));
         chineseScreen().start(shown, 0, false);
-        chineseScreen().showAside(QString::fromStdString(focus));
+        chineseScreen().showAside(QString::fromStdString(path.focusText()));
     } else {
         std::string letters;
         for (const GbkString &letter : path.itemsInPlay())
@@ -157,13 +157,13 @@ void MainWindow::startPathDrill()
         const char focusLetter = path.focus().empty() ? letters.front() : path.focus().front().front();
         const int length = kEnglishPages * 2 * englishScreen().lineLength();
         run.laid.clear(); // each letter is its own item
-        auto page = std::make_unique<TypingPage>(englishDrillText(englishWords_, letters, focusLetter, length, below),
-                                                 PageShape{2, 1, englishScreen().lineLength(), false, true}, 0,
-                                                 monotonicMs_());
+        auto page =
+            std::make_unique<TypingPage>(englishDrillText(englishWords_, letters, focusLetter, length, below),
+                                         PageShape{2, 1, englishScreen().lineLength(), false, true}, 0, monotonicMs_());
         TypingPage &shown = *page;
         begin(ExerciseKind::English, &englishScreen(), std::move(page), "", "path");
-        englishScreen().showStatus(toGbk(QStringLiteral("当前状态：学习路线之字母（%1）— 重点：%2")
-                                             .arg(QString::fromStdString(letters)).arg(QChar::fromLatin1(focusLetter))));
+        englishScreen().showStatus(
+            toGbk(QStringLiteral("当前状态：学习路线之字母！重点：%1").arg(QChar::fromLatin1(focusLetter))));
         englishScreen().start(shown);
     }
     run_.pathDrill = true;
@@ -178,7 +178,8 @@ void MainWindow::keepItemRecords(const ExerciseRun &run, const Exercise &finishe
     ItemRecords records = store ? store->itemRecords(track) : ItemRecords{};
     if (!store && run.pathDrill)
         records = pathRun_->path.tracks()[track]; // no history: the path goes on in memory
-    const std::vector<ItemSample> samples = itemSamples(finished.log(), run.pathDrill ? pathRun_->laid : std::vector<GbkString>{});
+    const std::vector<ItemSample> samples =
+        itemSamples(finished.log(), run.pathDrill ? pathRun_->laid : std::vector<GbkString>{});
     const auto counts = [&](const GbkString &item) { return belongsToTrack(track, item); };
     takeSamples(records, samples, counts);
     ItemRecords changed;
