@@ -65,7 +65,20 @@ std::vector<ItemSample> itemSamples(const std::vector<Keystroke> &log, const std
     for (std::size_t i = 0; i < laid.size(); ++i)
         itemAt.insert(itemAt.end(), static_cast<std::size_t>(characterCount(laid[i])), static_cast<int>(i));
 
-    std::int64_t previousMs = -1;
+    // Units judged at the same moment (a phrase committed at once) share the time since the
+    // units judged before them.
+    std::vector<std::int64_t> shares(log.size(), -1);
+    for (std::size_t first = 0, previous = 0; first < log.size();) {
+        std::size_t end = first;
+        while (end < log.size() && log[end].ms == log[first].ms)
+            ++end;
+        const std::int64_t gap = first == 0 ? -1 : log[first].ms - log[previous].ms;
+        for (std::size_t i = first; i < end; ++i)
+            shares[i] = isTimed(gap) ? gap / static_cast<std::int64_t>(end - first) : -1;
+        previous = first;
+        first = end;
+    }
+
     int open = -1;     // the laid item being typed, as a place in `laid`
     ItemSample typing; // its typing so far
     const auto close = [&] {
@@ -73,12 +86,12 @@ std::vector<ItemSample> itemSamples(const std::vector<Keystroke> &log, const std
             samples.push_back(std::move(typing));
         open = -1;
     };
-    for (const Keystroke &k : log) {
-        const std::int64_t gap = previousMs < 0 ? -1 : k.ms - previousMs;
-        previousMs = k.ms;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        const Keystroke &k = log[i];
+        const std::int64_t gap = shares[i];
         if (laid.empty()) {
             if (!k.expected.empty())
-                samples.push_back({k.expected, isTimed(gap) ? gap : -1, k.right});
+                samples.push_back({k.expected, gap, k.right});
             continue;
         }
         const int item =
@@ -90,7 +103,7 @@ std::vector<ItemSample> itemSamples(const std::vector<Keystroke> &log, const std
             open = item;
             typing = {laid[static_cast<std::size_t>(item)], 0, true};
         }
-        typing.ms = typing.ms >= 0 && isTimed(gap) ? typing.ms + gap : -1;
+        typing.ms = typing.ms >= 0 && gap >= 0 ? typing.ms + gap : -1;
         typing.right = typing.right && k.right;
     }
     close();

@@ -54,7 +54,9 @@ inline constexpr double kEnglishTargetMs = 60000.0 / 175;
 // One typing of an item in an exercise.
 struct ItemSample {
     GbkString item;
-    std::int64_t ms = -1; // from the previous judged unit; -1: not timed (the first, or after a pause)
+    // From the units judged before it (units judged together share that time); -1: not
+    // timed (the first, or after a pause).
+    std::int64_t ms = -1;
     bool right = false;
     bool operator==(const ItemSample &) const = default;
 };

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "historystore.h"
+
 #include "pathdialog.h"
 #include "radicals.h"
 #include "reportdialog.h"
@@ -89,6 +91,35 @@ class LearningPathTest : public ProgramTest {
         }
     }
 
+    // Commits what the Chinese rows show, `unit` characters at a time (a character, or a
+    // phrase as one code types it), one each 900 ms, each followed by the release of the
+    // space that chose it, until the drill is all typed.
+    void typeChineseDrill(int unit)
+    {
+        const int before = windows;
+        for (int row = 1; row <= 6 && windows == before; ++row) {
+            const QString line =
+                toQt(find<GbkLabel>(qPrintable(QStringLiteral("modelLine%1").arg(row)), "chinesePage")->caption());
+            for (int at = 0; at < line.size() && windows == before; at += unit) {
+                nowMs += 900;
+                QInputMethodEvent commit;
+                commit.setCommitString(line.mid(at, unit));
+                QApplication::sendEvent(form().focusWidget(), &commit);
+                QTest::keyRelease(form().focusWidget(), Qt::Key_Space);
+                QCoreApplication::processEvents();
+            }
+        }
+    }
+    // The learner stands at the start of group `unlocked` of the Chinese path.
+    void standAt(int unlocked)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(historyFile()).path()));
+        HistoryStore::Opening opening = HistoryStore::open(historyFile().toStdString());
+        const std::unique_ptr<HistoryStore> store = std::move(opening.store);
+        ASSERT_TRUE(store) << static_cast<int>(opening.problem) << opening.detail;
+        ASSERT_EQ(store->keepPathDrill("chinese", {unlocked, kChineseTargetMs}, 0, 0), HistoryStore::Saved::Yes);
+    }
+
     const std::array<GbkString, 150> table = radicalTable();
     qint64 nowMs = 5'000'000;
     bool goOn = true;
@@ -165,6 +196,53 @@ TEST_F(LearningPathTest, TheRadicalsOfTheFirstZoneAnsweredWellUnlockTheSecond)
         fromTheNewZone += secondZone.find(key) != std::string::npos;
     }
     EXPECT_GT(fromTheNewZone, 54 / 2); // never typed yet: drawn the most
+}
+
+// A learner past the radicals, before the program starts.
+class LearningPathAfterRadicals : public LearningPathTest {
+  protected:
+    void prepareAppdir() override
+    {
+        LearningPathTest::prepareAppdir();
+        standAt(6);
+    }
+};
+
+// After the radicals: the level-1 short codes (的 一 是 在 in this data), then the key
+// names; the last stage's phrases are each typed as one code.
+TEST_F(LearningPathAfterRadicals, CharactersAndPhrasesTypedWellUnlockTheNextStageAndFinishThePath)
+{
+    goOn = true;
+    chooseMenu(1, "chinesePathEntry");
+    EXPECT_TRUE(shownNow.startsWith(QStringLiteral("一级简码 · 一级简码"))) << shownNow.toStdString();
+    EXPECT_EQ(shownStages[0], QStringLiteral("字根　已学完"));
+    ASSERT_NE(form().exercise(), nullptr);
+    EXPECT_EQ(toQt(find<GbkLabel>("status", "chinesePage")->caption()),
+              QStringLiteral("当前状态：学习路线之一级简码 一级简码！"));
+    EXPECT_TRUE(find<QLabel>("aside", "chinesePage")->text().startsWith(QStringLiteral("重点：")));
+    EXPECT_EQ(toQt(find<GbkLabel>("modelLine1", "chinesePage")->caption()).size(), 33);
+
+    goOn = false;
+    typeChineseDrill(1);
+    EXPECT_TRUE(news.contains(QStringLiteral("学会了：的 一 是 在"))) << news.toStdString();
+    EXPECT_TRUE(news.contains(QStringLiteral("解锁了：键名字：键名字"))) << news.toStdString();
+    EXPECT_EQ(shownItems, QStringLiteral("王 0%"));
+
+    // The phrases' stage, the last: 的是 typed as one code, each time.
+    standAt(10);
+    goOn = true;
+    chooseMenu(1, "chinesePathEntry");
+    EXPECT_TRUE(shownNow.startsWith(QStringLiteral("常用词组 · 第1组"))) << shownNow.toStdString();
+    goOn = false;
+    typeChineseDrill(2);
+    EXPECT_TRUE(news.contains(QStringLiteral("学会了：的是"))) << news.toStdString();
+    EXPECT_TRUE(news.contains(QStringLiteral("整条路线都学会了"))) << news.toStdString();
+    const std::unique_ptr<HistoryStore> store = HistoryStore::open(historyFile().toStdString()).store;
+    const ItemRecords records = store->itemRecords("chinese");
+    ASSERT_TRUE(records.contains(toGbk(QStringLiteral("的是"))));
+    // A phrase's time is its code's, not two characters' (the rows' odd length splits one
+    // phrase a row between two commits).
+    EXPECT_NEAR(records.at(toGbk(QStringLiteral("的是"))).ms, 900, 60);
 }
 
 } // namespace

@@ -33,7 +33,11 @@ TEST(Program, ReturnsTheStatusItsEventLoopEndsWith)
 {
     QTemporaryDir folder;
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath("data-home")));
-    QTimer::singleShot(200, [] { QCoreApplication::exit(3); });
+    // Asked again and again: an exit asked while the program is still being set up (its
+    // start may process events, and under load it takes longer) is lost.
+    QTimer exit;
+    exit.callOnTimeout([] { QCoreApplication::exit(3); });
+    exit.start(200);
     EXPECT_EQ(runProgram(*qApp, folder.path(), folder.filePath("tavi"), folder.filePath("lock")), 3);
 }
 
