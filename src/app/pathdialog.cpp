@@ -84,12 +84,13 @@ PathDialog::PathDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("学�
     estimate_ = new QLabel(group);
     estimate_->setObjectName(QStringLiteral("pathEstimate"));
     estimate_->setWordWrap(true);
-    estimate_->setGeometry(12, 282, 346, 40);
+    estimate_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    estimate_->setGeometry(12, 286, 346, 42);
     auto *targetCaption = new QLabel(QStringLiteral("目标速度："), group);
-    targetCaption->setGeometry(12, 326, 80, 24);
+    targetCaption->setGeometry(12, 328, 80, 24);
     target_ = new QSpinBox(group);
     target_->setObjectName(QStringLiteral("pathTarget"));
-    target_->setGeometry(92, 326, 110, 24);
+    target_->setGeometry(92, 328, 110, 24);
     targetCaption->setBuddy(target_);
 
     QPalette normal = palette();
