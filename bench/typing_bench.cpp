@@ -3,8 +3,10 @@
 // on the generated tables of the program folder.
 
 #include "codehint.h"
+#include "learningpath.h"
 #include "linefeed.h"
 #include "loadedtext.h"
+#include "pathstages.h"
 #include "textstore.h"
 #include "typing.h"
 #include "typingpage.h"
@@ -171,6 +173,82 @@ void BM_ShuffleTheLargestText(benchmark::State &state)
         benchmark::DoNotOptimize(shuffleCharacters(text, below).data());
 }
 BENCHMARK(BM_ShuffleTheLargestText)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The Chinese learning path's stages made from the program's files, as its window does
+// each time it opens.
+GbkString fileText(const char *name)
+{
+    TextStore file;
+    if (file.loadFromFile(dataFile(name)))
+        throw std::runtime_error(std::string("run the build first: ") + name + " is missing");
+    return file.text();
+}
+
+std::vector<PathStage> chineseStages()
+{
+    return chinesePathStages(
+        radicalTable(), {tables().shortCodes.text(), fileText("cyz.tav"), fileText("Ejjm.tav"), fileText("ezcz.tav")});
+}
+
+void BM_ChinesePathStages(benchmark::State &state)
+{
+    const GbkString common = fileText("cyz.tav"), levelTwo = fileText("Ejjm.tav"), phrases = fileText("ezcz.tav");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            chinesePathStages(radicalTable(), {tables().shortCodes.text(), common, levelTwo, phrases}).size());
+}
+BENCHMARK(BM_ChinesePathStages)->Unit(benchmark::kMillisecond);
+
+// The worst drill to draw: the last group of the common characters, every one of them in
+// play with a record.
+LearningPath lastCommonGroup()
+{
+    std::vector<PathStage> stages = chineseStages();
+    LearningPath path(stages, kChineseTargetMs);
+    int groups = 0;
+    for (const PathStage &stage : stages) {
+        groups += static_cast<int>(stage.groups.size());
+        if (stage.name == "常用字")
+            break;
+    }
+    path.setUnlocked(groups);
+    std::mt19937 random(2);
+    std::uniform_real_distribution<double> ms(700, 4000);
+    for (const GbkString &item : path.itemsInPlay())
+        path.tracks()[kChineseTrack][item] = {ms(random), 10, 0, 3};
+    return path;
+}
+
+void BM_PathDrillOfTheLastCommonGroup(benchmark::State &state)
+{
+    const LearningPath path = lastCommonGroup();
+    std::mt19937 random(3);
+    const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(path.draw(198, below).items.data());
+    state.counters["items in play"] = double(path.itemsInPlay().size());
+}
+BENCHMARK(BM_PathDrillOfTheLastCommonGroup)->Unit(benchmark::kMillisecond);
+
+// After a page of that drill: its typings taken into the records, and what it unlocked.
+void BM_PathDrillEnded(benchmark::State &state)
+{
+    const LearningPath path = lastCommonGroup();
+    std::mt19937 random(4);
+    const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const PathDrill drill = path.draw(198, below);
+    std::vector<Keystroke> log;
+    for (std::size_t i = 0; i < drill.items.size(); ++i)
+        log.push_back({static_cast<std::int64_t>(i) * 1200, drill.items[i], drill.items[i], true, static_cast<int>(i)});
+    for (auto _ : state) {
+        LearningPath after = path;
+        const std::vector<GbkString> before = after.learnedInPlay();
+        takeSamples(after.tracks()[kChineseTrack], itemSamples(log, drill.items),
+                    [](const GbkString &item) { return belongsToTrack(kChineseTrack, item); });
+        benchmark::DoNotOptimize(after.advance(before).learned.size());
+    }
+}
+BENCHMARK(BM_PathDrillEnded)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

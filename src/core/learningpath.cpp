@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <tuple>
 
 namespace tavi {
 
@@ -268,23 +269,35 @@ PathAdvance LearningPath::advance(const std::vector<GbkString> &learnedBefore)
 std::vector<GbkString> LearningPath::focus() const
 {
     const std::vector<GbkString> items = itemsInPlay();
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto speedOf = [&](std::size_t i) { return confidence(record(stage(), items[i]), targetMs_); };
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (speedOf(a) != speedOf(b))
-            return speedOf(a) < speedOf(b);
-        return recentErrorRate(record(stage(), items[a])) > recentErrorRate(record(stage(), items[b]));
-    });
+    struct Rank {
+        double confidence;
+        double negatedErrors; // more misses first
+        std::size_t at;       // then the order of the items
+        bool operator<(const Rank &o) const
+        {
+            return std::tie(confidence, negatedErrors, at) < std::tie(o.confidence, o.negatedErrors, o.at);
+        }
+    };
+    std::vector<Rank> ranks;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ItemRecord &r = record(stage(), items[i]);
+        ranks.push_back({confidence(r, targetMs_), -recentErrorRate(r), i});
+    }
+    const std::size_t count = std::min<std::size_t>(3, ranks.size());
+    std::partial_sort(ranks.begin(), ranks.begin() + static_cast<std::ptrdiff_t>(count), ranks.end());
     std::vector<GbkString> slowest;
-    for (std::size_t i = 0; i < std::min<std::size_t>(3, order.size()); ++i)
-        slowest.push_back(items[order[i]]);
+    for (std::size_t i = 0; i < count; ++i)
+        slowest.push_back(items[ranks[i].at]);
     return slowest;
 }
 
 std::string LearningPath::focusText() const
 {
-    const std::vector<GbkString> slowest = focus();
+    return focusTextOf(focus());
+}
+
+std::string LearningPath::focusTextOf(const std::vector<GbkString> &slowest) const
+{
     std::string text = "重点：";
     bool anyTimed = false;
     for (std::size_t i = 0; i < slowest.size(); ++i) {
@@ -323,7 +336,7 @@ PathDrill LearningPath::draw(int units, const std::function<int(int)> &below) co
     if (items.empty())
         return drill;
     drill.focus = focus();
-    drill.focusText = focusText();
+    drill.focusText = focusTextOf(drill.focus);
 
     // Weights in thousandths: a little for a learned item, so that it is kept up; for one not
     // yet learned more, and the more the farther it is, the newest group's more again. The
@@ -348,12 +361,11 @@ PathDrill LearningPath::draw(int units, const std::function<int(int)> &below) co
         const double w = inFocus(items[i]) ? std::max(2 * shares[i], others / 9) : shares[i];
         weights.push_back(static_cast<int>(std::lround(w * 1000)));
     }
+    const int all = std::accumulate(weights.begin(), weights.end(), 0);
     std::size_t last = items.size();
     for (int filled = 0; filled < units;) {
         // Drawn from all but the last; an item longer than the room left ends the drill.
-        int total = 0;
-        for (std::size_t i = 0; i < items.size(); ++i)
-            total += i == last && items.size() > 1 ? 0 : weights[i];
+        const int total = all - (last < items.size() && items.size() > 1 ? weights[last] : 0);
         int draw = below(total);
         std::size_t next = 0;
         for (; next < items.size(); ++next) {

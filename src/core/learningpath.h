@@ -172,6 +172,7 @@ class LearningPath {
 
   private:
     double distance(const GbkString &item) const; // 0 when learned
+    std::string focusTextOf(const std::vector<GbkString> &slowest) const;
 
     std::vector<PathStage> stages_;
     double targetMs_;
