@@ -2,7 +2,6 @@
 
 #include "modal.h"
 #include "widgets/colours.h"
-#include "widgets/flattoolbar.h"
 #include "widgets/groupbox.h"
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
@@ -21,7 +20,6 @@ namespace {
 
 constexpr QSize kSize(560, 452);
 constexpr int kTitleHeight = 34;
-constexpr int kToolBarHeight = 31;
 constexpr std::array<int, 7> kSegmentLengths{10, 20, 50, 100, 200, 500, 0};
 
 // A caption and its control side by side at (x, y); the control is `width` wide.
@@ -77,7 +75,7 @@ LoadTextDialog::LoadTextDialog(QWidget &owner) : TaviDialog(owner, QStringLitera
     setModal(true);
     auto *panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setGeometry(0, kTitleHeight, kSize.width(), kSize.height() - kTitleHeight - kToolBarHeight);
+    panel->setGeometry(0, kTitleHeight, kSize.width(), kSize.height() - kTitleHeight - kFootBarHeight);
 
     QGroupBox *source = groupBox(QStringLiteral("载文："), QRect(8, 4, 544, 104), panel);
     auto *clipboard = new QPushButton(QStringLiteral("从剪贴板载入"), source);
@@ -128,23 +126,15 @@ LoadTextDialog::LoadTextDialog(QWidget &owner) : TaviDialog(owner, QStringLitera
     connect(continued, &QPushButton::clicked, this, &LoadTextDialog::continueChosen);
     connect(texts_, &QListWidget::itemDoubleClicked, this, &LoadTextDialog::continueChosen);
 
-    QPalette normal = palette();
-    normal.setColor(QPalette::WindowText, colours::windowText());
-    for (QGroupBox *box : {source, serving, targets, earlier})
-        for (QWidget *control : box->findChildren<QWidget *>())
-            control->setPalette(normal);
+    keepControlsPlain({source, serving, targets, earlier}, colours::windowText());
 
-    auto *bar = new FlatToolBar(this);
-    bar->setFont(font());
-    bar->setGeometry(0, kSize.height() - kToolBarHeight, kSize.width(), kToolBarHeight);
-    GlyphButton *ok = bar->addButton(QStringLiteral("开始练习"), pictures::Glyph::Confirm);
-    GlyphButton *cancel = bar->addButton(QStringLiteral("取消"), pictures::Glyph::Cancel);
-    ok->setObjectName(QStringLiteral("startText"));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    ok->setGeometry(120, 4, 120, 23);
-    cancel->setGeometry(320, 4, 120, 23);
-    connect(ok, &QAbstractButton::clicked, this, &LoadTextDialog::start);
-    connect(cancel, &QAbstractButton::clicked, this, &QDialog::close);
+    const std::vector<GlyphButton *> buttons =
+        addFootBar(kSize,
+                   {{QStringLiteral("开始练习"), pictures::Glyph::Confirm, "startText"},
+                    {QStringLiteral("取消"), pictures::Glyph::Cancel, "cancel"}},
+                   120, 200, 120);
+    connect(buttons[0], &QAbstractButton::clicked, this, &LoadTextDialog::start);
+    connect(buttons[1], &QAbstractButton::clicked, this, &QDialog::close);
 }
 
 void LoadTextDialog::layOut()

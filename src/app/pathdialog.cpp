@@ -3,7 +3,6 @@
 #include "modal.h"
 #include "platform/fonts.h"
 #include "widgets/colours.h"
-#include "widgets/flattoolbar.h"
 #include "widgets/groupbox.h"
 #include "widgets/qtgbk.h"
 
@@ -17,7 +16,6 @@ namespace {
 
 constexpr QSize kSize(560, 436);
 constexpr int kTitleHeight = 34;
-constexpr int kToolBarHeight = 31;
 
 constexpr int kCellHeight = 30;
 constexpr int kCellGap = 4;
@@ -50,7 +48,7 @@ PathDialog::PathDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("学�
     setModal(true);
     auto *panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setGeometry(0, kTitleHeight, kSize.width(), kSize.height() - kTitleHeight - kToolBarHeight);
+    panel->setGeometry(0, kTitleHeight, kSize.width(), kSize.height() - kTitleHeight - kFootBarHeight);
 
     QGroupBox *stages = groupBox(QStringLiteral("阶段："), QRect(8, 4, 170, 360), panel);
     stages_ = new QListWidget(stages);
@@ -93,26 +91,18 @@ PathDialog::PathDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("学�
     target_->setGeometry(92, 328, 110, 24);
     targetCaption->setBuddy(target_);
 
-    QPalette normal = palette();
-    normal.setColor(QPalette::WindowText, colours::windowText());
-    for (QGroupBox *box : {stages, group})
-        for (QWidget *control : box->findChildren<QWidget *>())
-            control->setPalette(normal);
+    keepControlsPlain({stages, group}, colours::windowText());
 
-    auto *bar = new FlatToolBar(this);
-    bar->setFont(font());
-    bar->setGeometry(0, kSize.height() - kToolBarHeight, kSize.width(), kToolBarHeight);
-    GlyphButton *start = bar->addButton(QStringLiteral("开始练习"), pictures::Glyph::Confirm);
-    GlyphButton *back = bar->addButton(QStringLiteral("返回"), pictures::Glyph::Cancel);
-    start->setObjectName(QStringLiteral("startDrill"));
-    back->setObjectName(QStringLiteral("cancel"));
-    start->setGeometry(120, 4, 120, 23);
-    back->setGeometry(320, 4, 120, 23);
-    connect(start, &QAbstractButton::clicked, this, [this] {
+    const std::vector<GlyphButton *> buttons =
+        addFootBar(kSize,
+                   {{QStringLiteral("开始练习"), pictures::Glyph::Confirm, "startDrill"},
+                    {QStringLiteral("返回"), pictures::Glyph::Cancel, "cancel"}},
+                   120, 200, 120);
+    connect(buttons[0], &QAbstractButton::clicked, this, [this] {
         chosen_ = target_->value();
         accept();
     });
-    connect(back, &QAbstractButton::clicked, this, &QDialog::close);
+    connect(buttons[1], &QAbstractButton::clicked, this, &QDialog::close);
 }
 
 void PathDialog::paintItems(QPainter &painter, const QRect &area) const

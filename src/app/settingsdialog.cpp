@@ -4,7 +4,6 @@
 #include "settings.h"
 #include "textstore.h"
 #include "widgets/colours.h"
-#include "widgets/flattoolbar.h"
 #include "widgets/groupbox.h"
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
@@ -21,7 +20,6 @@ namespace tavi {
 namespace {
 
 constexpr int kTitleHeight = 34;
-constexpr int kToolBarHeight = 31;
 constexpr int kLongestLimit = 999;
 
 } // namespace
@@ -32,7 +30,7 @@ SettingsDialog::SettingsDialog(QWidget &owner, QString settingsPath)
     setObjectName(QStringLiteral("settingsDialog"));
     auto *panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setGeometry(0, kTitleHeight, 526, 320 - kTitleHeight - kToolBarHeight);
+    panel->setGeometry(0, kTitleHeight, 526, 320 - kTitleHeight - kFootBarHeight);
 
     QGroupBox *limitsBox = groupBox(QStringLiteral("练习时间："), QRect(8, 4, 510, 64), panel);
     const std::array<std::pair<const char *, const char *>, 3> limits{
@@ -71,29 +69,17 @@ SettingsDialog::SettingsDialog(QWidget &owner, QString settingsPath)
     switches_[7]->setObjectName(QStringLiteral("menuShortcut"));
     switches_[7]->setGeometry(244, 30, 240, 24);
 
-    QPalette normal = palette();
-    normal.setColor(QPalette::WindowText, colours::windowText());
-    for (QGroupBox *box : {limitsBox, musicBox, shortcutBox})
-        for (QWidget *control : box->findChildren<QWidget *>())
-            control->setPalette(normal);
+    keepControlsPlain({limitsBox, musicBox, shortcutBox}, colours::windowText());
 
-    auto *bar = new FlatToolBar(this);
-    bar->setFont(font());
-    bar->setGeometry(0, 320 - kToolBarHeight, 526, kToolBarHeight);
-    GlyphButton *ok = bar->addButton(QStringLiteral("确定"), pictures::Glyph::Confirm);
-    GlyphButton *cancel = bar->addButton(QStringLiteral("取消"), pictures::Glyph::Cancel);
-    GlyphButton *defaults = bar->addButton(QStringLiteral("恢复系统默认值"));
-    ok->setObjectName(QStringLiteral("ok"));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    defaults->setObjectName(QStringLiteral("defaults"));
-    int x = 40;
-    for (GlyphButton *button : {ok, cancel, defaults}) {
-        button->setGeometry(x, 4, 112, 23);
-        x += 150;
-    }
-    connect(ok, &QAbstractButton::clicked, this, &SettingsDialog::save);
-    connect(cancel, &QAbstractButton::clicked, this, &QDialog::close);
-    connect(defaults, &QAbstractButton::clicked, this, [this] { showSettings(defaultSettings()); });
+    const std::vector<GlyphButton *> buttons =
+        addFootBar({526, 320},
+                   {{QStringLiteral("确定"), pictures::Glyph::Confirm, "ok"},
+                    {QStringLiteral("取消"), pictures::Glyph::Cancel, "cancel"},
+                    {QStringLiteral("恢复系统默认值"), pictures::Glyph::None, "defaults"}},
+                   40, 150, 112);
+    connect(buttons[0], &QAbstractButton::clicked, this, &SettingsDialog::save);
+    connect(buttons[1], &QAbstractButton::clicked, this, &QDialog::close);
+    connect(buttons[2], &QAbstractButton::clicked, this, [this] { showSettings(defaultSettings()); });
 }
 
 void SettingsDialog::edit(const Settings &current)

@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "widgets/colours.h"
+#include "widgets/flattoolbar.h"
 #include "widgets/placing.h"
 
 #include <QShowEvent>
@@ -25,6 +26,23 @@ TaviDialog::TaviDialog(QWidget &owner, const QString &title) : QDialog(&owner, Q
     closeButton_ = new GlyphButton(pictures::Glyph::Close, QStringLiteral("关闭"), false, this);
     closeButton_->setObjectName(QStringLiteral("close"));
     connect(closeButton_, &QAbstractButton::clicked, this, &QDialog::close);
+}
+
+std::vector<GlyphButton *> TaviDialog::addFootBar(QSize size, const std::vector<FootButton> &buttons, int left,
+                                                  int step, int width)
+{
+    auto *bar = new FlatToolBar(this);
+    bar->setFont(font());
+    bar->setGeometry(0, size.height() - kFootBarHeight, size.width(), kFootBarHeight);
+    std::vector<GlyphButton *> made;
+    for (const FootButton &button : buttons) {
+        GlyphButton *added = bar->addButton(button.caption, button.glyph);
+        added->setObjectName(QLatin1String(button.name));
+        added->setGeometry(left, 4, width, 23);
+        left += step;
+        made.push_back(added);
+    }
+    return made;
 }
 
 QPoint TaviDialog::centredOverOwner(QSize size, int extraDown) const

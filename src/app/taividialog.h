@@ -7,6 +7,7 @@
 #include "widgets/picture.h"
 
 #include <QDialog>
+#include <vector>
 
 namespace tavi {
 
@@ -23,6 +24,17 @@ class TaviDialog : public QDialog {
     GlyphButton *closeButton() const { return closeButton_; }
     // The point that centres a dialog of `size` over the owner, `extraDown` pixels lower.
     QPoint centredOverOwner(QSize size, int extraDown = 0) const;
+
+    // The bar of buttons along the foot of a dialog of `size`: each button by its caption,
+    // glyph and object name, `width` wide, the first at `left` and each next `step` further.
+    static constexpr int kFootBarHeight = 31;
+    struct FootButton {
+        QString caption;
+        pictures::Glyph glyph;
+        const char *name;
+    };
+    std::vector<GlyphButton *> addFootBar(QSize size, const std::vector<FootButton> &buttons, int left, int step,
+                                          int width);
 
   private:
     Picture *titleStrip_;

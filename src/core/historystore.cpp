@@ -628,6 +628,23 @@ HistoryStore::Saved HistoryStore::change(const std::function<int(std::string &me
     return isBusy(result) ? Saved::Busy : (result & 0xFF) == SQLITE_READONLY ? Saved::ReadOnly : Saved::Failed;
 }
 
+HistoryStore::Saved HistoryStore::changeAll(const std::function<int(std::string &message)> &statements,
+                                            std::string *error)
+{
+    return change(
+        [&](std::string &message) {
+            int result = execute(db_, "BEGIN IMMEDIATE", &message);
+            if (result == SQLITE_OK)
+                result = statements(message);
+            if (result == SQLITE_OK || result == SQLITE_DONE)
+                result = execute(db_, "COMMIT", &message);
+            if (result != SQLITE_OK)
+                execute(db_, "ROLLBACK");
+            return result;
+        },
+        error);
+}
+
 HistoryStore::Saved HistoryStore::addLoadedText(LoadedTextRecord &text, std::string *error)
 {
     return change(
@@ -743,18 +760,7 @@ ItemRecords HistoryStore::itemRecords(const std::string &track) const
 
 HistoryStore::Saved HistoryStore::keepItems(const std::string &track, const ItemRecords &items, std::string *error)
 {
-    return change(
-        [&](std::string &message) {
-            int result = execute(db_, "BEGIN IMMEDIATE", &message);
-            if (result == SQLITE_OK)
-                result = writeItems(db_, track, items, &message);
-            if (result == SQLITE_OK)
-                result = execute(db_, "COMMIT", &message);
-            if (result != SQLITE_OK)
-                execute(db_, "ROLLBACK");
-            return result;
-        },
-        error);
+    return changeAll([&](std::string &message) { return writeItems(db_, track, items, &message); }, error);
 }
 
 std::optional<PathState> HistoryStore::pathState(const std::string &path) const
@@ -771,26 +777,19 @@ std::optional<PathState> HistoryStore::pathState(const std::string &path) const
 HistoryStore::Saved HistoryStore::keepPathDrill(const std::string &path, const PathState &state, std::int64_t started,
                                                 double progress, std::string *error)
 {
-    return change(
+    return changeAll(
         [&](std::string &message) {
-            int result = execute(db_, "BEGIN IMMEDIATE", &message);
             Statement keep(db_, "INSERT OR REPLACE INTO path_state(path, unlocked, target_ms) VALUES(?, ?, ?)");
-            if (result == SQLITE_OK &&
-                keep.bind(1, path).bind(2, state.unlocked).bindReal(3, state.targetMs).step() != SQLITE_DONE) {
+            if (keep.bind(1, path).bind(2, state.unlocked).bindReal(3, state.targetMs).step() != SQLITE_DONE) {
                 message = keep.error();
-                result = keep.result();
+                return keep.result();
             }
+            if (started == 0) // the target changed, no drill
+                return SQLITE_OK;
             Statement drill(db_, "INSERT INTO path_drill(path, started, unlocked, progress) VALUES(?, ?, ?, ?)");
-            if (result == SQLITE_OK && started != 0 &&
-                drill.bind(1, path).bind(2, started).bind(3, state.unlocked).bindReal(4, progress).step() !=
-                    SQLITE_DONE) {
-                message = drill.error();
-                result = drill.result();
-            }
-            if (result == SQLITE_OK)
-                result = execute(db_, "COMMIT", &message);
-            if (result != SQLITE_OK)
-                execute(db_, "ROLLBACK");
+            const int result =
+                drill.bind(1, path).bind(2, started).bind(3, state.unlocked).bindReal(4, progress).step();
+            message = drill.error();
             return result;
         },
         error);

@@ -115,6 +115,8 @@ class HistoryStore {
     }
     // One statement that changes the file, as add() does.
     Saved change(const std::function<int(std::string &message)> &statement, std::string *error);
+    // Statements that change the file together or not at all.
+    Saved changeAll(const std::function<int(std::string &message)> &statements, std::string *error);
     sqlite3 *db_;
     bool readOnly_;
     bool hasTotals_; // the sums per character are kept in the file

@@ -2,8 +2,20 @@
 // A titled group of a dialog, its caption in the hot-light colour.
 
 #include <QGroupBox>
+#include <initializer_list>
 
 namespace tavi {
+
+// The controls of these boxes in the usual text colour, not their captions'.
+inline void keepControlsPlain(std::initializer_list<QGroupBox *> boxes, const QColor &text)
+{
+    for (QGroupBox *box : boxes)
+        for (QWidget *control : box->findChildren<QWidget *>()) {
+            QPalette colours = control->palette();
+            colours.setColor(QPalette::WindowText, text);
+            control->setPalette(colours);
+        }
+}
 
 inline QGroupBox *groupBox(const QString &caption, const QRect &place, QWidget *parent)
 {
