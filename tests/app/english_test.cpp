@@ -1,6 +1,9 @@
 #include "fixture.h"
 
 #include "reportdialog.h"
+#include "widgets/keyboardview.h"
+
+#include <set>
 
 namespace tavi::testing {
 namespace {
@@ -13,6 +16,7 @@ class EnglishPractice : public ProgramTest {
     void prepareAppdir() override
     {
         writeDataFile("ywcj.tav", kLesson);
+        writeDataFile("ywzj.tav", QByteArray("Aa?b").repeated(40));
         writeDataFile("xxyy.eng", "apple*n.\r\nlast*adj.\r\n");
     }
     void SetUp() override
@@ -55,6 +59,58 @@ TEST_F(EnglishPracticeAtRandom, StartsWithTwoLinesOfTheLessonAndTheKeyboard)
     const std::string text = kLesson.toStdString();
     const std::size_t first = text.find(modelLine(1)->caption());
     EXPECT_EQ(text.substr(first + 66, 66), modelLine(2)->caption());
+}
+
+// The keys the keyboard lights now, by their caps.
+std::set<std::string> litCaps(const KeyboardView &keyboard)
+{
+    std::set<std::string> caps;
+    for (const auto &[key, colour] : keyboard.lit())
+        caps.insert(usKeyboard()[static_cast<std::size_t>(key)].name);
+    return caps;
+}
+
+TEST_F(EnglishPractice, TheNextKeyIsLitInItsFingersColourAndBackspaceAfterAWrongKey)
+{
+    startOnFirstPage();
+    const auto *keyboard = onPage<KeyboardView>("keyboard");
+    const struct {
+        const char *keys; // typed before the look
+        std::set<std::string> lit;
+        const char *said; // to a screen reader, and in the status bar
+    } steps[]{
+        {"", {"A"}, "下一个键 A：左手小指"},
+        {"ab", {"C"}, "下一个键 C：左手中指"},
+        {"x", {"Backspace", "D"}, "打错了（退格改正）　下一个键 D：左手中指"},
+        {"<Backspace>", {"C"}, "下一个键 C：左手中指"}, // corrected
+        {"xd", {"E"}, "下一个键 E：左手中指"},          // went on past the wrong key
+        {"efghij", {"K"}, "下一个键 K：右手中指"},
+    };
+    for (const auto &step : steps) {
+        if (std::string_view(step.keys) == "<Backspace>")
+            QTest::keyClick(englishRow(1), Qt::Key_Backspace);
+        else
+            typeKeys(1, QString::fromLatin1(step.keys));
+        EXPECT_EQ(litCaps(*keyboard), step.lit) << step.keys;
+        EXPECT_EQ(accessibleName(const_cast<KeyboardView *>(keyboard)), QString::fromUtf8(step.said)) << step.keys;
+        EXPECT_EQ(hint(), gbk(step.said)) << step.keys;
+    }
+    EXPECT_EQ(keyboard->lit().at(keyIndex("K")), fingerColour(Finger::RightMiddle));
+}
+
+TEST_F(EnglishPractice, ACapitalOrAShiftedSignLightsTheShiftOfTheOtherHand)
+{
+    chooseMenu(2, "englishMiddleEntry");
+    const auto *keyboard = onPage<KeyboardView>("keyboard");
+    const int leftShift = keyIndex("Shift"), rightShift = rightShiftIndex();
+    EXPECT_EQ(keyboard->lit(), (std::map<int, QColor>{{keyIndex("A"), fingerColour(Finger::LeftPinky)},
+                                                      {rightShift, fingerColour(Finger::RightPinky)}}));
+    EXPECT_EQ(hint(), gbk("下一个键 A：左手小指，右 Shift"));
+    typeKeys(1, "Aa");
+    EXPECT_EQ(keyboard->lit(), (std::map<int, QColor>{{keyIndex("/"), fingerColour(Finger::RightPinky)},
+                                                      {leftShift, fingerColour(Finger::LeftPinky)}}));
+    typeKeys(1, "?");
+    EXPECT_EQ(litCaps(*keyboard), std::set<std::string>{"B"});
 }
 
 TEST_F(EnglishPractice, MarksTheWrongLetterAndBackspaceTakesTheMarkAway)

@@ -2,6 +2,7 @@
 
 #include "radicals.h"
 #include "reportdialog.h"
+#include "widgets/keyboardview.h"
 
 namespace tavi::testing {
 namespace {
@@ -62,6 +63,24 @@ TEST_F(RadicalDrill, RightAnswersLeaveTheRadicalWrongOnesACross)
     // Each answer is logged with the radical asked and the key typed.
     EXPECT_EQ(form().exercise()->log().at(2).expected, radicalAt(3));
     EXPECT_FALSE(form().exercise()->log().at(2).right);
+}
+
+TEST_F(RadicalDrill, AfterAWrongAnswerTheRightKeyLightsUpForAMoment)
+{
+    const auto *keyMap = onPage<KeyboardView>("radicalKeyboard");
+    EXPECT_TRUE(keyMap->lit().empty());
+    const std::string key = keyAt(1);
+    answerWrong(1);
+    ASSERT_EQ(keyMap->lit().size(), 1u);
+    const KeyPlace &lit = usKeyboard()[static_cast<std::size_t>(keyMap->lit().begin()->first)];
+    EXPECT_EQ(lit.name, std::string(1, static_cast<char>(std::toupper(key[0]))));
+    EXPECT_EQ(accessibleName(const_cast<KeyboardView *>(keyMap)),
+              QStringLiteral("刚才的字根在 %1 键上").arg(QString::fromStdString(lit.name)));
+    answerRight(2); // the light stays its moment
+    EXPECT_EQ(keyMap->lit().size(), 1u);
+    QMetaObject::invokeMethod(onPage<QTimer>("missShown"), "timeout");
+    EXPECT_TRUE(keyMap->lit().empty());
+    EXPECT_EQ(accessibleName(const_cast<KeyboardView *>(keyMap)), QStringLiteral("字根键位图"));
 }
 
 TEST_F(RadicalDrill, BackspaceTakesBackTheLastMark)

@@ -223,6 +223,7 @@ void MainWindow::addScreen(ExerciseScreen &screen)
     connect(&screen, &ExerciseScreen::quitAsked, this, &MainWindow::quitExercise);
     // Ended once the key's event is done, not inside it.
     connect(&screen, &ExerciseScreen::allTyped, this, &MainWindow::exerciseTyped, Qt::QueuedConnection);
+    connect(&screen, &ExerciseScreen::hintShown, this, &MainWindow::showHint);
     for (const ExerciseScreen::Hint &hint : screen.hints())
         setHint(hint.control, hint.text);
 }

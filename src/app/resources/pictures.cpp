@@ -1,13 +1,10 @@
 #include "pictures.h"
 
 #include "platform/fonts.h"
-#include "radicals.h"
 
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <map>
 
 namespace tavi::pictures {
 
@@ -198,121 +195,6 @@ void questionIcon(QPainter &painter, const QRectF &box)
     painter.setPen(Qt::white);
     painter.setFont(fonts::latin(static_cast<int>(box.height() * 0.62), true));
     painter.drawText(box, Qt::AlignCenter, QStringLiteral("?"));
-    painter.restore();
-}
-
-void keyboard(QPainter &painter, const QRect &area)
-{
-    struct Row {
-        QStringList keys;
-        qreal indent; // in key widths
-        QString left, right;
-        qreal leftWidth, rightWidth;
-    };
-    const std::array<Row, 4> rows{{
-        {QStringLiteral("` 1 2 3 4 5 6 7 8 9 0 - =").split(' '), 0, {}, QStringLiteral("Back"), 0, 2},
-        {QStringLiteral("Q W E R T Y U I O P [ ] \\").split(' '), 0, QStringLiteral("Tab"), {}, 1.5, 0},
-        {QStringLiteral("A S D F G H J K L ; '").split(' '), 0, QStringLiteral("Caps"), QStringLiteral("Enter"), 1.75,
-         2.25},
-        {QStringLiteral("Z X C V B N M , . /").split(' '), 0, QStringLiteral("Shift"), QStringLiteral("Shift"), 2.25,
-         2.75},
-    }};
-    constexpr qreal kKeysAcross = 15;
-    const qreal unit = std::min(area.width() / kKeysAcross, area.height() / 5.3);
-    const qreal gap = unit * 0.08;
-    const QPointF origin(area.left() + (area.width() - unit * kKeysAcross) / 2, area.top() + unit * 0.15);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(150, 160, 175), 1));
-    painter.setBrush(QColor(214, 221, 230));
-    painter.drawRoundedRect(
-        QRectF(origin.x() - gap * 2, origin.y() - gap * 2, unit * kKeysAcross + gap * 4, unit * 5 + gap * 4), 6, 6);
-    const auto key = [&](qreal x, qreal y, qreal width, const QString &label, bool home) {
-        const QRectF box(origin.x() + x * unit + gap / 2, origin.y() + y * unit + gap / 2, width * unit - gap,
-                         unit - gap);
-        painter.setPen(QPen(QColor(120, 130, 145), 1));
-        painter.setBrush(home ? QColor(255, 244, 214) : QColor(250, 251, 253));
-        painter.drawRoundedRect(box, 3, 3);
-        painter.setPen(kInk);
-        painter.setFont(fonts::latin(std::max(8, static_cast<int>(unit * (label.size() > 1 ? 0.28 : 0.4)))));
-        painter.drawText(box, Qt::AlignCenter, label);
-        if (label == QLatin1String("F") || label == QLatin1String("J")) // the bumps the index fingers find
-            painter.drawLine(QPointF(box.center().x() - unit * 0.12, box.bottom() - unit * 0.16),
-                             QPointF(box.center().x() + unit * 0.12, box.bottom() - unit * 0.16));
-    };
-    const QString home = QStringLiteral("ASDFJKL;");
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const Row &row = rows[r];
-        qreal x = 0;
-        if (row.leftWidth > 0) {
-            key(x, static_cast<qreal>(r), row.leftWidth, row.left, false);
-            x += row.leftWidth;
-        }
-        for (const QString &label : row.keys) {
-            key(x, static_cast<qreal>(r), 1, label, label.size() == 1 && home.contains(label));
-            x += 1;
-        }
-        if (row.rightWidth > 0)
-            key(x, static_cast<qreal>(r), kKeysAcross - x, row.right, false);
-    }
-    key(0, 4, 1.5, QStringLiteral("Ctrl"), false);
-    key(1.5, 4, 1.25, QStringLiteral("Alt"), false);
-    key(2.75, 4, 9.5, QString(), false);
-    key(12.25, 4, 1.25, QStringLiteral("Alt"), false);
-    key(13.5, 4, 1.5, QStringLiteral("Ctrl"), false);
-    painter.restore();
-}
-
-void radicalKeyMap(QPainter &painter, const QRect &area, const std::array<std::string, 150> &table)
-{
-    // The zone and place of each key: the first stroke of its radicals, then the place in the zone.
-    static const std::map<char, QString> kZoneCodes{{'g', "11"}, {'f', "12"}, {'d', "13"}, {'s', "14"}, {'a', "15"},
-                                                    {'h', "21"}, {'j', "22"}, {'k', "23"}, {'l', "24"}, {'m', "25"},
-                                                    {'t', "31"}, {'r', "32"}, {'e', "33"}, {'w', "34"}, {'q', "35"},
-                                                    {'y', "41"}, {'u', "42"}, {'i', "43"}, {'o', "44"}, {'p', "45"},
-                                                    {'n', "51"}, {'b', "52"}, {'v', "53"}, {'c', "54"}, {'x', "55"}};
-    std::map<char, QString> radicals;
-    for (const std::string &entry : table)
-        if (!entry.empty()) {
-            const QString radical = QString::fromStdString(gbkToUtf8(radicalOf(entry)));
-            QString &onKey = radicals[entry[0]];
-            if (!onKey.contains(radical))
-                onKey += radical;
-        }
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(area, QColor(214, 221, 230));
-    const QStringList rows{QStringLiteral("qwertyuiop"), QStringLiteral("asdfghjkl"), QStringLiteral("zxcvbnm")};
-    const qreal width = area.width() / 10.4;
-    const qreal height = area.height() / 3.0;
-    const std::array<qreal, 3> indents{0.1, 0.4, 0.9};
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int k = 0; k < rows[r].size(); ++k) {
-            const char letter = rows[r].at(k).toLatin1();
-            const QRectF box(area.left() + (indents[static_cast<std::size_t>(r)] + k) * width + 2,
-                             area.top() + r * height + 2, width - 4, height - 4);
-            painter.setPen(QPen(QColor(120, 130, 145), 1));
-            painter.setBrush(QColor(250, 251, 253));
-            painter.drawRoundedRect(box, 4, 4);
-            if (letter == 'z')
-                continue; // Z holds no radicals
-            painter.setPen(QColor(200, 36, 36));
-            // As large as lets every radical of the key show (N has ten).
-            const QRectF room = box.adjusted(3, 2, -3, -16);
-            constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
-            int size = 13;
-            while (size > 8 && QFontMetricsF(fonts::cjk(size)).boundingRect(room, kFlags, radicals[letter]).height() >
-                                   room.height())
-                --size;
-            painter.setFont(fonts::cjk(size));
-            painter.drawText(room, kFlags, radicals[letter]);
-            painter.setPen(kDeepBlue);
-            painter.setFont(fonts::latin(10, true));
-            painter.drawText(box.adjusted(3, 0, -3, -2), Qt::AlignRight | Qt::AlignBottom,
-                             kZoneCodes.at(letter) + QLatin1Char(' ') + QChar(letter).toUpper());
-        }
-    }
     painter.restore();
 }
 

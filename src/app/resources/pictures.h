@@ -22,13 +22,6 @@ void background(QPainter &painter, const QRect &area);
 void menuStrip(QPainter &painter, const QRect &area);
 void glyph(QPainter &painter, const QRectF &box, Glyph which, bool enabled);
 void questionIcon(QPainter &painter, const QRectF &box);
-// A standard PC keyboard: the number row, three letter rows and the space bar, the keys
-// under the resting fingers marked.
-void keyboard(QPainter &painter, const QRect &area);
-
-// The radical key map: the 25 letter keys in their three rows, each with its radicals
-// (from `table`) and its zone code and letter; the Z key blank.
-void radicalKeyMap(QPainter &painter, const QRect &area, const std::array<std::string, 150> &table);
 
 void aboutPicture(QPainter &painter, const QRect &area);
 void splashPicture(QPainter &painter, const QRect &area);

@@ -1,8 +1,7 @@
 #include "englishscreen.h"
 
 #include "platform/fonts.h"
-#include "resources/pictures.h"
-#include "widgets/picture.h"
+#include "widgets/qtgbk.h"
 
 namespace tavi {
 
@@ -10,10 +9,41 @@ EnglishScreen::EnglishScreen(std::function<qint64()> now, QWidget *parent)
     : TypingScreen({2, englishFont(), englishFont(), true}, std::move(now), parent)
 {
     setObjectName(QStringLiteral("englishPage"));
-    auto *keyboard = new Picture([](QPainter &p, const QRect &r) { pictures::keyboard(p, r); }, this);
-    keyboard->setObjectName(QStringLiteral("keyboard"));
-    keyboard->setGeometry(40, 187, 560, 190);
-    keyboard->setAccessibleName(QStringLiteral("键盘"));
+    keyboard_ = new KeyboardView(KeyboardView::Shape::Full, this);
+    keyboard_->setObjectName(QStringLiteral("keyboard"));
+    keyboard_->setGeometry(40, 187, 560, 190);
+    keyboard_->setAccessibleName(QStringLiteral("键盘"));
+}
+
+void EnglishScreen::showNextKey(int number)
+{
+    if (!page())
+        return;
+    const GbkString &line = page()->line(number);
+    const GbkString typed = row(number)->gbkText();
+    const auto caret = static_cast<std::size_t>(std::min<int>(row(number)->cursorPosition(), byteLength(typed)));
+    const bool wrongBefore = caret > 0 && (caret > line.size() || typed[caret - 1] != line[caret - 1]);
+    std::map<int, QColor> lit;
+    QString said;
+    if (wrongBefore) {
+        lit[backspaceIndex()] = QColor(255, 120, 120);
+        said = QStringLiteral("打错了（退格改正）");
+    }
+    if (const auto stroke = caret < line.size() ? strokeFor(line[caret]) : std::nullopt) {
+        const KeyPlace &key = usKeyboard()[static_cast<std::size_t>(stroke->key)];
+        lit[stroke->key] = fingerColour(key.finger);
+        QString next = QStringLiteral("下一个键 %1：%2")
+                           .arg(QString::fromStdString(key.name), QString::fromUtf8(fingerName(key.finger)));
+        if (stroke->shift >= 0) {
+            const KeyPlace &shift = usKeyboard()[static_cast<std::size_t>(stroke->shift)];
+            lit[stroke->shift] = fingerColour(shift.finger);
+            next += isLeftHand(shift.finger) ? QStringLiteral("，左 Shift") : QStringLiteral("，右 Shift");
+        }
+        said = said.isEmpty() ? next : said + QStringLiteral("　") + next;
+    }
+    keyboard_->setLit(keysLit_ ? lit : std::map<int, QColor>{});
+    keyboard_->setAccessibleName(said.isEmpty() ? QStringLiteral("键盘") : said);
+    emit hintShown(toGbk(said));
 }
 
 QFont EnglishScreen::englishFont()

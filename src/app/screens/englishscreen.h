@@ -3,6 +3,7 @@
 // over the keyboard picture.
 
 #include "typingscreen.h"
+#include "widgets/keyboardview.h"
 
 namespace tavi {
 
@@ -13,6 +14,22 @@ class EnglishScreen : public TypingScreen {
 
     // English lines and rows: a face whose l and 1 differ, in the cells of the Chinese ones.
     static QFont englishFont();
+
+    // Whether the keyboard lights the next key (some learners want only the picture).
+    void setKeysLit(bool lit) { keysLit_ = lit; }
+
+  protected:
+    void rowEntered(int row) override { showNextKey(row); }
+    void rowJudged(int row) override { showNextKey(row); }
+
+  private:
+    // The key of the character at the row's caret lit in its finger's colour, with the
+    // other hand's Shift where it needs one, and Backspace while the character before the
+    // caret is wrong; the finger named in the status bar.
+    void showNextKey(int row);
+
+    KeyboardView *keyboard_;
+    bool keysLit_ = true;
 };
 
 } // namespace tavi

@@ -40,6 +40,8 @@ class ExerciseScreen : public QWidget {
     // The exercise is all typed: the last character of a text typed once, the last row of
     // a drill of set rows.
     void allTyped();
+    // Something for the status bar's hint panel (the finger of the next key).
+    void hintShown(const GbkString &hint);
 
   protected:
     FlatToolBar *addToolBar(const QRect &place);

@@ -1,9 +1,10 @@
 #include "radicalscreen.h"
 
 #include "platform/fonts.h"
-#include "resources/pictures.h"
 #include "widgets/colours.h"
-#include "widgets/picture.h"
+#include "widgets/qtgbk.h"
+
+#include <cctype>
 
 namespace tavi {
 
@@ -12,7 +13,7 @@ const GbkString kArrow = "\xA1\xFC"; // ↑
 } // namespace
 
 RadicalScreen::RadicalScreen(const RadicalDrill::Table &table, std::function<qint64()> now, QWidget *parent)
-    : ExerciseScreen(std::move(now), parent)
+    : ExerciseScreen(std::move(now), parent), table_(table)
 {
     setObjectName(QStringLiteral("radicalPage"));
     const auto line = [this](int points, int top, const char *name) {
@@ -39,9 +40,26 @@ RadicalScreen::RadicalScreen(const RadicalDrill::Table &table, std::function<qin
     keys_->onKeyDown = [this](int key, Qt::KeyboardModifiers) { keyDown(key); };
     keys_->onKeyUp = [this](int key, Qt::KeyboardModifiers) { keyUp(key); };
 
-    auto *keyMap = new Picture([&table](QPainter &p, const QRect &r) { pictures::radicalKeyMap(p, r, table); }, this);
-    keyMap->setGeometry(20, 197, 601, 195);
-    keyMap->setAccessibleName(QStringLiteral("字根键位图"));
+    keyMap_ = new KeyboardView(KeyboardView::Shape::Letters, this);
+    keyMap_->setObjectName(QStringLiteral("radicalKeyboard"));
+    keyMap_->setGeometry(20, 197, 601, 195);
+    keyMap_->setAccessibleName(QStringLiteral("字根键位图"));
+    std::map<std::string, QString> radicals;
+    for (const GbkString &entry : table)
+        if (!entry.empty()) {
+            QString &onKey = radicals[std::string(1, static_cast<char>(std::toupper(entry[0])))];
+            if (const QString radical = toQt(radicalOf(entry)); !onKey.contains(radical))
+                onKey += radical;
+        }
+    keyMap_->setKeyNotes(std::move(radicals), true);
+    missShown_ = new QTimer(this);
+    missShown_->setObjectName(QStringLiteral("missShown"));
+    missShown_->setSingleShot(true);
+    missShown_->setInterval(1500);
+    connect(missShown_, &QTimer::timeout, this, [this] {
+        missedKey_ = -1;
+        showKeys();
+    });
 
     FlatToolBar *bar = addToolBar({450, 167, 250, 31});
     connect(addNextPageButton(bar), &QAbstractButton::clicked, this, &RadicalScreen::newRow);
@@ -59,6 +77,9 @@ void RadicalScreen::start(RadicalDrill &drill)
 void RadicalScreen::release()
 {
     drill_ = nullptr;
+    missShown_->stop();
+    missedKey_ = -1;
+    keyMap_->setLit({});
     keys_->countKeys(nullptr, 0);
 }
 
@@ -69,6 +90,32 @@ void RadicalScreen::showDrill()
         pair.upper->setCaption(text);
     }
     marks_->setCaption(drill_->marks() + kArrow);
+    showKeys();
+}
+
+int RadicalScreen::keyOfAsked() const
+{
+    const int entry = drill_ ? findRadical(table_, drill_->radical()) : -1;
+    if (entry < 0)
+        return -1;
+    return keyIndex(std::string(1, static_cast<char>(std::toupper(table_[static_cast<std::size_t>(entry)][0]))));
+}
+
+void RadicalScreen::showKeys()
+{
+    std::map<int, QColor> lit;
+    QString said = QStringLiteral("字根键位图");
+    if (missedKey_ >= 0) {
+        lit[missedKey_] = QColor(255, 226, 110);
+        said = QStringLiteral("刚才的字根在 %1 键上")
+                   .arg(QString::fromStdString(usKeyboard()[static_cast<std::size_t>(missedKey_)].name));
+    } else if (const int asked = keyOfAsked(); keyShownFirst_ && asked >= 0) {
+        lit[asked] = QColor(200, 228, 250);
+        said = QStringLiteral("这个字根在 %1 键上")
+                   .arg(QString::fromStdString(usKeyboard()[static_cast<std::size_t>(asked)].name));
+    }
+    keyMap_->setLit(lit);
+    keyMap_->setAccessibleName(said);
 }
 
 void RadicalScreen::keyDown(int key)
@@ -84,8 +131,13 @@ void RadicalScreen::keyUp(int key)
     if (key == Qt::Key_Backspace) {
         drill_->back();
     } else {
+        const int asked = keyOfAsked();
         drill_->answer(keys_->gbkText(), now());
         keys_->clear();
+        if (!drill_->log().back().right && asked >= 0) { // where the radical lives, for a moment
+            missedKey_ = asked;
+            missShown_->start();
+        }
     }
     showDrill();
     if (drill_->done())

@@ -1,10 +1,15 @@
 #pragma once
 // The radical drill's screen: a row of radicals, the answers under it ending in an arrow
-// at the place asked now, the rhyme of that radical's key, and the key map.
+// at the place asked now, the rhyme of that radical's key, and the key map. After a wrong
+// answer the right key lights up with its radicals for a moment; the key of the radical
+// asked can also be lit before the answer, for a first acquaintance.
 
 #include "exercisescreen.h"
 #include "radicaldrill.h"
+#include "widgets/keyboardview.h"
 #include "widgets/rowedit.h"
+
+#include <QTimer>
 
 namespace tavi {
 
@@ -14,6 +19,7 @@ class RadicalScreen : public ExerciseScreen {
     RadicalScreen(const RadicalDrill::Table &table, std::function<qint64()> now, QWidget *parent);
 
     void start(RadicalDrill &drill);
+    void setKeyShownBeforeAnswer(bool shown) { keyShownFirst_ = shown; }
     void countLast() override { countRow(); }
     void release() override;
 
@@ -22,13 +28,20 @@ class RadicalScreen : public ExerciseScreen {
     void keyUp(int key);
     void countRow(); // the answers of the row counted
     void newRow();
-    void showDrill(); // the drill's row, answers and hint on screen
+    void showDrill();       // the drill's row, answers and hint on screen
+    int keyOfAsked() const; // the key of the radical asked now, in usKeyboard(); -1: none
+    void showKeys();        // the key map's lights: the key just missed, or the one asked
 
+    const RadicalDrill::Table &table_;
     RadicalDrill *drill_ = nullptr;
     EmbossedPair row_{};  // the radicals
     EmbossedPair hint_{}; // the key and its rhyme
     GbkLabel *marks_;     // the answers and the arrow
     RowEdit *keys_;       // takes the keys, out of sight
+    KeyboardView *keyMap_;
+    int missedKey_ = -1; // lit for a moment after a wrong answer
+    QTimer *missShown_;
+    bool keyShownFirst_ = false;
 };
 
 } // namespace tavi

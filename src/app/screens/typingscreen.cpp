@@ -157,6 +157,7 @@ void TypingScreen::judge(int number)
         return;
     page_->judge(number, box->gbkText(), now());
     marks_.at(static_cast<std::size_t>(number - 1))->setCaption(page_->overlay(number));
+    rowJudged(number);
 }
 
 void TypingScreen::countLast()

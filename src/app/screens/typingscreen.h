@@ -32,6 +32,8 @@ class TypingScreen : public ExerciseScreen {
   protected:
     // A row has the focus now (Chinese: the hint follows it).
     virtual void rowEntered(int row) { (void)row; }
+    // A row's text was judged (a key was released in it).
+    virtual void rowJudged(int row) { (void)row; }
     // The next lines of the text in the rows.
     void showNextPage();
     RowEdit *row(int number) const { return rows_.at(static_cast<std::size_t>(number - 1)); }

@@ -1,5 +1,7 @@
 #include "wordscreen.h"
 
+#include "widgets/keyboardview.h"
+
 #include "platform/fonts.h"
 #include "resources/pictures.h"
 #include "widgets/colours.h"
@@ -44,7 +46,7 @@ WordScreen::WordScreen(std::function<qint64()> now, QWidget *parent) : ExerciseS
             &WordScreen::nextEntry);
     addQuitButton(bar);
 
-    auto *keyboard = new Picture([](QPainter &p, const QRect &r) { pictures::keyboard(p, r); }, this);
+    auto *keyboard = new KeyboardView(KeyboardView::Shape::Full, this);
     keyboard->setGeometry(40, 187, 560, 190);
     keyboard->setAccessibleName(QStringLiteral("键盘"));
 }

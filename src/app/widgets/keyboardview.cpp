@@ -1,0 +1,165 @@
+#include "keyboardview.h"
+
+#include "platform/fonts.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace tavi {
+
+namespace {
+
+const QColor kFrame(214, 221, 230);
+const QColor kEdge(120, 130, 145);
+const QColor kInk(36, 48, 66);
+const QColor kDeepBlue(24, 70, 128);
+const QColor kFace(250, 251, 253);
+const QColor kHomeFace(255, 244, 214);
+
+// The zone and place of each Wubi key: the first stroke of its radicals, then the place.
+const std::map<char, const char *> kZoneCodes{
+    {'g', "11"}, {'f', "12"}, {'d', "13"}, {'s', "14"}, {'a', "15"}, {'h', "21"}, {'j', "22"}, {'k', "23"}, {'l', "24"},
+    {'m', "25"}, {'t', "31"}, {'r', "32"}, {'e', "33"}, {'w', "34"}, {'q', "35"}, {'y', "41"}, {'u', "42"}, {'i', "43"},
+    {'o', "44"}, {'p', "45"}, {'n', "51"}, {'b', "52"}, {'v', "53"}, {'c', "54"}, {'x', "55"}};
+
+bool isLetter(const KeyPlace &key)
+{
+    return key.name.size() == 1 && key.name[0] >= 'A' && key.name[0] <= 'Z';
+}
+
+} // namespace
+
+QColor fingerColour(Finger finger)
+{
+    static const QColor kColours[]{{244, 162, 154}, {247, 196, 127}, {242, 230, 138}, {155, 216, 155}, {150, 200, 240},
+                                   {196, 178, 240}, {240, 178, 220}, {150, 222, 206}, {200, 200, 200}};
+    return kColours[static_cast<int>(finger)];
+}
+
+KeyboardView::KeyboardView(Shape shape, QWidget *parent) : QWidget(parent), shape_(shape) {}
+
+void KeyboardView::setKeyNotes(std::map<std::string, QString> notes, bool zoneCodes)
+{
+    notes_ = std::move(notes);
+    zoneCodes_ = zoneCodes;
+    update();
+}
+
+void KeyboardView::setLit(const std::map<int, QColor> &lit)
+{
+    // Only the keys whose colour changes are drawn again.
+    QRegion changed;
+    for (const auto &[key, colour] : lit_)
+        if (!lit.contains(key) || lit.at(key) != colour)
+            changed += keyRect(key).toAlignedRect().adjusted(-1, -1, 1, 1);
+    for (const auto &[key, colour] : lit)
+        if (!lit_.contains(key))
+            changed += keyRect(key).toAlignedRect().adjusted(-1, -1, 1, 1);
+    lit_ = lit;
+    if (!changed.isEmpty())
+        update(changed);
+}
+
+void KeyboardView::setHeat(std::map<std::string, Heat> heat)
+{
+    heat_ = std::move(heat);
+    update();
+}
+
+bool KeyboardView::shows(int key) const
+{
+    return shape_ == Shape::Full || isLetter(usKeyboard()[static_cast<std::size_t>(key)]);
+}
+
+QRectF KeyboardView::keyRect(int key) const
+{
+    const KeyPlace &place = usKeyboard()[static_cast<std::size_t>(key)];
+    if (shape_ == Shape::Full) {
+        const qreal unit = std::min(width() / kKeyboardWidth, height() / (kKeyboardRows + 0.3));
+        const qreal gap = unit * 0.08;
+        const QPointF origin((width() - unit * kKeyboardWidth) / 2, unit * 0.15);
+        return {origin.x() + place.x * unit + gap / 2, origin.y() + place.row * unit + gap / 2,
+                place.width * unit - gap, unit - gap};
+    }
+    // The letters: Q to P, A to L, Z to M, each row a little further in.
+    static constexpr std::array<qreal, 3> kIndents{0.1, 0.4, 0.9};
+    static constexpr std::array<double, 3> kFirstLetter{1.5, 1.75, 2.25}; // where each row's Q, A, Z stands
+    const qreal across = width() / 10.4, down = height() / 3.0;
+    const int row = place.row - 1;
+    const qreal column = place.x - kFirstLetter[static_cast<std::size_t>(row)];
+    return {(kIndents[static_cast<std::size_t>(row)] + column) * across + 2, row * down + 2, across - 4, down - 4};
+}
+
+QColor KeyboardView::faceOf(int key) const
+{
+    if (const auto lit = lit_.find(key); lit != lit_.end())
+        return lit->second;
+    const KeyPlace &place = usKeyboard()[static_cast<std::size_t>(key)];
+    if (const auto heat = heat_.find(place.name); heat != heat_.end() && heat->second.shade > 0)
+        return QColor::fromHsvF(0.0, std::min(1.0, 0.12 + 0.7 * heat->second.shade), 1.0);
+    return place.home && shape_ == Shape::Full ? kHomeFace : kFace;
+}
+
+void KeyboardView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRegion(event->region());
+    painter.fillRect(rect(), kFrame);
+    const std::vector<KeyPlace> &keys = usKeyboard();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const int key = static_cast<int>(i);
+        if (!shows(key))
+            continue;
+        const QRectF box = keyRect(key);
+        if (!event->region().intersects(box.toAlignedRect().adjusted(-1, -1, 1, 1)))
+            continue;
+        const KeyPlace &place = keys[i];
+        // A lit key is edged in the deep blue, so that it shows whatever its colour.
+        painter.setPen(lit_.contains(key) ? QPen(kDeepBlue, 2) : QPen(kEdge, 1));
+        painter.setBrush(faceOf(key));
+        painter.drawRoundedRect(box, 3, 3);
+        const QString cap = QString::fromStdString(place.name);
+        const auto note = notes_.find(place.name);
+        if (note != notes_.end()) {
+            // The radicals fill the key, as large as lets them all show (N has ten).
+            const QRectF room = box.adjusted(3, 2, -3, -box.height() * 0.32);
+            constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
+            int size = std::max(8, static_cast<int>(box.height() * 0.22));
+            while (size > 7 &&
+                   QFontMetricsF(fonts::cjk(size)).boundingRect(room, kFlags, note->second).height() > room.height())
+                --size;
+            painter.setPen(QColor(200, 36, 36));
+            painter.setFont(fonts::cjk(size));
+            painter.drawText(room, kFlags, note->second);
+        }
+        const auto heat = heat_.find(place.name);
+        const bool small = note != notes_.end() || (heat != heat_.end() && !heat->second.figure.isEmpty());
+        painter.setPen(small ? kDeepBlue : kInk);
+        const int capSize = std::max(7, static_cast<int>(box.height() * (small ? 0.24 : cap.size() > 1 ? 0.28 : 0.42)));
+        painter.setFont(fonts::latin(capSize, small));
+        if (note != notes_.end()) {
+            const QString code =
+                zoneCodes_ && kZoneCodes.contains(static_cast<char>(cap[0].toLower().toLatin1()))
+                    ? QString::fromLatin1(kZoneCodes.at(static_cast<char>(cap[0].toLower().toLatin1()))) + u' ' + cap
+                    : cap;
+            painter.drawText(box.adjusted(3, 0, -3, -2), Qt::AlignRight | Qt::AlignBottom, code);
+        } else if (heat != heat_.end() && !heat->second.figure.isEmpty()) {
+            painter.drawText(box.adjusted(2, 1, -2, 0), Qt::AlignLeft | Qt::AlignTop, cap);
+            painter.setFont(fonts::latin(std::max(7, static_cast<int>(box.height() * 0.26))));
+            painter.setPen(kInk);
+            painter.drawText(box.adjusted(1, 0, -1, -1), Qt::AlignHCenter | Qt::AlignBottom, heat->second.figure);
+        } else if (notes_.empty()) { // a key map leaves a key without radicals (Z) blank
+            painter.drawText(box, Qt::AlignCenter, cap == QLatin1String("Space") ? QString() : cap);
+        }
+        if (shape_ == Shape::Full && (cap == QLatin1String("F") || cap == QLatin1String("J"))) {
+            // The bumps the index fingers find.
+            const qreal unit = box.height();
+            painter.setPen(kInk);
+            painter.drawLine(QPointF(box.center().x() - unit * 0.12, box.bottom() - unit * 0.14),
+                             QPointF(box.center().x() + unit * 0.12, box.bottom() - unit * 0.14));
+        }
+    }
+}
+
+} // namespace tavi

@@ -1,0 +1,59 @@
+#pragma once
+// A keyboard drawn by the program: the whole US keyboard (English practice), or its letter
+// keys with the Wubi radicals and zone codes on them (the radical drill, the code hint's
+// caps). Keys can be lit, each in its own colour (the next key in its finger's, Shift,
+// Backspace after an error), or shaded by a figure per key (a heat map). Lighting repaints
+// only the keys that change, so it costs a keystroke next to nothing.
+
+#include "keyboard.h"
+
+#include <QColor>
+#include <QWidget>
+#include <map>
+
+namespace tavi {
+
+class KeyboardView : public QWidget {
+    Q_OBJECT
+  public:
+    enum class Shape {
+        Full,    // five rows, every key
+        Letters, // the 26 letter keys in three rows, as the Wubi key map shows them
+    };
+    KeyboardView(Shape shape, QWidget *parent);
+
+    // Text shown on a key beside its cap, by cap ("G" → "王一五戋…"), in red; with zone
+    // codes ("11 G") in place of the plain cap.
+    void setKeyNotes(std::map<std::string, QString> notes, bool zoneCodes);
+    // The keys lit now, by their place in usKeyboard(), each with its colour.
+    void setLit(const std::map<int, QColor> &lit);
+    const std::map<int, QColor> &lit() const { return lit_; }
+    // A heat map: each key's shade (0 none … 1 the most) and a short figure under its cap.
+    struct Heat {
+        double shade = 0;
+        QString figure;
+    };
+    void setHeat(std::map<std::string, Heat> heat);
+
+    // The key's box, in the widget.
+    QRectF keyRect(int key) const;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    bool shows(int key) const;
+    QColor faceOf(int key) const;
+
+    Shape shape_;
+    std::map<std::string, QString> notes_;
+    bool zoneCodes_ = false;
+    std::map<int, QColor> lit_;
+    std::map<std::string, Heat> heat_;
+};
+
+// The colour of each finger's keys: the little fingers red, ring orange, middle yellow,
+// index green on the left and blue, violet, pink, teal on the right; the thumbs grey.
+QColor fingerColour(Finger finger);
+
+} // namespace tavi
