@@ -301,7 +301,9 @@ std::string LearningPath::focusTextOf(const std::vector<GbkString> &slowest) con
     std::string text = "重点：";
     bool anyTimed = false;
     for (std::size_t i = 0; i < slowest.size(); ++i) {
-        text += (i ? " " : "") + gbkToUtf8(slowest[i]);
+        if (i > 0)
+            text += ' ';
+        text += gbkToUtf8(slowest[i]);
         anyTimed = anyTimed || record(stage(), slowest[i]).ms > 0;
     }
     return text + " — " + (anyTimed ? "最慢的" : "还没练过的") + countWord(slowest.size());

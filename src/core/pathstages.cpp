@@ -173,7 +173,9 @@ std::vector<PathStage> englishPathStages()
     for (std::size_t i = 0; i < kLetterOrder.size(); ++i) {
         const GbkString letter(1, kLetterOrder[i]);
         if (i < kFirstLetters) {
-            first.name += (i ? " " : "") + letter;
+            if (i > 0)
+                first.name += ' ';
+            first.name += letter;
             first.items.push_back(letter);
             if (i + 1 == kFirstLetters)
                 letters.groups.push_back(std::move(first));
