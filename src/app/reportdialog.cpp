@@ -87,6 +87,14 @@ ReportDialog::ReportDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("T
     mistakes_->setFont(fonts::mono(15));
     mistakes_->setWordWrap(true); // as many lines as the mistakes need: none is cut off
     mistakes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    keyHeat_ = new KeyboardView(KeyboardView::Shape::Full, body_);
+    keyHeat_->setObjectName(QStringLiteral("keyHeat"));
+    codeKeyHeat_ = new KeyboardView(KeyboardView::Shape::Letters, body_);
+    codeKeyHeat_->setObjectName(QStringLiteral("codeKeyHeat"));
+    keyMisses_ = new QLabel(body_);
+    keyMisses_->setObjectName(QStringLiteral("keyMisses"));
+    keyMisses_->setFont(fonts::cjk(13));
+    keyMisses_->setWordWrap(true);
     pathNews_ = new QLabel(body_);
     pathNews_->setObjectName(QStringLiteral("pathNews"));
     pathNews_->setFont(fonts::cjk(15));
@@ -123,7 +131,17 @@ void ReportDialog::layOut()
     const int mistakesTop = keyFigures_.empty() ? kFiguresTop + 2 : y + kFigureLineHeight + 4;
     const int mistakesWidth = kWidth - kMistakesLeft - 10;
     const int lines = mistakes_->heightForWidth(mistakesWidth);
-    const int newsTop = mistakesTop + std::max(kMistakesHeight, lines + 6);
+    int heatTop = mistakesTop + std::max(kMistakesHeight, lines + 6);
+    for (KeyboardView *heat : {keyHeat_, codeKeyHeat_}) {
+        if (heat->isHidden())
+            continue;
+        heat->setGeometry(68, heatTop, 400, heat == keyHeat_ ? 142 : 96);
+        heatTop += heat->height() + 2;
+        const int missesHeight = keyMisses_->heightForWidth(kWidth - 56);
+        keyMisses_->setGeometry(28, heatTop, kWidth - 56, missesHeight);
+        heatTop += missesHeight + 6;
+    }
+    const int newsTop = heatTop;
     const int newsHeight = pathNews_->text().isEmpty() ? 0 : pathNews_->heightForWidth(kWidth - 38) + 6;
     setFixedSize(kWidth, newsTop + newsHeight + 30);
     move(centredOverOwner(size()));
@@ -143,8 +161,9 @@ void ReportDialog::layOut()
 }
 
 int ReportDialog::present(const ReportFigures &figures, const std::vector<ShownFigure> &keyFigures,
-                          const QString &mistakesTitle, const QString &mistakes, const Extras &extras)
+                          const QString &mistakesTitle, const QString &mistakes, const ReportExtras &extras)
 {
+    showKeys(extras.keys, extras.codeKeys);
     resultLine_ = extras.resultLine;
     copyResult_->setVisible(!resultLine_.isEmpty());
     pathNews_->setText(extras.pathNews);
@@ -179,6 +198,56 @@ int ReportDialog::present(const ReportFigures &figures, const std::vector<ShownF
     show(speed_, std::to_string(figures.speed));
     show(verdict_, figures.verdict);
     return modal::run(*this);
+}
+
+void ReportDialog::showKeys(const KeyReport *keys, bool codeKeys)
+{
+    const bool any =
+        keys && std::any_of(keys->keys.begin(), keys->keys.end(), [](const auto &key) { return key.second.asked > 0; });
+    KeyboardView *shown = codeKeys ? codeKeyHeat_ : keyHeat_;
+    keyHeat_->setVisible(any && !codeKeys);
+    codeKeyHeat_->setVisible(any && codeKeys);
+    keyMisses_->setVisible(any);
+    if (!any)
+        return;
+    // A key missed one time in four is as red as it gets; its figure is its error rate.
+    std::map<std::string, KeyboardView::Heat> heat;
+    QStringList spoken;
+    for (const auto &[cap, tally] : keys->keys) {
+        if (tally.errors == 0)
+            continue;
+        const int percent = static_cast<int>(std::lround(tally.errorRate() * 100));
+        heat[cap] = {std::min(1.0, tally.errorRate() * 4), QStringLiteral("%1%").arg(percent)};
+        spoken << QStringLiteral("%1 错 %2 次（%3%）").arg(QString::fromStdString(cap)).arg(tally.errors).arg(percent);
+    }
+    shown->setHeat(std::move(heat));
+    QStringList pairs;
+    for (std::size_t i = 0; i < keys->misses.size() && i < 5; ++i) {
+        const KeyMiss &m = keys->misses[i];
+        pairs << QStringLiteral("%1 → %2 %3 次")
+                     .arg(QString::fromStdString(m.wanted), QString::fromStdString(m.pressed))
+                     .arg(m.times);
+    }
+    QString said = pairs.isEmpty() ? QStringLiteral("没有按错的键。")
+                                   : QStringLiteral("按错：") + pairs.join(QStringLiteral("　"));
+    if (!codeKeys) {
+        // The slowest keys asked for often enough to tell.
+        std::vector<std::pair<double, std::string>> slow;
+        for (const auto &[cap, tally] : keys->keys)
+            if (tally.timed >= 3)
+                slow.push_back({tally.meanMs(), cap});
+        std::sort(slow.rbegin(), slow.rend());
+        QStringList slowest;
+        for (std::size_t i = 0; i < slow.size() && i < 3; ++i)
+            slowest << QStringLiteral("%1 %2 秒")
+                           .arg(QString::fromStdString(slow[i].second))
+                           .arg(slow[i].first / 1000, 0, 'f', 2);
+        if (!slowest.isEmpty())
+            said += QStringLiteral("\n最慢：") + slowest.join(QStringLiteral("　"));
+    }
+    keyMisses_->setText(said);
+    shown->setAccessibleName((codeKeys ? QStringLiteral("编码按错的键：") : QStringLiteral("各键错误率：")) +
+                             (spoken.isEmpty() ? QStringLiteral("无") : spoken.join(QStringLiteral("，"))));
 }
 
 void ReportDialog::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 #include "linefeed.h"
 #include "report.h"
 #include "reportdialog.h"
+#include "widgets/keyboardview.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -227,6 +228,29 @@ class InputMethodOrder : public ChineseDrill {
     }
     void release(Qt::Key key) { QTest::keyRelease(focused(), key); }
 };
+
+// 人 (wwww) typed for 中 (khk): the code went wrong on its first key, K, with W pressed.
+TEST_F(InputMethodOrder, TheReportShowsTheCodeKeysThatWentWrong)
+{
+    startOnFirstPage();
+    commit(QStringLiteral("人"));
+    release(Qt::Key_Space);
+    commit(QStringLiteral("国"));
+    release(Qt::Key_Space);
+    QString heat, misses;
+    bool englishShown = true;
+    ModalAnswers answers([&](QDialog &dialog) {
+        const auto *keyboard = dialog.findChild<KeyboardView *>("codeKeyHeat");
+        heat = keyboard->isHidden() ? QString() : keyboard->accessibleName();
+        englishShown = !dialog.findChild<KeyboardView *>("keyHeat")->isHidden();
+        misses = dialog.findChild<QLabel *>("keyMisses")->text();
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_EQ(heat, QStringLiteral("编码按错的键：K 错 1 次（50%）"));
+    EXPECT_FALSE(englishShown);
+    EXPECT_EQ(misses, QStringLiteral("按错：K → W 1 次"));
+}
 
 TEST_F(InputMethodOrder, AHabitualSpaceAfterAnAutomaticCommitIsNotTyped)
 {

@@ -113,6 +113,25 @@ TEST_F(EnglishPractice, ACapitalOrAShiftedSignLightsTheShiftOfTheOtherHand)
     EXPECT_EQ(litCaps(*keyboard), std::set<std::string>{"B"});
 }
 
+TEST_F(EnglishPractice, TheReportsKeyboardShowsEachKeysErrorsAndTheKeysPressedInstead)
+{
+    startOnFirstPage();
+    typeKeys(1, "abdvefgh"); // d for c, v for d
+    QString heat, misses;
+    bool codeKeysShown = true;
+    ModalAnswers answers([&](QDialog &dialog) {
+        const auto *keyboard = dialog.findChild<KeyboardView *>("keyHeat");
+        heat = keyboard->isHidden() ? QString() : keyboard->accessibleName();
+        codeKeysShown = !dialog.findChild<KeyboardView *>("codeKeyHeat")->isHidden();
+        misses = dialog.findChild<QLabel *>("keyMisses")->text();
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(englishRow(1), Qt::Key_Escape);
+    EXPECT_EQ(heat, QStringLiteral("各键错误率：C 错 1 次（100%），D 错 1 次（100%）"));
+    EXPECT_FALSE(codeKeysShown);
+    EXPECT_TRUE(misses.startsWith(QStringLiteral("按错：C → D 1 次　D → V 1 次"))) << misses.toStdString();
+}
+
 TEST_F(EnglishPractice, MarksTheWrongLetterAndBackspaceTakesTheMarkAway)
 {
     startOnFirstPage();

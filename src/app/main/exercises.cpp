@@ -112,8 +112,10 @@ void MainWindow::endExercise()
                           : kind == ExerciseKind::Words    ? QStringLiteral("错词：")
                           : kind == ExerciseKind::Radicals ? QStringLiteral("错字根：")
                                                            : QStringLiteral("错字：");
-    reportDialog().present(figures, shownFigures(typingFigures(keys), figureSetOf(kind)), title,
-                           mistakesOf(kind, *finished), {resultLine, pathNews});
+    const std::optional<KeyReport> keyReport = keyReportOf(kind, *finished);
+    reportDialog().present(
+        figures, shownFigures(typingFigures(keys), figureSetOf(kind)), title, mistakesOf(kind, *finished),
+        {resultLine, pathNews, keyReport ? &*keyReport : nullptr, figureSetOf(kind) == FigureSet::Chinese});
     if (kind == ExerciseKind::LoadedText) {
         offerNextSegment();
         return;
@@ -239,6 +241,27 @@ void MainWindow::keepInHistory(const ExerciseRun &run, const Exercise &finished,
     }
     std::fprintf(stderr, "tavi: the exercise could not be kept in the history: %s\n", error.c_str());
     modal::warn(this, said.arg(historyPath()));
+}
+
+std::optional<KeyReport> MainWindow::keyReportOf(ExerciseKind kind, const Exercise &finished) const
+{
+    switch (figureSetOf(kind)) {
+    case FigureSet::English:
+        return englishKeyReport(finished.log());
+    case FigureSet::Chinese:
+        return codeKeyReport(finished.log(), [this](const GbkString &character) { return fullCodeOf(character); });
+    default: // words and radicals: their keys are not a text's
+        return std::nullopt;
+    }
+}
+
+std::string MainWindow::fullCodeOf(const GbkString &character) const
+{
+    // The last of the codes the hint teaches, its flag left off.
+    std::string code = codeOf(character).section(u' ', -1).toStdString();
+    if (!code.empty() && code.back() == '*')
+        code.pop_back();
+    return code;
 }
 
 QString MainWindow::mistakesOf(ExerciseKind kind, const Exercise &finished) const

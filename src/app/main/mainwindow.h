@@ -9,6 +9,7 @@
 #include "codetable.h"
 #include "exercise.h"
 #include "historystore.h"
+#include "keyboard.h"
 #include "learningpath.h"
 #include "lessoncheck.h"
 #include "loadedtext.h"
@@ -217,6 +218,9 @@ class MainWindow : public QWidget, public KeyPreview {
     // 击键 (and 码长) so far in the status bar, each second; the program's name again after.
     void showRunningFigures();
     QString mistakesOf(ExerciseKind kind, const Exercise &finished) const; // for the report
+    // The report's keys: English keys, or the keys of the Wubi codes of a Chinese page.
+    std::optional<KeyReport> keyReportOf(ExerciseKind kind, const Exercise &finished) const;
+    std::string fullCodeOf(const GbkString &character) const; // "" where there is none
     // A character's codes as the hint teaches them ("r · rqyy"; a radical's key letter),
     // for the lists of mistakes; empty when there is none (English keys and words).
     QString codeOf(const GbkString &character, bool radical = false) const;

@@ -96,7 +96,7 @@ QColor KeyboardView::faceOf(int key) const
         return lit->second;
     const KeyPlace &place = usKeyboard()[static_cast<std::size_t>(key)];
     if (const auto heat = heat_.find(place.name); heat != heat_.end() && heat->second.shade > 0)
-        return QColor::fromHsvF(0.0, std::min(1.0, 0.12 + 0.7 * heat->second.shade), 1.0);
+        return QColor::fromHsvF(0.0, 0.1 + 0.5 * std::min(1.0, heat->second.shade), 1.0); // light enough to read on
     return place.home && shape_ == Shape::Full ? kHomeFace : kFace;
 }
 
