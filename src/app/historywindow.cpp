@@ -82,7 +82,8 @@ HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, 
     figures_->setFont(fonts::cjk(13));
     chartFigures_ = new QComboBox(panel);
     chartFigures_->setObjectName(QStringLiteral("chartFigures"));
-    chartFigures_->addItems({QStringLiteral("速度与正确率"), QStringLiteral("击键与码长")});
+    chartFigures_->addItems(
+        {QStringLiteral("速度与正确率"), QStringLiteral("击键与码长"), QStringLiteral("键盘：错在哪些键")});
     chartFigures_->setGeometry(10, 40, 130, 24);
     connect(chartFigures_, &QComboBox::currentIndexChanged, this, &HistoryWindow::showKind);
 
@@ -93,6 +94,20 @@ HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, 
     noExercises_->setGeometry(kChartPlace);
     noExercises_->setAutoFillBackground(true);
     noExercises_->hide();
+
+    keyHeat_ = new KeyboardView(KeyboardView::Shape::Full, panel);
+    keyHeat_->setObjectName(QStringLiteral("keyHeat"));
+    keyHeat_->setGeometry(kChartPlace.left(), kChartPlace.top() + 10, kChartPlace.width(), 136);
+    codeKeyHeat_ = new KeyboardView(KeyboardView::Shape::Letters, panel);
+    codeKeyHeat_->setObjectName(QStringLiteral("codeKeyHeat"));
+    codeKeyHeat_->setGeometry(kChartPlace.left(), kChartPlace.top() + 10, kChartPlace.width(), 110);
+    keyMisses_ = new QLabel(panel);
+    keyMisses_->setObjectName(QStringLiteral("keyMisses"));
+    keyMisses_->setWordWrap(true);
+    keyMisses_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    keyMisses_->setGeometry(kChartPlace.left() + 4, kChartPlace.top() + 156, kChartPlace.width() - 8, 140);
+    for (QWidget *keys : std::initializer_list<QWidget *>{keyHeat_, codeKeyHeat_, keyMisses_})
+        keys->hide();
 
     mistakes_ = new QTableWidget(0, 4, panel);
     mistakes_->setObjectName(QStringLiteral("mistakes"));
@@ -161,7 +176,9 @@ void HistoryWindow::showKind()
     const bool chinese = kind == "chinese" || kind == "test" || kind == "weak" || kind == "loaded";
     // 码长 only where Wubi codes were typed.
     chartFigures_->setItemText(1, chinese ? QStringLiteral("击键与码长") : QStringLiteral("击键"));
-    showChart(points, unit, chinese);
+    showKeys(kind, chinese);
+    if (chartFigures_->currentIndex() != 2)
+        showChart(points, unit, chinese);
 
     // The 20 weakest, as the weak-character drill takes them, with their codes and error rates.
     const std::vector<CharacterTally> weakest =
@@ -187,6 +204,38 @@ void HistoryWindow::showKind()
             mistakes_->setItem(row, static_cast<int>(column), item);
         }
     }
+}
+
+void HistoryWindow::showKeys(const std::string &kind, bool chinese)
+{
+    const bool shown = chartFigures_->currentIndex() == 2;
+    KeyReport report;
+    if (shown && store_ && (chinese || kind == "english")) {
+        const std::vector<CharacterTally> tallies = store_->characters({kind});
+        const std::vector<MistakeTally> mistakes = store_->mistakes(kind);
+        report = chinese ? codeKeyReport(tallies, mistakes,
+                                         [this](const GbkString &character) {
+                                             // The last of the codes the lists show, its flag left off.
+                                             QString code = codeOf_(character, false).section(u' ', -1);
+                                             if (code.endsWith(u'*'))
+                                                 code.chop(1);
+                                             return code.toStdString();
+                                         })
+                         : englishKeyReport(tallies, mistakes);
+    }
+    const bool any = !report.keys.empty();
+    keyHeat_->setVisible(any && !chinese);
+    codeKeyHeat_->setVisible(any && chinese);
+    keyMisses_->setVisible(any);
+    if (any)
+        showKeyReport(report, chinese, chinese ? *codeKeyHeat_ : *keyHeat_, *keyMisses_);
+    if (!shown)
+        return;
+    if (chart_)
+        chart_->widget()->hide();
+    noExercises_->setText(chinese || kind == "english" ? QStringLiteral("还没有这一类练习的按键记录。")
+                                                       : QStringLiteral("这一类练习不按键盘上的一个个键来统计。"));
+    noExercises_->setVisible(!any);
 }
 
 void HistoryWindow::showChart(const std::vector<ProgressRecord> &records, const QString &unit, bool chinese)

@@ -6,6 +6,7 @@
 #include "gbk.h"
 #include "history.h"
 #include "taividialog.h"
+#include "widgets/keyboardview.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -45,6 +46,8 @@ class HistoryWindow : public TaviDialog {
   private:
     void showKind(); // the chart, figures and mistakes of the kind chosen
     void showChart(const std::vector<ProgressRecord> &points, const QString &unit, bool chinese);
+    // In the chart's place: the keyboard of the kind's keys and what was pressed instead.
+    void showKeys(const std::string &kind, bool chinese);
     void exportClick();
 
     QString dataFolder_;
@@ -54,9 +57,11 @@ class HistoryWindow : public TaviDialog {
     QWidget *panel_;
     QComboBox *kind_;
     QLabel *figures_;
-    QComboBox *chartFigures_;        // which two figures the chart draws
-    ProgressChart *chart_ = nullptr; // made by the chart module when a chart is first drawn
-    QLabel *noExercises_;            // in the chart's place for a kind not practised yet
+    QComboBox *chartFigures_;              // which two figures the chart draws
+    ProgressChart *chart_ = nullptr;       // made by the chart module when a chart is first drawn
+    QLabel *noExercises_;                  // in the chart's place for a kind not practised yet
+    KeyboardView *keyHeat_, *codeKeyHeat_; // the third choice of the chart: English keys or Wubi code keys
+    QLabel *keyMisses_;
     QTableWidget *mistakes_;
     FlatToolBar *toolBar_;
 };

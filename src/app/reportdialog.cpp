@@ -204,50 +204,11 @@ void ReportDialog::showKeys(const KeyReport *keys, bool codeKeys)
 {
     const bool any =
         keys && std::any_of(keys->keys.begin(), keys->keys.end(), [](const auto &key) { return key.second.asked > 0; });
-    KeyboardView *shown = codeKeys ? codeKeyHeat_ : keyHeat_;
     keyHeat_->setVisible(any && !codeKeys);
     codeKeyHeat_->setVisible(any && codeKeys);
     keyMisses_->setVisible(any);
-    if (!any)
-        return;
-    // A key missed one time in four is as red as it gets; its figure is its error rate.
-    std::map<std::string, KeyboardView::Heat> heat;
-    QStringList spoken;
-    for (const auto &[cap, tally] : keys->keys) {
-        if (tally.errors == 0)
-            continue;
-        const int percent = static_cast<int>(std::lround(tally.errorRate() * 100));
-        heat[cap] = {std::min(1.0, tally.errorRate() * 4), QStringLiteral("%1%").arg(percent)};
-        spoken << QStringLiteral("%1 错 %2 次（%3%）").arg(QString::fromStdString(cap)).arg(tally.errors).arg(percent);
-    }
-    shown->setHeat(std::move(heat));
-    QStringList pairs;
-    for (std::size_t i = 0; i < keys->misses.size() && i < 5; ++i) {
-        const KeyMiss &m = keys->misses[i];
-        pairs << QStringLiteral("%1 → %2 %3 次")
-                     .arg(QString::fromStdString(m.wanted), QString::fromStdString(m.pressed))
-                     .arg(m.times);
-    }
-    QString said = pairs.isEmpty() ? QStringLiteral("没有按错的键。")
-                                   : QStringLiteral("按错：") + pairs.join(QStringLiteral("　"));
-    if (!codeKeys) {
-        // The slowest keys asked for often enough to tell.
-        std::vector<std::pair<double, std::string>> slow;
-        for (const auto &[cap, tally] : keys->keys)
-            if (tally.timed >= 3)
-                slow.push_back({tally.meanMs(), cap});
-        std::sort(slow.rbegin(), slow.rend());
-        QStringList slowest;
-        for (std::size_t i = 0; i < slow.size() && i < 3; ++i)
-            slowest << QStringLiteral("%1 %2 秒")
-                           .arg(QString::fromStdString(slow[i].second))
-                           .arg(slow[i].first / 1000, 0, 'f', 2);
-        if (!slowest.isEmpty())
-            said += QStringLiteral("\n最慢：") + slowest.join(QStringLiteral("　"));
-    }
-    keyMisses_->setText(said);
-    shown->setAccessibleName((codeKeys ? QStringLiteral("编码按错的键：") : QStringLiteral("各键错误率：")) +
-                             (spoken.isEmpty() ? QStringLiteral("无") : spoken.join(QStringLiteral("，"))));
+    if (any)
+        showKeyReport(*keys, codeKeys, codeKeys ? *codeKeyHeat_ : *keyHeat_, *keyMisses_);
 }
 
 void ReportDialog::keyPressEvent(QKeyEvent *event)

@@ -615,6 +615,18 @@ std::vector<CharacterTally> HistoryStore::characters(const std::vector<std::stri
     return tallies;
 }
 
+std::vector<MistakeTally> HistoryStore::mistakes(const std::string &kind) const
+{
+    std::vector<MistakeTally> all;
+    Statement rows(db_,
+                   "SELECT expected, typed, SUM(times) FROM mistake JOIN exercise ON exercise.id = mistake.exercise"
+                   " WHERE kind = ? GROUP BY expected, typed ORDER BY MIN(mistake.rowid)");
+    rows.bind(1, kind);
+    while (rows.step() == SQLITE_ROW)
+        all.push_back({utf8ToGbk(rows.text(0)), utf8ToGbk(rows.text(1)), static_cast<int>(rows.integer(2))});
+    return all;
+}
+
 HistoryStore::Saved HistoryStore::change(const std::function<int(std::string &message)> &statement, std::string *error)
 {
     if (readOnly_) // a store that may be written has every table

@@ -80,6 +80,8 @@ class HistoryStore {
     // The tallies of the exercises of these kinds, summed per character, in the order the
     // characters first came.
     std::vector<CharacterTally> characters(const std::vector<std::string> &kinds) const;
+    // Every way a character of this kind was mistyped, summed, in the order first kept.
+    std::vector<MistakeTally> mistakes(const std::string &kind) const;
 
     // A new text to practise; its id is set.
     Saved addLoadedText(LoadedTextRecord &text, std::string *error = nullptr);

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "widgets/keyboardview.h"
+
 #include "historystore.h"
 #include "historywindow.h"
 #include "platform/fonts.h"
@@ -296,6 +298,52 @@ TEST_F(HistoryWithKeys, TheChartDrawsTheKeysFiguresOfTheExercisesThatHaveThem)
     EXPECT_EQ(figures->currentText(), QStringLiteral("击键"));
     EXPECT_FALSE(window.findChild<QChartView *>("chart")->isVisible());
     EXPECT_TRUE(window.findChild<QLabel *>("noExercises")->text().contains(QStringLiteral("没有按键的记录")));
+    window.close();
+}
+
+// Over every exercise of a kind: the English keys missed, or the keys of the Wubi codes,
+// with the keys pressed instead, most often first.
+class HistoryOfKeys : public History {
+  protected:
+    void prepareAppdir() override
+    {
+        History::prepareAppdir();
+        QDir().mkpath(appdir() + "/data-home/TaviType");
+        const auto opened = HistoryStore::open(QFile::encodeName(historyFile()).toStdString());
+        ExerciseRecord english{1'770'000'000, "english", "ywcj.tav", 60, 100, 95, 5, 95, {}, {}, {}};
+        english.characters = {{"f", 40, 7}, {"g", 30, 2}, {"a", 30, 0}};
+        english.mistakes = {{"f", "g", 5}, {"g", "h", 2}, {"f", "d", 2}};
+        ExerciseRecord again = english;
+        again.started += 600;
+        again.mistakes = {{"f", "g", 7}};
+        ExerciseRecord chinese{1'770'000'000, "chinese", "Gpz.tav", 60, 30, 27, 3, 30, {}, {}, {}};
+        chinese.characters = {{toGbk(QStringLiteral("中")), 20, 3}, {toGbk(QStringLiteral("国")), 10, 0}};
+        chinese.mistakes = {{toGbk(QStringLiteral("中")), toGbk(QStringLiteral("人")), 3}}; // khk for w
+        for (const ExerciseRecord &e : {english, again, chinese})
+            ASSERT_EQ(opened.store->add(e), HistoryStore::Saved::Yes);
+    }
+};
+
+TEST_F(HistoryOfKeys, TheKeyboardShowsEachKindsKeysMissedAndWhatWasPressedInstead)
+{
+    HistoryWindow &window = openHistory();
+    window.findChild<QComboBox *>("chartFigures")->setCurrentIndex(2);
+    const auto *codeKeys = window.findChild<KeyboardView *>("codeKeyHeat");
+    EXPECT_FALSE(codeKeys->isHidden());
+    EXPECT_EQ(codeKeys->accessibleName(), QStringLiteral("编码按错的键：K 错 3 次（8%）")); // 2 K in khk, 20 tries
+    EXPECT_EQ(window.findChild<QLabel *>("keyMisses")->text(), QStringLiteral("按错：K → W 3 次"));
+
+    window.findChild<QComboBox *>("kind")->setCurrentIndex(4); // English
+    const auto *keys = window.findChild<KeyboardView *>("keyHeat");
+    EXPECT_FALSE(keys->isHidden());
+    EXPECT_TRUE(codeKeys->isHidden());
+    EXPECT_TRUE(window.findChild<QLabel *>("keyMisses")
+                    ->text()
+                    .startsWith(QStringLiteral("按错：F → G 12 次　G → H 2 次　F → D 2 次")))
+        << window.findChild<QLabel *>("keyMisses")->text().toStdString();
+    window.findChild<QComboBox *>("kind")->setCurrentIndex(5); // the word drill: no keys
+    EXPECT_TRUE(keys->isHidden());
+    EXPECT_TRUE(window.findChild<QLabel *>("noExercises")->isVisibleTo(&window));
     window.close();
 }
 

@@ -4,6 +4,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace tavi {
 
@@ -160,6 +163,47 @@ void KeyboardView::paintEvent(QPaintEvent *event)
                              QPointF(box.center().x() + unit * 0.12, box.bottom() - unit * 0.14));
         }
     }
+}
+
+void showKeyReport(const KeyReport &report, bool codeKeys, KeyboardView &keyboard, QLabel &misses)
+{
+    std::map<std::string, KeyboardView::Heat> heat;
+    QStringList spoken;
+    for (const auto &[cap, tally] : report.keys) {
+        if (tally.errors == 0)
+            continue;
+        const int percent = static_cast<int>(std::lround(tally.errorRate() * 100));
+        heat[cap] = {std::min(1.0, tally.errorRate() * 4), QStringLiteral("%1%").arg(percent)};
+        spoken << QStringLiteral("%1 错 %2 次（%3%）").arg(QString::fromStdString(cap)).arg(tally.errors).arg(percent);
+    }
+    keyboard.setHeat(std::move(heat));
+    QStringList pairs;
+    for (std::size_t i = 0; i < report.misses.size() && i < 5; ++i) {
+        const KeyMiss &m = report.misses[i];
+        pairs << QStringLiteral("%1 → %2 %3 次")
+                     .arg(QString::fromStdString(m.wanted), QString::fromStdString(m.pressed))
+                     .arg(m.times);
+    }
+    QString said = pairs.isEmpty() ? QStringLiteral("没有按错的键。")
+                                   : QStringLiteral("按错：") + pairs.join(QStringLiteral("　"));
+    if (!codeKeys) {
+        // The slowest keys asked for often enough to tell.
+        std::vector<std::pair<double, std::string>> slow;
+        for (const auto &[cap, tally] : report.keys)
+            if (tally.timed >= 3)
+                slow.push_back({tally.meanMs(), cap});
+        std::sort(slow.rbegin(), slow.rend());
+        QStringList slowest;
+        for (std::size_t i = 0; i < slow.size() && i < 3; ++i)
+            slowest << QStringLiteral("%1 %2 秒")
+                           .arg(QString::fromStdString(slow[i].second))
+                           .arg(slow[i].first / 1000, 0, 'f', 2);
+        if (!slowest.isEmpty())
+            said += QStringLiteral("\n最慢：") + slowest.join(QStringLiteral("　"));
+    }
+    misses.setText(said);
+    keyboard.setAccessibleName((codeKeys ? QStringLiteral("编码按错的键：") : QStringLiteral("各键错误率：")) +
+                               (spoken.isEmpty() ? QStringLiteral("无") : spoken.join(QStringLiteral("，"))));
 }
 
 } // namespace tavi

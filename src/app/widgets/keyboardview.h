@@ -8,6 +8,7 @@
 #include "keyboard.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QWidget>
 #include <map>
 
@@ -51,6 +52,11 @@ class KeyboardView : public QWidget {
     std::map<int, QColor> lit_;
     std::map<std::string, Heat> heat_;
 };
+
+// A key report on a keyboard: each key shaded by its error rate (a key missed one time in
+// four as red as it gets) with the rate on it, and under it the keys pressed instead, most
+// often first, and for English the slowest keys; a screen reader hears the keys missed.
+void showKeyReport(const KeyReport &report, bool codeKeys, KeyboardView &keyboard, QLabel &misses);
 
 // The colour of each finger's keys: the little fingers red, ring orange, middle yellow,
 // index green on the left and blue, violet, pink, teal on the right; the thumbs grey.
