@@ -148,6 +148,29 @@ void KeystrokeThroughTheWindow(benchmark::State &state)
 }
 BENCHMARK(KeystrokeThroughTheWindow)->Iterations(3000);
 
+// An English key through the window: the row, its judgement, and the keyboard's lights
+// moved from the key just typed to the next (only those keys repainted, offscreen).
+void EnglishKeystrokeThroughTheWindow(benchmark::State &state)
+{
+    Program program;
+    chooseMenu(program.form, 2, "englishArticleEntry");
+    std::vector<double> micros;
+    for (auto _ : state) {
+        auto *row = qobject_cast<RowEdit *>(program.form.focusWidget());
+        const int rowNumber = row->objectName().mid(int(std::strlen("englishRow"))).toInt();
+        auto *model = program.form.findChild<GbkLabel *>(QStringLiteral("modelLine%1").arg(rowNumber));
+        const GbkString line = model->caption();
+        const char key = line[static_cast<std::size_t>(std::min<int>(row->cursorPosition(), int(line.size()) - 1))];
+        const auto start = Clock::now();
+        QTest::keyClick(row, key);
+        QCoreApplication::processEvents(); // the repaint of the keys that changed
+        const auto end = Clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    reportPercentiles(state, micros);
+}
+BENCHMARK(EnglishKeystrokeThroughTheWindow)->Iterations(3000);
+
 void DrillStart(benchmark::State &state)
 {
     Program program;

@@ -143,7 +143,7 @@ void ReportDialog::layOut()
     }
     const int newsTop = heatTop;
     const int newsHeight = pathNews_->text().isEmpty() ? 0 : pathNews_->heightForWidth(kWidth - 38) + 6;
-    setFixedSize(kWidth, newsTop + newsHeight + 30);
+    setFixedSize(kWidth, newsTop + newsHeight + 34);
     move(centredOverOwner(size()));
     titleStrip()->setGeometry(0, 0, width(), kTitleHeight);
     panel_->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight);

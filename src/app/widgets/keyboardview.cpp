@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -35,16 +36,21 @@ bool isLetter(const KeyPlace &key)
 QColor fingerColour(Finger finger)
 {
     static const QColor kColours[]{{244, 162, 154}, {247, 196, 127}, {242, 230, 138}, {155, 216, 155}, {150, 200, 240},
-                                   {196, 178, 240}, {240, 178, 220}, {150, 222, 206}, {200, 200, 200}};
+                                   {196, 178, 240}, {240, 178, 220}, {150, 222, 206}, {214, 190, 150}};
     return kColours[static_cast<int>(finger)];
 }
 
-KeyboardView::KeyboardView(Shape shape, QWidget *parent) : QWidget(parent), shape_(shape) {}
+KeyboardView::KeyboardView(Shape shape, QWidget *parent) : QWidget(parent), shape_(shape)
+{
+    // It paints all of itself: what lies under it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void KeyboardView::setKeyNotes(std::map<std::string, QString> notes, bool zoneCodes)
 {
     notes_ = std::move(notes);
     zoneCodes_ = zoneCodes;
+    ++looks_;
     update();
 }
 
@@ -66,6 +72,7 @@ void KeyboardView::setLit(const std::map<int, QColor> &lit)
 void KeyboardView::setHeat(std::map<std::string, Heat> heat)
 {
     heat_ = std::move(heat);
+    ++looks_;
     update();
 }
 
@@ -103,65 +110,88 @@ QColor KeyboardView::faceOf(int key) const
     return place.home && shape_ == Shape::Full ? kHomeFace : kFace;
 }
 
+void KeyboardView::paintKey(QPainter &painter, int key, const QRectF &box) const
+{
+    const KeyPlace &place = usKeyboard()[static_cast<std::size_t>(key)];
+    // A lit key is edged in the deep blue, so that it shows whatever its colour.
+    painter.setPen(lit_.contains(key) ? QPen(kDeepBlue, 2) : QPen(kEdge, 1));
+    painter.setBrush(faceOf(key));
+    painter.drawRoundedRect(box, 3, 3);
+    const QString cap = QString::fromStdString(place.name);
+    const auto note = notes_.find(place.name);
+    if (note != notes_.end()) {
+        // The radicals fill the key, as large as lets them all show (N has ten).
+        const QRectF room = box.adjusted(3, 2, -3, -box.height() * 0.32);
+        constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
+        int size = std::max(8, static_cast<int>(box.height() * 0.22));
+        while (size > 7 &&
+               QFontMetricsF(fonts::cjk(size)).boundingRect(room, kFlags, note->second).height() > room.height())
+            --size;
+        painter.setPen(QColor(200, 36, 36));
+        painter.setFont(fonts::cjk(size));
+        painter.drawText(room, kFlags, note->second);
+    }
+    const auto heat = heat_.find(place.name);
+    const bool small = note != notes_.end() || (heat != heat_.end() && !heat->second.figure.isEmpty());
+    painter.setPen(small ? kDeepBlue : kInk);
+    const int capSize = std::max(7, static_cast<int>(box.height() * (small ? 0.24 : cap.size() > 1 ? 0.28 : 0.42)));
+    painter.setFont(fonts::latin(capSize, small));
+    if (note != notes_.end()) {
+        const QString code =
+            zoneCodes_ && kZoneCodes.contains(static_cast<char>(cap[0].toLower().toLatin1()))
+                ? QString::fromLatin1(kZoneCodes.at(static_cast<char>(cap[0].toLower().toLatin1()))) + u' ' + cap
+                : cap;
+        painter.drawText(box.adjusted(3, 0, -3, -2), Qt::AlignRight | Qt::AlignBottom, code);
+    } else if (heat != heat_.end() && !heat->second.figure.isEmpty()) {
+        painter.drawText(box.adjusted(2, 1, -2, 0), Qt::AlignLeft | Qt::AlignTop, cap);
+        painter.setFont(fonts::latin(std::max(7, static_cast<int>(box.height() * 0.26))));
+        painter.setPen(kInk);
+        painter.drawText(box.adjusted(1, 0, -1, -1), Qt::AlignHCenter | Qt::AlignBottom, heat->second.figure);
+    } else if (notes_.empty()) { // a key map leaves a key without radicals (Z) blank
+        painter.drawText(box, Qt::AlignCenter, cap == QLatin1String("Space") ? QString() : cap);
+    }
+    if (shape_ == Shape::Full && (cap == QLatin1String("F") || cap == QLatin1String("J"))) {
+        // The bumps the index fingers find.
+        const qreal unit = box.height();
+        painter.setPen(kInk);
+        painter.drawLine(QPointF(box.center().x() - unit * 0.12, box.bottom() - unit * 0.14),
+                         QPointF(box.center().x() + unit * 0.12, box.bottom() - unit * 0.14));
+    }
+}
+
 void KeyboardView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRegion(event->region());
     painter.fillRect(rect(), kFrame);
-    const std::vector<KeyPlace> &keys = usKeyboard();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const int key = static_cast<int>(i);
+    const qreal ratio = devicePixelRatioF();
+    for (int key = 0; key < static_cast<int>(usKeyboard().size()); ++key) {
         if (!shows(key))
             continue;
         const QRectF box = keyRect(key);
-        if (!event->region().intersects(box.toAlignedRect().adjusted(-1, -1, 1, 1)))
+        const QRect cell = box.toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (!event->region().intersects(cell))
             continue;
-        const KeyPlace &place = keys[i];
-        // A lit key is edged in the deep blue, so that it shows whatever its colour.
-        painter.setPen(lit_.contains(key) ? QPen(kDeepBlue, 2) : QPen(kEdge, 1));
-        painter.setBrush(faceOf(key));
-        painter.drawRoundedRect(box, 3, 3);
-        const QString cap = QString::fromStdString(place.name);
-        const auto note = notes_.find(place.name);
-        if (note != notes_.end()) {
-            // The radicals fill the key, as large as lets them all show (N has ten).
-            const QRectF room = box.adjusted(3, 2, -3, -box.height() * 0.32);
-            constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
-            int size = std::max(8, static_cast<int>(box.height() * 0.22));
-            while (size > 7 &&
-                   QFontMetricsF(fonts::cjk(size)).boundingRect(room, kFlags, note->second).height() > room.height())
-                --size;
-            painter.setPen(QColor(200, 36, 36));
-            painter.setFont(fonts::cjk(size));
-            painter.drawText(room, kFlags, note->second);
+        // Each key as it looks now is drawn once and kept: lighting a key then costs a copy.
+        const QString id = QStringLiteral("tavi-key-%1-%2-%3-%4-%5-%6x%7")
+                               .arg(reinterpret_cast<quintptr>(this))
+                               .arg(looks_)
+                               .arg(key)
+                               .arg(faceOf(key).rgba())
+                               .arg(lit_.contains(key))
+                               .arg(cell.width())
+                               .arg(cell.height());
+        QPixmap drawn;
+        if (!QPixmapCache::find(id, &drawn)) {
+            drawn = QPixmap(cell.size() * ratio);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(kFrame);
+            QPainter onKey(&drawn);
+            onKey.setRenderHint(QPainter::Antialiasing);
+            onKey.translate(-cell.topLeft());
+            paintKey(onKey, key, box);
+            QPixmapCache::insert(id, drawn);
         }
-        const auto heat = heat_.find(place.name);
-        const bool small = note != notes_.end() || (heat != heat_.end() && !heat->second.figure.isEmpty());
-        painter.setPen(small ? kDeepBlue : kInk);
-        const int capSize = std::max(7, static_cast<int>(box.height() * (small ? 0.24 : cap.size() > 1 ? 0.28 : 0.42)));
-        painter.setFont(fonts::latin(capSize, small));
-        if (note != notes_.end()) {
-            const QString code =
-                zoneCodes_ && kZoneCodes.contains(static_cast<char>(cap[0].toLower().toLatin1()))
-                    ? QString::fromLatin1(kZoneCodes.at(static_cast<char>(cap[0].toLower().toLatin1()))) + u' ' + cap
-                    : cap;
-            painter.drawText(box.adjusted(3, 0, -3, -2), Qt::AlignRight | Qt::AlignBottom, code);
-        } else if (heat != heat_.end() && !heat->second.figure.isEmpty()) {
-            painter.drawText(box.adjusted(2, 1, -2, 0), Qt::AlignLeft | Qt::AlignTop, cap);
-            painter.setFont(fonts::latin(std::max(7, static_cast<int>(box.height() * 0.26))));
-            painter.setPen(kInk);
-            painter.drawText(box.adjusted(1, 0, -1, -1), Qt::AlignHCenter | Qt::AlignBottom, heat->second.figure);
-        } else if (notes_.empty()) { // a key map leaves a key without radicals (Z) blank
-            painter.drawText(box, Qt::AlignCenter, cap == QLatin1String("Space") ? QString() : cap);
-        }
-        if (shape_ == Shape::Full && (cap == QLatin1String("F") || cap == QLatin1String("J"))) {
-            // The bumps the index fingers find.
-            const qreal unit = box.height();
-            painter.setPen(kInk);
-            painter.drawLine(QPointF(box.center().x() - unit * 0.12, box.bottom() - unit * 0.14),
-                             QPointF(box.center().x() + unit * 0.12, box.bottom() - unit * 0.14));
-        }
+        painter.drawPixmap(cell.topLeft(), drawn);
     }
 }
 

@@ -45,12 +45,14 @@ class KeyboardView : public QWidget {
   private:
     bool shows(int key) const;
     QColor faceOf(int key) const;
+    void paintKey(QPainter &painter, int key, const QRectF &box) const;
 
     Shape shape_;
     std::map<std::string, QString> notes_;
     bool zoneCodes_ = false;
     std::map<int, QColor> lit_;
     std::map<std::string, Heat> heat_;
+    int looks_ = 0; // counts the changes of the notes and heat: the keys' pictures kept before are old
 };
 
 // A key report on a keyboard: each key shaded by its error rate (a key missed one time in
@@ -59,7 +61,7 @@ class KeyboardView : public QWidget {
 void showKeyReport(const KeyReport &report, bool codeKeys, KeyboardView &keyboard, QLabel &misses);
 
 // The colour of each finger's keys: the little fingers red, ring orange, middle yellow,
-// index green on the left and blue, violet, pink, teal on the right; the thumbs grey.
+// index green on the left and blue, violet, pink, teal on the right; the thumbs tan.
 QColor fingerColour(Finger finger);
 
 } // namespace tavi
