@@ -139,11 +139,11 @@ void ReportDialog::layOut()
         heatTop += heat->height() + 2;
         const int missesHeight = keyMisses_->heightForWidth(kWidth - 56);
         keyMisses_->setGeometry(28, heatTop, kWidth - 56, missesHeight);
-        heatTop += missesHeight + 6;
+        heatTop += missesHeight + 10;
     }
     const int newsTop = heatTop;
     const int newsHeight = pathNews_->text().isEmpty() ? 0 : pathNews_->heightForWidth(kWidth - 38) + 6;
-    setFixedSize(kWidth, newsTop + newsHeight + 34);
+    setFixedSize(kWidth, newsTop + newsHeight + 30);
     move(centredOverOwner(size()));
     titleStrip()->setGeometry(0, 0, width(), kTitleHeight);
     panel_->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight);
