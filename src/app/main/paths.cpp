@@ -174,7 +174,9 @@ void MainWindow::keepItemRecords(const ExerciseRun &run, const Exercise &finishe
     const std::string track = trackOfKind(kindName(run.kind));
     if (track.empty())
         return;
-    const std::shared_ptr<HistoryStore> store = history();
+    // The history as keeping the exercise left it: asked again, a busy or missing one would
+    // be reported a second time.
+    const std::shared_ptr<HistoryStore> store = history_;
     ItemRecords records = store ? store->itemRecords(track) : ItemRecords{};
     if (!store && run.pathDrill)
         records = pathRun_->path.tracks()[track]; // no history: the path goes on in memory
@@ -198,7 +200,7 @@ QString MainWindow::pathDrillEnded(std::int64_t startedAt)
     LearningPath &path = pathRun_->path;
     const bool english = pathRun_->kind == PathKind::English;
     const PathAdvance step = path.advance(pathRun_->learnedBefore);
-    const std::shared_ptr<HistoryStore> store = history();
+    const std::shared_ptr<HistoryStore> store = history_; // as keeping the exercise left it
     std::string error;
     if (store && store->keepPathDrill(pathName(english), {path.unlocked(), path.targetMs()}, startedAt, path.progress(),
                                       &error) != HistoryStore::Saved::Yes)
