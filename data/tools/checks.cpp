@@ -2,6 +2,7 @@
 
 #include "gbk.h"
 #include "gbkcheck.h"
+#include "settings.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -201,14 +202,15 @@ Problems checkSettingsFile(std::string_view bytes)
 {
     Problems problems;
     const std::vector<std::string_view> lines = crLfLines(bytes, problems);
-    if (lines.size() != 11) {
-        report(problems, std::to_string(lines.size()) + " lines, not 11");
+    constexpr auto kLines = static_cast<std::size_t>(kSettingLines);
+    if (lines.size() != kLines) {
+        report(problems, std::to_string(lines.size()) + " lines, not " + std::to_string(kLines));
         return problems;
     }
     for (std::size_t i = 0; i < 3; ++i)
         if (lines[i].empty() || lines[i].find_first_not_of("0123456789") != std::string_view::npos)
             report(problems, "line " + std::to_string(i) + " is not a whole number");
-    for (std::size_t i = 3; i < 11; ++i)
+    for (std::size_t i = 3; i < kLines; ++i)
         if (lines[i] != "true" && lines[i] != "false")
             report(problems, "line " + std::to_string(i) + " is not true or false");
     return problems;

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kTitleHeight = 34;
 constexpr int kLongestLimit = 999;
+constexpr QSize kSize(526, 390);
 
 } // namespace
 
@@ -30,7 +31,7 @@ SettingsDialog::SettingsDialog(QWidget &owner, QString settingsPath)
     setObjectName(QStringLiteral("settingsDialog"));
     auto *panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setGeometry(0, kTitleHeight, 526, 320 - kTitleHeight - kFootBarHeight);
+    panel->setGeometry(0, kTitleHeight, kSize.width(), kSize.height() - kTitleHeight - kFootBarHeight);
 
     QGroupBox *limitsBox = groupBox(QStringLiteral("练习时间："), QRect(8, 4, 510, 64), panel);
     const std::array<std::pair<const char *, const char *>, 3> limits{
@@ -69,10 +70,18 @@ SettingsDialog::SettingsDialog(QWidget &owner, QString settingsPath)
     switches_[7]->setObjectName(QStringLiteral("menuShortcut"));
     switches_[7]->setGeometry(244, 30, 240, 24);
 
-    keepControlsPlain({limitsBox, musicBox, shortcutBox}, colours::windowText());
+    QGroupBox *keyboardBox = groupBox(QStringLiteral("键盘提示："), QRect(8, 248, 510, 64), panel);
+    switches_[8] = new QCheckBox(QStringLiteral("在键盘上亮出下一个键"), keyboardBox);
+    switches_[8]->setObjectName(QStringLiteral("nextKeyLit"));
+    switches_[8]->setGeometry(16, 30, 220, 24);
+    switches_[9] = new QCheckBox(QStringLiteral("字根练习时先亮出字根所在的键"), keyboardBox);
+    switches_[9]->setObjectName(QStringLiteral("radicalKeyLit"));
+    switches_[9]->setGeometry(244, 30, 260, 24);
+
+    keepControlsPlain({limitsBox, musicBox, shortcutBox, keyboardBox}, colours::windowText());
 
     const std::vector<GlyphButton *> buttons =
-        addFootBar({526, 320},
+        addFootBar(kSize,
                    {{QStringLiteral("确定"), pictures::Glyph::Confirm, "ok"},
                     {QStringLiteral("取消"), pictures::Glyph::Cancel, "cancel"},
                     {QStringLiteral("恢复系统默认值"), pictures::Glyph::None, "defaults"}},
@@ -92,7 +101,7 @@ void SettingsDialog::edit(const Settings &current)
 
 void SettingsDialog::layOut()
 {
-    setFixedSize(526, 320);
+    setFixedSize(kSize);
     move(centredOverOwner(size(), 10));
     titleStrip()->setGeometry(0, 0, width(), kTitleHeight);
     closeButton()->setGeometry(494, 5, 17, 14);
@@ -104,7 +113,7 @@ void SettingsDialog::showSettings(const Settings &settings)
     limits_[1]->setText(QString::number(settings.testMinutes));
     limits_[2]->setText(QString::number(settings.wordMinutes));
     Settings shown = settings;
-    const std::array<bool *, 8> switches = switchesInFileOrder(shown);
+    const std::array<bool *, kSwitches> switches = switchesInFileOrder(shown);
     for (std::size_t k = 0; k < switches_.size(); ++k)
         switches_[k]->setChecked(*switches[k]);
 }
@@ -128,7 +137,7 @@ void SettingsDialog::save()
         }
         *minutesOf[i] = *minutes;
     }
-    const std::array<bool *, 8> switches = switchesInFileOrder(settings);
+    const std::array<bool *, kSwitches> switches = switchesInFileOrder(settings);
     for (std::size_t k = 0; k < switches_.size(); ++k)
         *switches[k] = switches_[k]->isChecked();
 

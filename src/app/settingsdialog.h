@@ -32,8 +32,8 @@ class SettingsDialog : public TaviDialog {
     void save();                                 // 确定: check, write, close
 
     QString settingsPath_;
-    std::array<QLineEdit *, 3> limits_{};   // practice, test, words: minutes
-    std::array<QCheckBox *, 8> switches_{}; // in the file's order; the key sound stays hidden
+    std::array<QLineEdit *, 3> limits_{};           // practice, test, words: minutes
+    std::array<QCheckBox *, kSwitches> switches_{}; // in the file's order; the key sound stays hidden
 };
 
 } // namespace tavi

@@ -45,15 +45,30 @@ std::size_t letters(std::string_view code)
     return code.size() - (code.ends_with('*') ? 1 : 0);
 }
 
+std::string lettersOf(std::string_view code)
+{
+    std::string out;
+    for (const char c : code)
+        if (c >= 'a' && c <= 'z')
+            out += c;
+    return out;
+}
+
 GbkString shownCode(std::string_view code)
 {
     return code.ends_with('*') ? GbkString(code.substr(0, code.size() - 1)) + kSharedMark : GbkString(code);
 }
 
-GbkString characterLine(const HintTables &tables, std::string_view character, int drillCodeLength)
+// The character's line of the hint, with its codes as letters alone.
+struct CharacterCodes {
+    GbkString line;
+    std::vector<std::string> codes; // the one the line leads with first
+};
+
+CharacterCodes characterLine(const HintTables &tables, std::string_view character, int drillCodeLength)
 {
     if (const std::string_view key = punctuationKey(character, tables.engine); !key.empty())
-        return GbkString(character) + " " + GbkString(key);
+        return {GbkString(character) + " " + GbkString(key), {}};
     if (tables.shortCodes != nullptr) {
         if (const auto line = entryAfter(*tables.shortCodes, character)) {
             const std::vector<std::string_view> codes = codesOf(*line);
@@ -67,7 +82,11 @@ GbkString characterLine(const HintTables &tables, std::string_view character, in
                 GbkString shown = GbkString(character) + " " + shownCode(first);
                 if (codes.back() != first)
                     shown += kBetweenCodes + shownCode(codes.back());
-                return shown;
+                std::vector<std::string> typed{lettersOf(first)};
+                for (const std::string_view code : codes)
+                    if (code != first)
+                        typed.push_back(lettersOf(code));
+                return {shown, typed};
             }
         }
     }
@@ -75,8 +94,9 @@ GbkString characterLine(const HintTables &tables, std::string_view character, in
     if (tables.byCharacters[0] != nullptr) {
         if (const auto rest = entryAfter(*tables.byCharacters[0], character)) {
             const std::size_t code = rest->find_first_not_of(' ');
-            if (code != std::string_view::npos)
-                return GbkString(character) + " " + GbkString(rest->substr(code));
+            if (code != std::string_view::npos) {
+                return {GbkString(character) + " " + GbkString(rest->substr(code)), {lettersOf(rest->substr(code))}};
+            }
         }
     }
     return {};
@@ -98,7 +118,10 @@ CodeHint lookUpHint(const HintTables &tables, std::string_view text, int drillCo
     CodeHint hint;
     if (text.size() < 2)
         return hint;
-    hint.character = characterLine(tables, text.substr(0, 2), drillCodeLength);
+    CharacterCodes character = characterLine(tables, text.substr(0, 2), drillCodeLength);
+    hint.character = std::move(character.line);
+    hint.codes = std::move(character.codes);
+    std::string phraseCode; // the longest phrase's
     for (int characters = 2; characters <= 4; ++characters) {
         const CodeTable *table = tables.byCharacters[static_cast<std::size_t>(characters - 1)];
         const std::size_t length = 2 * static_cast<std::size_t>(characters);
@@ -108,8 +131,11 @@ CodeHint lookUpHint(const HintTables &tables, std::string_view text, int drillCo
         if (const auto code = entryAfter(*table, key)) {
             hint.phrases[static_cast<std::size_t>(characters - 2)] = GbkString(key) + " " + shownCode(*code);
             hint.longestFound = characters;
+            phraseCode = lettersOf(*code);
         }
     }
+    if (!hint.codes.empty() && !phraseCode.empty())
+        hint.codes.push_back(phraseCode);
     return hint;
 }
 

@@ -8,6 +8,8 @@
 #include "inputengine.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace tavi {
 
@@ -21,6 +23,10 @@ struct CodeHint {
     GbkString character;              // "的 r · rqyy", "，  ,"; "" when the character has no code
     std::array<GbkString, 3> phrases; // "中国 khlg" from the tables of two, three and four characters
     int longestFound = 0;             // 2, 3 or 4: the table of the longest phrase found; 0: none
+    // The codes as letters alone, for the key caps: the one the character's line leads with,
+    // the character's others shortest first, then the longest phrase's. A punctuation mark
+    // has none: its keys are no letters.
+    std::vector<std::string> codes;
 };
 
 // The model text from the caret on: from the character boundary at or after the caret's

@@ -75,6 +75,9 @@ class KeyCounter {
     void rowSet(int row, std::string_view text);
 
     const KeyCounts &counts() const { return counts_; }
+    // The letters of the code under way as the releases have counted them so far, less
+    // those Backspace took away; 0 when no code is under way.
+    int codeLetters() const { return codeLetters_; }
 
   private:
     // One key or one commit, and the characters it put into a row.

@@ -79,6 +79,23 @@ int findRadical(const std::array<GbkString, 150> &table, std::string_view radica
     return -1;
 }
 
+std::map<char, GbkString> radicalsByKey(const std::array<GbkString, 150> &table)
+{
+    std::map<char, GbkString> onKeys;
+    for (const GbkString &entry : table) {
+        if (entry.empty())
+            continue;
+        GbkString &radicals = onKeys[entry[0]];
+        const GbkString radical = radicalOf(entry);
+        bool seen = false;
+        for (std::size_t at = 0; at + 1 < radicals.size() && !seen; at += 2)
+            seen = radicals.compare(at, 2, radical) == 0;
+        if (!seen)
+            radicals += radical;
+    }
+    return onKeys;
+}
+
 GbkString drawRadicalRow(const std::array<GbkString, 150> &table, Random &random)
 {
     GbkString row;

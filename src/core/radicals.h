@@ -8,6 +8,7 @@
 #include "typing.h"
 
 #include <array>
+#include <map>
 
 namespace tavi {
 
@@ -32,6 +33,9 @@ inline GbkString radicalHintOf(const GbkString &entry)
 
 // The first entry whose radical is `radical`, or -1.
 int findRadical(const std::array<GbkString, 150> &table, std::string_view radical);
+
+// Each key's radicals, in the table's order, each once: 'g' → 王一五戋… (GBK).
+std::map<char, GbkString> radicalsByKey(const std::array<GbkString, 150> &table);
 
 // A row of 27 radicals drawn at random, independently, from the whole table.
 GbkString drawRadicalRow(const std::array<GbkString, 150> &table, Random &random);

@@ -3,11 +3,15 @@
 #include "rtf.h"
 #include "textstore.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tavi {
 
-std::array<GbkString, kSettingLines> settingLines(std::string_view text)
+namespace {
+
+// The lines the text has, at most kSettingLines, each cut to its first kLongestSettingLine bytes.
+std::vector<GbkString> linesOf(std::string_view text)
 {
     std::vector<GbkString> found;
     if (looksLikeRtf(text)) {
@@ -18,9 +22,20 @@ std::array<GbkString, kSettingLines> settingLines(std::string_view text)
         for (int i = 0; i < plain.lineCount() && i < kSettingLines; ++i)
             found.push_back(plain.line(i));
     }
+    if (found.size() > static_cast<std::size_t>(kSettingLines))
+        found.resize(kSettingLines);
+    for (GbkString &line : found)
+        line = line.substr(0, kLongestSettingLine);
+    return found;
+}
+
+} // namespace
+
+std::array<GbkString, kSettingLines> settingLines(std::string_view text)
+{
+    const std::vector<GbkString> found = linesOf(text);
     std::array<GbkString, kSettingLines> lines;
-    for (std::size_t i = 0; i < lines.size() && i < found.size(); ++i)
-        lines[i] = found[i].substr(0, kLongestSettingLine);
+    std::copy(found.begin(), found.end(), lines.begin());
     return lines;
 }
 
@@ -35,7 +50,7 @@ std::optional<int> wholeNumber(std::string_view text)
     return value;
 }
 
-std::array<bool *, 8> switchesInFileOrder(Settings &settings)
+std::array<bool *, kSwitches> switchesInFileOrder(Settings &settings)
 {
     auto &music = settings.music;
     return {&music[0],
@@ -45,7 +60,9 @@ std::array<bool *, 8> switchesInFileOrder(Settings &settings)
             &music[4],
             &settings.keySound,
             &settings.desktopShortcut,
-            &settings.menuShortcut};
+            &settings.menuShortcut,
+            &settings.nextKeyLit,
+            &settings.radicalKeyLit};
 }
 
 Settings defaultSettings()
@@ -58,18 +75,26 @@ Settings defaultSettings()
 
 SettingsReading readSettings(std::string_view text)
 {
-    const std::array<GbkString, kSettingLines> lines = settingLines(text);
+    const std::vector<GbkString> found = linesOf(text);
+    const auto lineAt = [&found](std::size_t i) { return i < found.size() ? found[i] : GbkString(); };
     Settings settings;
     std::array<int *, 3> limits{&settings.practiceMinutes, &settings.testMinutes, &settings.wordMinutes};
     for (std::size_t i = 0; i < limits.size(); ++i) {
-        const auto value = wholeNumber(lines[i]);
+        const auto value = wholeNumber(lineAt(i));
         if (!value)
             return {std::nullopt, static_cast<int>(i)};
         *limits[i] = *value;
     }
     std::size_t line = limits.size();
-    for (bool *on : switchesInFileOrder(settings))
-        *on = lines[line++] == "true";
+    for (bool *on : switchesInFileOrder(settings)) {
+        // A switch of a line every file has is off when its line is missing; one added
+        // later keeps its shipped value in a file written before it.
+        if (line >= static_cast<std::size_t>(kFirstSettingLines) && line >= found.size())
+            *on = std::string_view(kDefaultSettingLines[line]) == "true";
+        else
+            *on = lineAt(line) == "true";
+        ++line;
+    }
     return {settings, -1};
 }
 

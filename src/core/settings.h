@@ -1,6 +1,8 @@
 #pragma once
-// The settings file: eleven lines, three time limits in whole minutes then eight switches
+// The settings file: thirteen lines, three time limits in whole minutes then ten switches
 // ("true" turns one on, anything else leaves it off), kept as rich text or as plain lines.
+// The last two switches (the keyboard's) came later: a file without their lines has the
+// shipped values for them.
 
 #include "gbk.h"
 #include "settingsdefaults.h"
@@ -11,13 +13,15 @@
 
 namespace tavi {
 
-inline constexpr int kSettingLines = 11;
+inline constexpr int kSettingLines = 13;
+// The lines every settings file has had; those after them came later.
+inline constexpr int kFirstSettingLines = 11;
 inline constexpr int kLongestSettingLine = 299; // bytes; the rest of a longer line is not read
 // The most of a settings file that is read: a sound one is a few hundred bytes, so a huge
 // file (a million paragraph marks) cannot slow the start or fill the memory.
 inline constexpr std::size_t kLongestSettingsFile = 64 * 1024;
 
-// Lines 0 to 10 of a settings text, RTF or plain; a line that is not there reads as "".
+// Lines 0 to 12 of a settings text, RTF or plain; a line that is not there reads as "".
 std::array<GbkString, kSettingLines> settingLines(std::string_view text);
 
 // The whole number of a time-limit line, as the program's integer conversion reads it:
@@ -35,13 +39,16 @@ struct Settings {
     bool keySound = false;       // kept in the file, not offered
     bool desktopShortcut = false;
     bool menuShortcut = false;
+    bool nextKeyLit = false;    // the keyboard lights the next key (English, the code's caps)
+    bool radicalKeyLit = false; // the radical drill lights the key of the radical asked, before the answer
 
     bool musicFor(Music who) const { return music[static_cast<std::size_t>(who)]; }
     bool operator==(const Settings &) const = default;
 };
 
-// The eight switches in the order of their lines (3 to 10).
-std::array<bool *, 8> switchesInFileOrder(Settings &settings);
+// The ten switches in the order of their lines (3 to 12).
+inline constexpr std::size_t kSwitches = 10;
+std::array<bool *, kSwitches> switchesInFileOrder(Settings &settings);
 
 // The settings the program ships with.
 Settings defaultSettings();
@@ -54,7 +61,7 @@ struct SettingsReading {
 };
 SettingsReading readSettings(std::string_view text);
 
-// The text the settings dialog saves: the eleven lines as an RTF document, the switches
+// The text the settings dialog saves: the thirteen lines as an RTF document, the switches
 // written "true" or "false".
 std::string settingsFileText(const Settings &settings);
 

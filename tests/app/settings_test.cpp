@@ -149,8 +149,9 @@ class SettingsDialogTest : public SettingsAtStart {
     // The switches in the file's order.
     QCheckBox *switchAt(std::size_t k)
     {
-        constexpr std::array<const char *, 8> kNames{"mainMusic", "chineseMusic", "englishMusic",    "wordMusic",
-                                                     "testMusic", "keySound",     "desktopShortcut", "menuShortcut"};
+        constexpr std::array<const char *, kSwitches> kNames{
+            "mainMusic", "chineseMusic",    "englishMusic", "wordMusic",  "testMusic",
+            "keySound",  "desktopShortcut", "menuShortcut", "nextKeyLit", "radicalKeyLit"};
         return control<QCheckBox>(kNames.at(k));
     }
     void click(const char *button) { QTest::mouseClick(control(button), Qt::LeftButton); }
@@ -162,13 +163,14 @@ TEST_F(SettingsDialogTest, ShowsTheLoadedValuesOverTheMainWindow)
     open();
     EXPECT_TRUE(settingsDialog().isVisible());
     EXPECT_FALSE(settingsDialog().isModal());
-    EXPECT_EQ(settingsDialog().size(), QSize(526, 320));
-    EXPECT_EQ(settingsDialog().pos(), form().pos() + QPoint((640 - 526) / 2, (450 - 320) / 2 + 10));
+    EXPECT_EQ(settingsDialog().size(), QSize(526, 390));
+    EXPECT_EQ(settingsDialog().pos(), form().pos() + QPoint((640 - 526) / 2, (450 - 390) / 2 + 10));
     EXPECT_EQ(control("close")->geometry(), QRect(494, 5, 17, 14));
     EXPECT_EQ(limit("practiceMinutes")->text(), "12");
     EXPECT_EQ(limit("wordMinutes")->text(), "25");
-    const std::array<bool, 8> checked{true, false, true, true, false, true, false, true};
-    for (std::size_t k = 0; k < 8; ++k)
+    // The file has eleven lines: the keyboard's switches show their shipped values.
+    const std::array<bool, kSwitches> checked{true, false, true, true, false, true, false, true, true, false};
+    for (std::size_t k = 0; k < kSwitches; ++k)
         EXPECT_EQ(switchAt(k)->isChecked(), checked[k]) << k;
     EXPECT_TRUE(switchAt(5)->isHidden());
 }
@@ -178,6 +180,8 @@ TEST_F(SettingsDialogTest, OkWritesRichTextAndReadsItBack)
     open();
     limit("practiceMinutes")->setText("15");
     switchAt(1)->setChecked(true);
+    switchAt(8)->setChecked(false); // the keyboard lights nothing
+    switchAt(9)->setChecked(true);  // but the radical's key
     click("ok");
     EXPECT_FALSE(settingsDialog().isVisible());
     const QByteArray written = readFile(settingsPath());
@@ -186,7 +190,11 @@ TEST_F(SettingsDialogTest, OkWritesRichTextAndReadsItBack)
     EXPECT_EQ(lines[0], "15");
     EXPECT_EQ(lines[4], "true");
     EXPECT_EQ(lines[8], "true"); // the hidden key-sound switch kept its value
+    EXPECT_EQ(lines[11], "false");
+    EXPECT_EQ(lines[12], "true");
     EXPECT_EQ(form().settings().practiceMinutes, 15);
+    EXPECT_FALSE(form().settings().nextKeyLit);
+    EXPECT_TRUE(form().settings().radicalKeyLit);
     EXPECT_TRUE(form().settings().musicFor(Music::Chinese));
     EXPECT_EQ(QDir(appdir()).entryList(QDir::Files).filter("sysctr").size(), 1); // no temporary left
 }

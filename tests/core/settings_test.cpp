@@ -7,8 +7,8 @@
 namespace tavi {
 namespace {
 
-const std::array<GbkString, 11> kValues{"12",   "7",     "25",   "true",  "false", "true",
-                                        "true", "false", "true", "false", "true"};
+const std::array<GbkString, 13> kValues{"12",    "7",    "25",    "true", "false", "true", "true",
+                                        "false", "true", "false", "true", "false", "true"};
 
 // The same values as settings.
 Settings valuesRead()
@@ -21,14 +21,17 @@ Settings valuesRead()
     settings.keySound = true;
     settings.desktopShortcut = false;
     settings.menuShortcut = true;
+    settings.nextKeyLit = false;
+    settings.radicalKeyLit = true;
     return settings;
 }
 
-std::string plain(const std::array<GbkString, 11> &lines)
+// The first `count` lines of `lines` as plain text.
+std::string plain(const std::array<GbkString, 13> &lines, std::size_t count = 13)
 {
     std::string text;
-    for (const GbkString &line : lines)
-        text += line + "\r\n";
+    for (std::size_t i = 0; i < count; ++i)
+        text += lines[i] + "\r\n";
     return text;
 }
 
@@ -47,13 +50,16 @@ const std::string kRichEdit = "{\\rtf1\\ansi\\ansicpg936\\deff0\\nouicompat\\def
                               "true\\par\r\n"
                               "false\\par\r\n"
                               "true\\par\r\n"
+                              "false\\par\r\n"
+                              "true\\par\r\n"
                               "}\r\n";
 
 TEST(SettingsFile, RichTextAndPlainTextGiveTheSameFields)
 {
     const std::vector<std::pair<const char *, std::string>> files{
         {"plain", plain(kValues)},
-        {"plain, LF only and no final break", "12\n7\n25\ntrue\nfalse\ntrue\ntrue\nfalse\ntrue\nfalse\ntrue"},
+        {"plain, LF only and no final break",
+         "12\n7\n25\ntrue\nfalse\ntrue\ntrue\nfalse\ntrue\nfalse\ntrue\nfalse\ntrue"},
         {"written by the dialog", settingsFileText(valuesRead())},
         {"rich-edit style", kRichEdit},
     };
@@ -65,17 +71,41 @@ TEST(SettingsFile, RichTextAndPlainTextGiveTheSameFields)
     }
 }
 
-TEST(SettingsFile, MissingLinesReadAsEmptyAndOnlyElevenCount)
+TEST(SettingsFile, MissingLinesReadAsEmptyAndOnlyThirteenCount)
 {
-    const std::array<GbkString, 11> three = settingLines("10\r\n5\r\n30\r\n");
-    for (std::size_t i = 3; i < 11; ++i)
+    const std::array<GbkString, 13> three = settingLines("10\r\n5\r\n30\r\n");
+    for (std::size_t i = 3; i < 13; ++i)
         EXPECT_EQ(three[i], "");
     EXPECT_EQ(settingLines(plain(kValues) + "extra\r\nlines\r\n"), kValues);
-    // A missing switch is off.
+    // A missing switch of the eleven lines every file has is off.
     const SettingsReading reading = readSettings("10\r\n5\r\n30\r\ntrue\r\n");
     ASSERT_TRUE(reading.settings);
     EXPECT_EQ(reading.settings->music, (std::array<bool, 5>{true, false, false, false, false}));
     EXPECT_FALSE(reading.settings->menuShortcut);
+}
+
+// A file written before the keyboard's switches has eleven lines: they keep their shipped
+// values (the next key lit, the radical's key not) instead of reading as off.
+TEST(SettingsFile, TheKeyboardSwitchesAFileLacksKeepTheirShippedValues)
+{
+    std::string richEditOfEleven = kRichEdit;
+    const std::string lastTwo = "false\\par\r\ntrue\\par\r\n}";
+    richEditOfEleven.replace(richEditOfEleven.find(lastTwo), lastTwo.size(), "}");
+    struct Case {
+        const char *what;
+        std::string text;
+        bool nextKeyLit, radicalKeyLit;
+    };
+    for (const Case &c : {Case{"eleven plain lines", plain(kValues, 11), true, false},
+                          Case{"eleven paragraphs", richEditOfEleven, true, false},
+                          Case{"twelve lines: the second switch shipped", plain(kValues, 12), false, false},
+                          Case{"thirteen lines", plain(kValues), false, true}}) {
+        const SettingsReading reading = readSettings(normaliseFileText(c.text));
+        ASSERT_TRUE(reading.settings) << c.what;
+        EXPECT_EQ(reading.settings->nextKeyLit, c.nextKeyLit) << c.what;
+        EXPECT_EQ(reading.settings->radicalKeyLit, c.radicalKeyLit) << c.what;
+        EXPECT_TRUE(reading.settings->menuShortcut) << c.what; // the eleventh line still read
+    }
 }
 
 TEST(SettingsFile, OnlyTheWordTrueTurnsASwitchOn)
@@ -128,6 +158,8 @@ TEST(SettingsFile, TheDefaultsAreTheShippedValues)
     EXPECT_FALSE(defaults.keySound);
     EXPECT_TRUE(defaults.desktopShortcut);
     EXPECT_TRUE(defaults.menuShortcut);
+    EXPECT_TRUE(defaults.nextKeyLit);
+    EXPECT_FALSE(defaults.radicalKeyLit);
 }
 
 TEST(Rtf, ReadsWhatWritersProduceAndSurvivesWhatTheyDoNot)

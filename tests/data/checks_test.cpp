@@ -71,11 +71,12 @@ TEST(WordListCheck, EachLineIsWordStarMeaningWithoutRepeats)
         EXPECT_FALSE(checkWordList(bad).empty()) << bad;
 }
 
-TEST(SettingsCheck, ElevenLinesOfNumbersThenSwitches)
+TEST(SettingsCheck, ThirteenLinesOfNumbersThenSwitches)
 {
-    const std::string good = "10\r\n5\r\n30\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\nfalse\r\ntrue\r\ntrue\r\n";
+    const std::string good =
+        "10\r\n5\r\n30\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\nfalse\r\ntrue\r\ntrue\r\ntrue\r\nfalse\r\n";
     EXPECT_TRUE(checkSettingsFile(good).empty());
-    EXPECT_FALSE(checkSettingsFile(good.substr(0, good.size() - 6)).empty()); // ten lines
+    EXPECT_FALSE(checkSettingsFile(good.substr(0, good.size() - 7)).empty()); // twelve lines
     std::string capital = good;
     capital.replace(capital.find("true"), 4, "True");
     EXPECT_FALSE(checkSettingsFile(capital).empty());

@@ -65,6 +65,8 @@ void MainWindow::begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_pt
     exercise_ = std::move(model);
     run_ = {kind, QDateTime::currentSecsSinceEpoch(), lesson ? lesson : ""};
     screen_ = screen;
+    screen->setKeyLights({settings_.nextKeyLit, settings_.radicalKeyLit});
+    makeRoomBelow(0); // until the screen asks for more
     screens_->setCurrentWidget(screen);
     screen->showStatus(gbk(status));
     screen->showClock(exercise_->clock().text());
@@ -154,6 +156,7 @@ std::unique_ptr<Exercise> MainWindow::closeExercise()
         screen_->release();
     screen_ = nullptr;
     screens_->setCurrentWidget(startScreen_);
+    makeRoomBelow(0);
     std::unique_ptr<Exercise> closed = std::move(exercise_);
     showRunningFigures();
     return closed;

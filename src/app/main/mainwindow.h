@@ -117,6 +117,9 @@ class MainWindow : public QWidget, public KeyPreview {
     // ---- Start-up and layout.
     void startUp();
     void layOut();
+    void placeChrome(); // the title strip, the screens and the status bar, to the window's size
+    // The window `pixels` taller than usual for the screen shown (0: as usual).
+    void makeRoomBelow(int pixels);
     void createChrome();
     void createScreens();
     // The screens of the exercises and the dialogs, each made the first time it is needed:
@@ -253,6 +256,7 @@ class MainWindow : public QWidget, public KeyPreview {
     std::unique_ptr<Exercise> exercise_;
     ExerciseRun run_;
     ExerciseScreen *screen_ = nullptr;
+    int roomBelow_ = 0; // what the screen shown asked for beyond the window's usual height
     std::shared_ptr<HistoryStore> history_;
     bool historyGivenUp_ = false; // it was set aside, or no file could be made: said once
     bool shownOnce_ = false;

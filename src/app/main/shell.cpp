@@ -34,6 +34,8 @@ namespace tavi {
 
 namespace {
 
+constexpr int kWindowWidth = 640;
+constexpr int kWindowHeight = 450; // without the room a screen may want below
 constexpr int kTitleHeight = 33;
 constexpr int kToolBarHeight = 31;
 constexpr int kStatusHeight = 23;
@@ -68,8 +70,8 @@ MainWindow::MainWindow(QString folder, QString programFile, QWidget *parent)
     face.setColor(QPalette::Window, colours::face3DLight());
     setPalette(face);
     setFont(fonts::cjk(16));
-    setMinimumSize(640, 450);
-    setMaximumSize(650, 450);
+    setMinimumSize(kWindowWidth, kWindowHeight);
+    setMaximumSize(kWindowWidth + 10, kWindowHeight);
 
     createChrome();
     createScreens();
@@ -188,7 +190,7 @@ ChineseScreen &MainWindow::chineseScreen()
 {
     if (!chineseScreen_) {
         chineseScreen_ = new ChineseScreen(
-            hintTables(), [this] { return monotonicMs_(); }, screens_);
+            hintTables(), radicalsByKey(radicalTable_), [this] { return monotonicMs_(); }, screens_);
         connect(chineseScreen_, &ChineseScreen::giveUpAsked, this, &MainWindow::giveUpTest);
         addScreen(*chineseScreen_);
     }
@@ -224,6 +226,7 @@ void MainWindow::addScreen(ExerciseScreen &screen)
     // Ended once the key's event is done, not inside it.
     connect(&screen, &ExerciseScreen::allTyped, this, &MainWindow::exerciseTyped, Qt::QueuedConnection);
     connect(&screen, &ExerciseScreen::hintShown, this, &MainWindow::showHint);
+    connect(&screen, &ExerciseScreen::roomWanted, this, &MainWindow::makeRoomBelow);
     for (const ExerciseScreen::Hint &hint : screen.hints())
         setHint(hint.control, hint.text);
 }
@@ -288,9 +291,29 @@ PathDialog &MainWindow::pathDialog()
 
 void MainWindow::layOut()
 {
-    resize(640, 462); // the height constraint holds it at 450
+    resize(kWindowWidth, kWindowHeight + roomBelow_);
     move(placedOnScreen(*this, mainWindowOrigin));
+    placeChrome();
+}
 
+void MainWindow::makeRoomBelow(int pixels)
+{
+    if (pixels == roomBelow_)
+        return;
+    roomBelow_ = pixels;
+    const int height = kWindowHeight + pixels;
+    setMinimumHeight(height);
+    setMaximumHeight(height);
+    resize(width(), height);
+    placeChrome();
+    // Grown downwards, but never past the foot of the screen.
+    const QRect room = screen()->availableGeometry();
+    if (geometry().bottom() > room.bottom())
+        move(x(), std::max(room.top(), room.bottom() + 1 - height));
+}
+
+void MainWindow::placeChrome()
+{
     titleStrip_->setGeometry(0, 0, width(), kTitleHeight);
     screens_->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight - kStatusHeight);
     menuBar_->setGeometry(0, 0, width(), kToolBarHeight);

@@ -13,12 +13,17 @@ QFont rowFont()
 }
 } // namespace
 
-ChineseScreen::ChineseScreen(HintTables tables, std::function<qint64()> now, QWidget *parent)
+ChineseScreen::ChineseScreen(HintTables tables, const std::map<char, GbkString> &radicals, std::function<qint64()> now,
+                             QWidget *parent)
     : TypingScreen({6, rowFont(), rowFont(), false}, std::move(now), parent), tables_(tables)
 {
     setObjectName(QStringLiteral("chinesePage"));
     for (int number = 1; number <= rowCount(); ++number) {
         row(number)->onKeyPress = [this](QString &ch) { takeCharacter(ch); };
+        row(number)->onComposing = [this](const QString &composing) {
+            composing_ = composing;
+            showCaps();
+        };
         // The hint follows the caret, after the row has changed.
         connect(row(number), &QLineEdit::cursorPositionChanged, this, [this, number] {
             if (row(number)->hasFocus())
@@ -54,6 +59,12 @@ ChineseScreen::ChineseScreen(HintTables tables, std::function<qint64()> now, QWi
     aside_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     aside_->setGeometry(182, 345, 262, 40);
     aside_->hide();
+    std::map<char, QString> onKeys;
+    for (const auto &[key, onKey] : radicals)
+        onKeys[key] = toQt(onKey);
+    caps_ = new CodeCapsView(std::move(onKeys), this);
+    caps_->setObjectName(QStringLiteral("codeCaps"));
+    caps_->setGeometry(35, 390, 340, kCapsRoom - 6);
 }
 
 void ChineseScreen::showAside(const QString &note)
@@ -67,8 +78,10 @@ void ChineseScreen::start(TypingPage &page, int drillCodeLength, bool test)
     drillCodeLength_ = drillCodeLength;
     pageBar()->setVisible(!test);
     hintBox_->setVisible(!test); // in a test the lookup still runs, unseen
+    caps_->setVisible(!test);
     giveUpButton_->setVisible(test);
     aside_->hide();
+    emit roomWanted(test ? 0 : kCapsRoom);
     TypingScreen::start(page);
 }
 
@@ -93,6 +106,17 @@ void ChineseScreen::showCodeHint(int number)
         // The longest phrase found is the one shown; with none, the line is empty.
         phraseHints_[i]->setVisible(static_cast<int>(i) + 2 == std::max(hint.longestFound, 2));
     }
+    codes_ = hint.codes;
+    showCaps();
+}
+
+void ChineseScreen::showCaps()
+{
+    if (!page())
+        return;
+    const Composition now{!composing_.isEmpty(), codeLettersShown(composing_.toStdString()),
+                          page()->keys().codeLetters()};
+    caps_->showCaps(capsFor(codes_, now), keyLights().nextKey);
 }
 
 } // namespace tavi

@@ -41,7 +41,7 @@ void EnglishScreen::showNextKey(int number)
         }
         said = said.isEmpty() ? next : said + QStringLiteral("　") + next;
     }
-    keyboard_->setLit(keysLit_ ? lit : std::map<int, QColor>{});
+    keyboard_->setLit(keyLights().nextKey ? lit : std::map<int, QColor>{}); // some learners want only the picture
     keyboard_->setAccessibleName(said.isEmpty() ? QStringLiteral("键盘") : said);
     emit hintShown(toGbk(said));
 }

@@ -15,9 +15,6 @@ class EnglishScreen : public TypingScreen {
     // English lines and rows: a face whose l and 1 differ, in the cells of the Chinese ones.
     static QFont englishFont();
 
-    // Whether the keyboard lights the next key (some learners want only the picture).
-    void setKeysLit(bool lit) { keysLit_ = lit; }
-
   protected:
     void rowEntered(int row) override { showNextKey(row); }
     void rowJudged(int row) override { showNextKey(row); }
@@ -29,7 +26,6 @@ class EnglishScreen : public TypingScreen {
     void showNextKey(int row);
 
     KeyboardView *keyboard_;
-    bool keysLit_ = true;
 };
 
 } // namespace tavi

@@ -28,6 +28,15 @@ class ExerciseScreen : public QWidget {
     // The exercise is over: the screen lets go of its model.
     virtual void release() = 0;
 
+    // What the keyboards beside the exercise light, as the settings say: the next key (on
+    // the English keyboard and the code hint's caps), the key of the radical asked before
+    // it is answered.
+    struct KeyLights {
+        bool nextKey = true;
+        bool radicalKey = false;
+    };
+    void setKeyLights(KeyLights lights) { keyLights_ = lights; }
+
     // The status bar's hint of each control that has one.
     struct Hint {
         QWidget *control;
@@ -42,6 +51,9 @@ class ExerciseScreen : public QWidget {
     void allTyped();
     // Something for the status bar's hint panel (the finger of the next key).
     void hintShown(const GbkString &hint);
+    // The screen needs `pixels` more height than the window's usual (0: none), until its
+    // exercise ends.
+    void roomWanted(int pixels);
 
   protected:
     FlatToolBar *addToolBar(const QRect &place);
@@ -52,12 +64,14 @@ class ExerciseScreen : public QWidget {
     void addQuitButton(FlatToolBar *bar); // asks to quit
     void addHint(QWidget *control, const char *text) { hints_.push_back({control, text}); }
     qint64 now() const { return now_(); }
+    KeyLights keyLights() const { return keyLights_; }
 
   private:
     std::function<qint64()> now_;
     EmbossedPair status_; // what the exercise is
     EmbossedPair clock_;  // how long it has run
     std::vector<Hint> hints_;
+    KeyLights keyLights_;
 };
 
 } // namespace tavi

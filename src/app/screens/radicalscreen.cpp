@@ -1,6 +1,7 @@
 #include "radicalscreen.h"
 
 #include "platform/fonts.h"
+#include "radicals.h"
 #include "widgets/colours.h"
 #include "widgets/qtgbk.h"
 
@@ -45,12 +46,8 @@ RadicalScreen::RadicalScreen(const RadicalDrill::Table &table, std::function<qin
     keyMap_->setGeometry(20, 197, 601, 195);
     keyMap_->setAccessibleName(QStringLiteral("字根键位图"));
     std::map<std::string, QString> radicals;
-    for (const GbkString &entry : table)
-        if (!entry.empty()) {
-            QString &onKey = radicals[std::string(1, static_cast<char>(std::toupper(entry[0])))];
-            if (const QString radical = toQt(radicalOf(entry)); !onKey.contains(radical))
-                onKey += radical;
-        }
+    for (const auto &[key, onKey] : radicalsByKey(table))
+        radicals[std::string(1, static_cast<char>(std::toupper(key)))] = toQt(onKey);
     keyMap_->setKeyNotes(std::move(radicals), true);
     missShown_ = new QTimer(this);
     missShown_->setObjectName(QStringLiteral("missShown"));
@@ -109,7 +106,7 @@ void RadicalScreen::showKeys()
         lit[missedKey_] = QColor(255, 226, 110);
         said = QStringLiteral("刚才的字根在 %1 键上")
                    .arg(QString::fromStdString(usKeyboard()[static_cast<std::size_t>(missedKey_)].name));
-    } else if (const int asked = keyOfAsked(); keyShownFirst_ && asked >= 0) {
+    } else if (const int asked = keyOfAsked(); keyLights().radicalKey && asked >= 0) {
         lit[asked] = QColor(200, 228, 250);
         said = QStringLiteral("这个字根在 %1 键上")
                    .arg(QString::fromStdString(usKeyboard()[static_cast<std::size_t>(asked)].name));

@@ -19,7 +19,6 @@ class RadicalScreen : public ExerciseScreen {
     RadicalScreen(const RadicalDrill::Table &table, std::function<qint64()> now, QWidget *parent);
 
     void start(RadicalDrill &drill);
-    void setKeyShownBeforeAnswer(bool shown) { keyShownFirst_ = shown; }
     void countLast() override { countRow(); }
     void release() override;
 
@@ -41,7 +40,6 @@ class RadicalScreen : public ExerciseScreen {
     KeyboardView *keyMap_;
     int missedKey_ = -1; // lit for a moment after a wrong answer
     QTimer *missShown_;
-    bool keyShownFirst_ = false;
 };
 
 } // namespace tavi

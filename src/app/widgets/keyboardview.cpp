@@ -1,24 +1,15 @@
 #include "keyboardview.h"
 
-#include "platform/fonts.h"
-
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStringList>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace tavi {
 
 namespace {
-
-const QColor kFrame(214, 221, 230);
-const QColor kEdge(120, 130, 145);
-const QColor kInk(36, 48, 66);
-const QColor kDeepBlue(24, 70, 128);
-const QColor kFace(250, 251, 253);
-const QColor kHomeFace(255, 244, 214);
 
 // The zone and place of each Wubi key: the first stroke of its radicals, then the place.
 const std::map<char, const char *> kZoneCodes{
@@ -107,62 +98,35 @@ QColor KeyboardView::faceOf(int key) const
     const KeyPlace &place = usKeyboard()[static_cast<std::size_t>(key)];
     if (const auto heat = heat_.find(place.name); heat != heat_.end() && heat->second.shade > 0)
         return QColor::fromHsvF(0.0, 0.1 + 0.5 * std::min(1.0, heat->second.shade), 1.0); // light enough to read on
-    return place.home && shape_ == Shape::Full ? kHomeFace : kFace;
+    return place.home && shape_ == Shape::Full ? homeKeyFaceColour() : keyFaceColour();
 }
 
-void KeyboardView::paintKey(QPainter &painter, int key, const QRectF &box) const
+KeyCap KeyboardView::capOf(int key) const
 {
     const KeyPlace &place = usKeyboard()[static_cast<std::size_t>(key)];
-    // A lit key is edged in the deep blue, so that it shows whatever its colour.
-    painter.setPen(lit_.contains(key) ? QPen(kDeepBlue, 2) : QPen(kEdge, 1));
-    painter.setBrush(faceOf(key));
-    painter.drawRoundedRect(box, 3, 3);
-    const QString cap = QString::fromStdString(place.name);
-    const auto note = notes_.find(place.name);
-    if (note != notes_.end()) {
-        // The radicals fill the key, as large as lets them all show (N has ten).
-        const QRectF room = box.adjusted(3, 2, -3, -box.height() * 0.32);
-        constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
-        int size = std::max(8, static_cast<int>(box.height() * 0.22));
-        while (size > 7 &&
-               QFontMetricsF(fonts::cjk(size)).boundingRect(room, kFlags, note->second).height() > room.height())
-            --size;
-        painter.setPen(QColor(200, 36, 36));
-        painter.setFont(fonts::cjk(size));
-        painter.drawText(room, kFlags, note->second);
+    KeyCap cap;
+    cap.face = faceOf(key);
+    cap.lit = lit_.contains(key);
+    cap.bump = shape_ == Shape::Full && (place.name == "F" || place.name == "J");
+    // A key map leaves a key without radicals (Z) blank; the space bar has no cap.
+    if (notes_.empty() && place.name != "Space")
+        cap.cap = QString::fromStdString(place.name);
+    if (const auto note = notes_.find(place.name); note != notes_.end()) {
+        cap.cap = QString::fromStdString(place.name);
+        cap.radicals = note->second;
+        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(place.name[0])));
+        if (zoneCodes_ && kZoneCodes.contains(letter))
+            cap.zoneCode = QString::fromLatin1(kZoneCodes.at(letter));
     }
-    const auto heat = heat_.find(place.name);
-    const bool small = note != notes_.end() || (heat != heat_.end() && !heat->second.figure.isEmpty());
-    painter.setPen(small ? kDeepBlue : kInk);
-    const int capSize = std::max(7, static_cast<int>(box.height() * (small ? 0.24 : cap.size() > 1 ? 0.28 : 0.42)));
-    painter.setFont(fonts::latin(capSize, small));
-    if (note != notes_.end()) {
-        const QString code =
-            zoneCodes_ && kZoneCodes.contains(static_cast<char>(cap[0].toLower().toLatin1()))
-                ? QString::fromLatin1(kZoneCodes.at(static_cast<char>(cap[0].toLower().toLatin1()))) + u' ' + cap
-                : cap;
-        painter.drawText(box.adjusted(3, 0, -3, -2), Qt::AlignRight | Qt::AlignBottom, code);
-    } else if (heat != heat_.end() && !heat->second.figure.isEmpty()) {
-        painter.drawText(box.adjusted(2, 1, -2, 0), Qt::AlignLeft | Qt::AlignTop, cap);
-        painter.setFont(fonts::latin(std::max(7, static_cast<int>(box.height() * 0.26))));
-        painter.setPen(kInk);
-        painter.drawText(box.adjusted(1, 0, -1, -1), Qt::AlignHCenter | Qt::AlignBottom, heat->second.figure);
-    } else if (notes_.empty()) { // a key map leaves a key without radicals (Z) blank
-        painter.drawText(box, Qt::AlignCenter, cap == QLatin1String("Space") ? QString() : cap);
-    }
-    if (shape_ == Shape::Full && (cap == QLatin1String("F") || cap == QLatin1String("J"))) {
-        // The bumps the index fingers find.
-        const qreal unit = box.height();
-        painter.setPen(kInk);
-        painter.drawLine(QPointF(box.center().x() - unit * 0.12, box.bottom() - unit * 0.14),
-                         QPointF(box.center().x() + unit * 0.12, box.bottom() - unit * 0.14));
-    }
+    if (const auto heat = heat_.find(place.name); heat != heat_.end())
+        cap.figure = heat->second.figure;
+    return cap;
 }
 
 void KeyboardView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), kFrame);
+    painter.fillRect(rect(), keyFrameColour());
     const qreal ratio = devicePixelRatioF();
     for (int key = 0; key < static_cast<int>(usKeyboard().size()); ++key) {
         if (!shows(key))
@@ -171,7 +135,6 @@ void KeyboardView::paintEvent(QPaintEvent *event)
         const QRect cell = box.toAlignedRect().adjusted(-1, -1, 1, 1);
         if (!event->region().intersects(cell))
             continue;
-        // Each key as it looks now is drawn once and kept: lighting a key then costs a copy.
         const QString id = QStringLiteral("tavi-key-%1-%2-%3-%4-%5-%6x%7")
                                .arg(reinterpret_cast<quintptr>(this))
                                .arg(looks_)
@@ -180,18 +143,7 @@ void KeyboardView::paintEvent(QPaintEvent *event)
                                .arg(lit_.contains(key))
                                .arg(cell.width())
                                .arg(cell.height());
-        QPixmap drawn;
-        if (!QPixmapCache::find(id, &drawn)) {
-            drawn = QPixmap(cell.size() * ratio);
-            drawn.setDevicePixelRatio(ratio);
-            drawn.fill(kFrame);
-            QPainter onKey(&drawn);
-            onKey.setRenderHint(QPainter::Antialiasing);
-            onKey.translate(-cell.topLeft());
-            paintKey(onKey, key, box);
-            QPixmapCache::insert(id, drawn);
-        }
-        painter.drawPixmap(cell.topLeft(), drawn);
+        painter.drawPixmap(cell.topLeft(), keyCapPicture(capOf(key), cell, box, ratio, keyFrameColour(), id));
     }
 }
 

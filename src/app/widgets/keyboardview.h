@@ -6,6 +6,7 @@
 // only the keys that change, so it costs a keystroke next to nothing.
 
 #include "keyboard.h"
+#include "keycap.h"
 
 #include <QColor>
 #include <QLabel>
@@ -45,7 +46,7 @@ class KeyboardView : public QWidget {
   private:
     bool shows(int key) const;
     QColor faceOf(int key) const;
-    void paintKey(QPainter &painter, int key, const QRectF &box) const;
+    KeyCap capOf(int key) const; // what its key looks like now
 
     Shape shape_;
     std::map<std::string, QString> notes_;

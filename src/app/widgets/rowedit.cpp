@@ -201,8 +201,7 @@ void RowEdit::inputMethodEvent(QInputMethodEvent *event)
     const bool continuing = std::exchange(continuesCommit_, false);
     if (commit.isEmpty()) {
         QLineEdit::inputMethodEvent(event);
-        if (counter_)
-            counter_->composing(!event->preeditString().isEmpty(), nowMs());
+        composingShown(event->preeditString());
         return;
     }
     if (counter_ && !continuing)
@@ -237,8 +236,15 @@ void RowEdit::inputMethodEvent(QInputMethodEvent *event)
     // Whatever the input method shows next (usually nothing) replaces the old preedit.
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&rest);
+    composingShown(event->preeditString());
+}
+
+void RowEdit::composingShown(const QString &composing)
+{
     if (counter_)
-        counter_->composing(!event->preeditString().isEmpty(), nowMs());
+        counter_->composing(!composing.isEmpty(), nowMs());
+    if (onComposing)
+        onComposing(composing);
 }
 
 void RowEdit::passOn(const QString &rest, const QInputMethodEvent &event)

@@ -54,6 +54,9 @@ class RowEdit : public QLineEdit {
     // After a character step whose character the box took.
     std::function<void()> onCharacterTaken;
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> onKeyUp;
+    // What the input method shows as composing now ("" once nothing is), after each of its
+    // events; a commit runs its character steps first.
+    std::function<void(const QString &composing)> onComposing;
 
     // The keys typed into this box and its changes go to `counter` as row `number`, timed
     // by `now`; a null counter stops that. The counter must outlive the box's use of it.
@@ -83,6 +86,7 @@ class RowEdit : public QLineEdit {
     bool characterStep(QString &ch);
     // Hands the rest of a commit, and the input method's new preedit, to the focused box.
     void passOn(const QString &rest, const QInputMethodEvent &event);
+    void composingShown(const QString &composing); // told to the counter and the window
 
     // The key counter's view of an event.
     void countKey(const QKeyEvent &event, bool pressed);

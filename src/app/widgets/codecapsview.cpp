@@ -1,0 +1,92 @@
+#include "codecapsview.h"
+
+#include "keyboard.h"
+#include "keyboardview.h"
+
+#include <QPaintEvent>
+#include <QStringList>
+#include <cctype>
+
+namespace tavi {
+
+namespace {
+
+constexpr qreal kGap = 6;
+constexpr qreal kSpaceWidth = 1.4; // in letter caps
+
+} // namespace
+
+CodeCapsView::CodeCapsView(std::map<char, QString> radicals, QWidget *parent)
+    : QWidget(parent), radicals_(std::move(radicals))
+{
+    setAccessibleName(QStringLiteral("五笔编码：无"));
+}
+
+void CodeCapsView::showCaps(const CodeCaps &caps, bool lit)
+{
+    if (caps == caps_ && lit == lit_)
+        return;
+    caps_ = caps;
+    lit_ = lit;
+    QStringList letters;
+    for (const char letter : caps_.code)
+        letters << QString(QChar::fromLatin1(static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))));
+    QString said =
+        letters.isEmpty() ? QStringLiteral("五笔编码：无") : QStringLiteral("五笔编码 %1 空格").arg(letters.join(u' '));
+    if (litCap() >= 0)
+        said += QStringLiteral("，下一个键 %1")
+                    .arg(litCap() < letters.size() ? letters.at(litCap()) : QStringLiteral("空格"));
+    setAccessibleName(said);
+    update();
+}
+
+QRectF CodeCapsView::capRect(int place) const
+{
+    const qreal side = height() - 2;
+    const qreal across = side * 1.1;
+    const qreal x = 1 + place * (across + kGap);
+    const bool space = place == static_cast<int>(caps_.code.size());
+    return {x, 1, space ? across * kSpaceWidth : across, side};
+}
+
+KeyCap CodeCapsView::capAt(int place) const
+{
+    KeyCap cap;
+    const bool space = place == static_cast<int>(caps_.code.size());
+    const std::string name = space ? std::string("Space")
+                                   : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(
+                                                        caps_.code[static_cast<std::size_t>(place)]))));
+    cap.lit = litCap() == place;
+    const int key = keyIndex(name);
+    cap.face = cap.lit && key >= 0 ? fingerColour(usKeyboard()[static_cast<std::size_t>(key)].finger) : keyFaceColour();
+    if (space) {
+        cap.cap = QStringLiteral("空格");
+    } else {
+        cap.cap = QString::fromStdString(name);
+        if (const auto onKey = radicals_.find(caps_.code[static_cast<std::size_t>(place)]); onKey != radicals_.end())
+            cap.radicals = onKey->second;
+    }
+    return cap;
+}
+
+void CodeCapsView::paintEvent(QPaintEvent *)
+{
+    if (caps_.code.empty())
+        return;
+    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    for (int place = 0; place <= static_cast<int>(caps_.code.size()); ++place) {
+        const QRectF box = capRect(place);
+        const QRect cell = box.toAlignedRect().adjusted(-1, -1, 1, 1);
+        const KeyCap cap = capAt(place);
+        const QString id = QStringLiteral("tavi-cap-%1-%2-%3-%4x%5")
+                               .arg(reinterpret_cast<quintptr>(this))
+                               .arg(cap.cap)
+                               .arg(cap.lit)
+                               .arg(cell.width())
+                               .arg(cell.height());
+        painter.drawPixmap(cell.topLeft(), keyCapPicture(cap, cell, box, ratio, palette().color(QPalette::Window), id));
+    }
+}
+
+} // namespace tavi
