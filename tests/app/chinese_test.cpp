@@ -4,6 +4,7 @@
 #include "linefeed.h"
 #include "report.h"
 #include "reportdialog.h"
+#include "widgets/codecapsview.h"
 #include "widgets/keyboardview.h"
 
 #include <QClipboard>
@@ -388,6 +389,99 @@ TEST_F(InputMethodOrder, APhraseAcrossTheLastRowCarriesOntoTheNextPage)
     EXPECT_EQ(overlay(1), kBlank);
     EXPECT_EQ(counts().right, 6 * 33);
     EXPECT_EQ(counts().wrong, 0);
+}
+
+// The caps under the hint follow the code as an input method composes it: fcitx5 shows the
+// code's letters, ibus a candidate, after which the keys' releases tell how far it is.
+TEST_F(InputMethodOrder, TheCapsOfTheCodeLightTheNextKeyAsItIsComposed)
+{
+    startOnFirstPage();
+    const auto *caps = find<CodeCapsView>("codeCaps", "chinesePage");
+    ASSERT_TRUE(caps->isVisible());
+    const struct {
+        const char *what;
+        std::function<void()> act;
+        std::string code;
+        int lit;
+    } steps[]{
+        {"中 at the start: k · khk, and the phrase 中国人民 khwn", [] {}, "k", 0},
+        {"fcitx5 shows k: the Space next", [&] { preedit("k"); }, "k", 1},
+        {"its key up: the same", [&] { release(Qt::Key_K); }, "k", 1},
+        {"kh: the level-2 code", [&] { preedit("kh"); }, "kh", 2},
+        {"khw: the phrase's code, N next", [&] { preedit("khw"); }, "khwn", 3},
+        {"Backspace: the level-2 code again", [&] { preedit("kh"); }, "kh", 2},
+        {"khk", [&] { preedit("khk"); }, "khk", 3},
+        {"committed: 国's code, nothing of it in", [&] { commit(QStringLiteral("中")); }, "lgyi", 0},
+        {"the space up", [&] { release(Qt::Key_Space); }, "lgyi", 0},
+        {"ibus shows a candidate: no letter in until its key is up", [&] { preedit(QStringLiteral("田")); }, "lgyi", 0},
+        {"L up", [&] { release(Qt::Key_L); }, "lgyi", 1},
+        {"G up",
+         [&] {
+             preedit(QStringLiteral("国"));
+             release(Qt::Key_G);
+         },
+         "lgyi", 2},
+        {"committed: 人, w · wwww",
+         [&] {
+             commit(QStringLiteral("国"));
+             release(Qt::Key_Space);
+         },
+         "w", 0},
+        {"another code under way: nothing lit", [&] { preedit("x"); }, "w", -1},
+        {"given up",
+         [&] {
+             preedit({});
+             release(Qt::Key_Escape);
+         },
+         "w", 0},
+    };
+    for (const auto &step : steps) {
+        step.act();
+        EXPECT_EQ(caps->caps().code, step.code) << step.what;
+        EXPECT_EQ(caps->litCap(), step.lit) << step.what;
+    }
+    preedit("l");
+    release(Qt::Key_L);
+    EXPECT_EQ(accessibleName(const_cast<CodeCapsView *>(caps)), QStringLiteral("五笔编码 W 空格"));
+    preedit("w");
+    EXPECT_EQ(accessibleName(const_cast<CodeCapsView *>(caps)), QStringLiteral("五笔编码 W 空格，下一个键 空格"));
+}
+
+TEST_F(InputMethodOrder, WithTheLightsOffTheCapsOnlySpellTheCode)
+{
+    changeSettings([](Settings &settings) { settings.nextKeyLit = false; });
+    startOnFirstPage();
+    const auto *caps = find<CodeCapsView>("codeCaps", "chinesePage");
+    preedit("kh");
+    EXPECT_EQ(caps->caps().code, "kh");
+    EXPECT_EQ(caps->litCap(), -1);
+}
+
+// The caps need room below the hint: the window grows while the page shows them, with every
+// row and the caps inside it, and is its usual size again once the drill is over.
+TEST_F(InputMethodOrder, TheWindowMakesRoomForTheCapsWithoutHidingARow)
+{
+    EXPECT_EQ(form().size(), QSize(640, 450));
+    startOnFirstPage();
+    const auto *caps = find<CodeCapsView>("codeCaps", "chinesePage");
+    EXPECT_GT(form().height(), 450);
+    const QRect statusBar = find("statusBar")->geometry();
+    const auto inside = [&](const QWidget *w) {
+        const QRect at(w->mapTo(&form(), QPoint(0, 0)), w->size());
+        return form().rect().contains(at) && !at.intersects(statusBar);
+    };
+    EXPECT_TRUE(inside(caps));
+    for (int row = 1; row <= 6; ++row) {
+        EXPECT_TRUE(inside(rowBox(row))) << row;
+        EXPECT_TRUE(inside(modelLine(row))) << row;
+    }
+    // The longest code's caps, the Space too, within the caps' own box.
+    preedit("khw");
+    ASSERT_EQ(caps->caps().code, "khwn");
+    for (int place = 0; place <= 4; ++place)
+        EXPECT_TRUE(QRectF(caps->rect()).contains(caps->capRect(place))) << place;
+    reportAfter([&] { QTest::keyClick(focusedRow(), Qt::Key_Escape); });
+    EXPECT_EQ(form().size(), QSize(640, 450));
 }
 
 TEST_F(ChineseDrill, ARowLeftAgainCountsOnceByItsLatestText)

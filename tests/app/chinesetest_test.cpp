@@ -72,6 +72,8 @@ TEST_F(ChineseTest, ARandomTestRunsOnTheRowsWithoutHintOrPageButtons)
     EXPECT_TRUE(onPage("giveUpButton")->isVisible());
     EXPECT_FALSE(onPage("nextPage")->isVisible());
     EXPECT_FALSE(onPage("codeHintBox")->isVisible());
+    EXPECT_FALSE(onPage("codeCaps")->isVisible());
+    EXPECT_EQ(form().size(), QSize(640, 450));                      // no room wanted for caps not shown
     EXPECT_FALSE(onPage<GbkLabel>("codeHint1")->caption().empty()); // looked up all the same
     EXPECT_TRUE(firstRow()->hasFocus());
     // The first line starts on the first byte of a character, within the first half.

@@ -113,6 +113,18 @@ TEST_F(EnglishPractice, ACapitalOrAShiftedSignLightsTheShiftOfTheOtherHand)
     EXPECT_EQ(litCaps(*keyboard), std::set<std::string>{"B"});
 }
 
+// With the lights switched off the keyboard is only a picture; the finger is still named.
+TEST_F(EnglishPractice, TheSettingsCanTurnTheLightsOff)
+{
+    changeSettings([](Settings &settings) { settings.nextKeyLit = false; });
+    startOnFirstPage();
+    const auto *keyboard = onPage<KeyboardView>("keyboard");
+    EXPECT_TRUE(keyboard->lit().empty());
+    typeKeys(1, "ax"); // a wrong key: no Backspace lit either
+    EXPECT_TRUE(keyboard->lit().empty());
+    EXPECT_EQ(hint(), gbk("打错了（退格改正）　下一个键 C：左手中指"));
+}
+
 TEST_F(EnglishPractice, TheReportsKeyboardShowsEachKeysErrorsAndTheKeysPressedInstead)
 {
     startOnFirstPage();

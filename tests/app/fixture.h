@@ -132,15 +132,22 @@ class ProgramTest : public ::testing::Test {
         QTest::mouseClick(find(entry), Qt::LeftButton);
     }
 
+    // The settings file with the shipped values as `change` leaves them, read anew.
+    void changeSettings(const std::function<void(Settings &)> &change)
+    {
+        Settings settings = defaultSettings();
+        change(settings);
+        writeDataFile("sysctr.tav", QByteArray::fromStdString(settingsFileText(settings)));
+        ASSERT_TRUE(form().loadSettings());
+    }
     // The settings file with these time limits (and the shipped switches), read anew.
     void setTimeLimits(int practice, int test, int words)
     {
-        Settings settings = defaultSettings();
-        settings.practiceMinutes = practice;
-        settings.testMinutes = test;
-        settings.wordMinutes = words;
-        writeDataFile("sysctr.tav", QByteArray::fromStdString(settingsFileText(settings)));
-        ASSERT_TRUE(form().loadSettings());
+        changeSettings([&](Settings &settings) {
+            settings.practiceMinutes = practice;
+            settings.testMinutes = test;
+            settings.wordMinutes = words;
+        });
     }
     QString appdir() const { return appdir_.path(); }
 

@@ -83,6 +83,36 @@ TEST_F(RadicalDrill, AfterAWrongAnswerTheRightKeyLightsUpForAMoment)
     EXPECT_EQ(accessibleName(const_cast<KeyboardView *>(keyMap)), QStringLiteral("字根键位图"));
 }
 
+// For a first acquaintance the settings can light the key of the radical asked before it is
+// answered; a miss still shows where the radical lives.
+TEST_F(RadicalDrill, TheSettingsCanLightTheRadicalsKeyBeforeTheAnswer)
+{
+    reportAfter([&] { QTest::keyClick(box(), Qt::Key_Escape); });
+    changeSettings([](Settings &settings) { settings.radicalKeyLit = true; });
+    start();
+    const auto *keyMap = onPage<KeyboardView>("radicalKeyboard");
+    const auto litKey = [&] {
+        return keyMap->lit().size() == 1 ? usKeyboard()[static_cast<std::size_t>(keyMap->lit().begin()->first)].name
+                                         : std::string("(not one key)");
+    };
+    const auto upper = [](std::string key) {
+        key[0] = static_cast<char>(std::toupper(key[0]));
+        return key;
+    };
+    EXPECT_EQ(litKey(), upper(keyAt(1)));
+    EXPECT_EQ(accessibleName(const_cast<KeyboardView *>(keyMap)),
+              QStringLiteral("这个字根在 %1 键上").arg(QString::fromStdString(upper(keyAt(1)))));
+    answerRight(1);
+    EXPECT_EQ(litKey(), upper(keyAt(2)));
+    const std::string missed = upper(keyAt(2));
+    answerWrong(2);
+    EXPECT_EQ(litKey(), missed);
+    EXPECT_EQ(accessibleName(const_cast<KeyboardView *>(keyMap)),
+              QStringLiteral("刚才的字根在 %1 键上").arg(QString::fromStdString(missed)));
+    QMetaObject::invokeMethod(onPage<QTimer>("missShown"), "timeout");
+    EXPECT_EQ(litKey(), upper(keyAt(3)));
+}
+
 TEST_F(RadicalDrill, BackspaceTakesBackTheLastMark)
 {
     QTest::keyClick(box(), Qt::Key_Backspace); // a fresh row: nothing to take back

@@ -100,6 +100,29 @@ TEST(CodeHint, NamesWhatToTypeForTheCharacterAtTheCaret)
     }
 }
 
+// The codes the key caps may spell, as letters alone: the one the line leads with, the
+// character's others shortest first, then the longest phrase's.
+TEST(CodeHint, GivesTheCapsTheCodesAsLetters)
+{
+    const struct {
+        const char *what;
+        std::string text;
+        int drillCodeLength;
+        std::vector<std::string> codes;
+    } cases[]{
+        {"short, then full", "的王", 0, {"r", "rqyy"}},
+        {"the flag is no letter", "君", 0, {"vtkd"}},
+        {"the unflagged code first, then the others in order", "须", 0, {"edm", "ed", "edmy"}},
+        {"the drill's code first", "为", 2, {"yl", "o", "yly", "ylyi"}},
+        {"the longest phrase's code last", "王大家人", 0, {"gggg", "gdpw"}},
+        {"table 1's code without a short-code line", "家", 0, {"pe"}},
+        {"punctuation has keys, no letters", "，王", 0, {}},
+        {"a character with no code at all", "丶", 0, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(lookUpHint(kTables, g(c.text), c.drillCodeLength).codes, c.codes) << c.what;
+}
+
 TEST(CodeHint, TheSemicolonShowsTheKeysOfTheEngineInUse)
 {
     const struct {

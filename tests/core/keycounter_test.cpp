@@ -263,5 +263,37 @@ TEST(KeyCounter, EachSequenceGivesItsExactCounts)
     }
 }
 
+// How far the code under way has come, as the code hint's caps read it.
+TEST(KeyCounter, CountsTheLettersOfTheCodeUnderWayAsTheirKeysComeUp)
+{
+    const struct {
+        const char *what;
+        std::function<void(Row &)> typed;
+        int letters;
+    } cases[]{
+        {"nothing typed", [](Row &) {}, 0},
+        {"two letters in, a candidate shown (ibus)", [](Row &r) { r.letter("k", "中").letter("h", "中"); }, 2},
+        {"a key down but not yet up", [](Row &r) { r.letter("k", "k").compose("kh"); }, 1},
+        {"Backspace takes a letter away", [](Row &r) { r.letter("k", "k").letter("h", "kh").letter("BackSpace", "k"); },
+         1},
+        {"Backspace over the last letter abandons the code", [](Row &r) { r.letter("k", "k").letter("BackSpace", ""); },
+         0},
+        {"a commit ends the code", [](Row &r) { r.letter("k", "k").compose("").commit("中").release("space"); }, 0},
+        {"顶字: the key that committed begins the next code",
+         [](Row &r) {
+             r.letter("a", "a").letter("a", "aa").letter("a", "aaa").letter("a", "aaaa");
+             r.commit("工").compose("a").release("a");
+         },
+         1},
+        {"keys the row takes are no code's", [](Row &r) { r.press("a").press("b"); }, 0},
+    };
+    for (const auto &c : cases) {
+        KeyCounter counter;
+        Row row(counter);
+        c.typed(row);
+        EXPECT_EQ(counter.codeLetters(), c.letters) << c.what;
+    }
+}
+
 } // namespace
 } // namespace tavi

@@ -64,6 +64,19 @@ TEST(RadicalTable, LookUpFindsTheFirstEntry)
     EXPECT_EQ(findRadical(kTable, ""), -1);
 }
 
+TEST(RadicalTable, EachKeysRadicalsInOrderAndOnce)
+{
+    std::array<GbkString, 150> small{};
+    small[0] = utf8ToGbk("g王g 王旁");
+    small[1] = utf8ToGbk("g一g 一");
+    small[2] = utf8ToGbk("g王g 王又");
+    small[3] = utf8ToGbk("h目h 目");
+    EXPECT_EQ(radicalsByKey(small), (std::map<char, GbkString>{{'g', utf8ToGbk("王一")}, {'h', utf8ToGbk("目")}}));
+    const std::map<char, GbkString> onKeys = radicalsByKey(kTable);
+    EXPECT_EQ(onKeys.size(), 25u); // every letter but z
+    EXPECT_EQ(onKeys.at('q').substr(0, 2), radicalOf(kTable[0]));
+}
+
 TEST(RadicalRow, TwentySevenRadicalsOfTheTable)
 {
     Random random(7);

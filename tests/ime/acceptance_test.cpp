@@ -12,6 +12,7 @@
 #include "report.h"
 #include "reportdialog.h"
 #include "textstore.h"
+#include "widgets/codecapsview.h"
 #include "widgets/qtgbk.h"
 
 #include <QApplication>
@@ -405,13 +406,32 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     if (::testing::Test::HasFatalFailure())
         return;
 
+    stage = "the caps of a code as it is composed";
+    // The first character's full code a key at a time: each letter in lights the cap after
+    // it, on caps that spell what is typed (fcitx5 shows the code as it composes, ibus a
+    // candidate: there the keys tell how far it has come).
+    const auto *caps = widget<CodeCapsView>(f, page, "codeCaps");
+    const QString firstCode = codeOf(line1, 0);
+    ASSERT_GE(firstCode.size(), 2);
+    EXPECT_EQ(caps->litCap(), 0);
+    for (int typed = 1; typed < firstCode.size(); ++typed) {
+        pressKeys({firstCode.mid(typed - 1, 1)});
+        EXPECT_TRUE(QString::fromStdString(caps->caps().code).startsWith(firstCode.left(typed)))
+            << caps->caps().code << " for " << firstCode.left(typed).toStdString();
+        EXPECT_EQ(caps->litCap(), typed) << firstCode.left(typed).toStdString();
+        // TAVI_CAPS_SCREENSHOT=file.png keeps a picture of the page mid-code (the README's).
+        if (const QString shot = qEnvironmentVariable("TAVI_CAPS_SCREENSHOT"); !shot.isEmpty() && typed == 1)
+            f.grab().save(shot);
+    }
+
     stage = "the high-frequency drill";
     // Full codes, each with the habitual space: fcitx5 commits a code with one match at its
     // fourth key and passes the space on; ibus commits on the space.
-    QStringList keys;
-    for (int i = 0; i < 4; ++i)
+    QStringList keys{firstCode.right(1), QStringLiteral("space")};
+    for (int i = 1; i < 4; ++i)
         keys << codeKeys(codeOf(line1, i));
     pressKeys(keys);
+    EXPECT_EQ(caps->litCap(), 0); // the next character's code, nothing of it in yet
     EXPECT_EQ(row1->gbkText(), substring(line1, 1, 8));
     EXPECT_EQ(caption(f, page, "marks1"), blanks(4));
 

@@ -64,7 +64,7 @@ ChineseScreen::ChineseScreen(HintTables tables, const std::map<char, GbkString> 
         onKeys[key] = toQt(onKey);
     caps_ = new CodeCapsView(std::move(onKeys), this);
     caps_->setObjectName(QStringLiteral("codeCaps"));
-    caps_->setGeometry(35, 390, 340, kCapsRoom - 6);
+    caps_->setGeometry(35, 390, 410, kCapsRoom - 6);
 }
 
 void ChineseScreen::showAside(const QString &note)

@@ -22,7 +22,7 @@ class ChineseScreen : public TypingScreen {
                   QWidget *parent);
 
     // The height the caps under the hint add to the page.
-    static constexpr int kCapsRoom = 60;
+    static constexpr int kCapsRoom = 62;
 
     // `drillCodeLength`: the short codes of this length come first in the hint (0: the
     // shortest); `test`: the test's layout.

@@ -12,7 +12,8 @@ namespace tavi {
 namespace {
 
 constexpr qreal kGap = 6;
-constexpr qreal kSpaceWidth = 1.4; // in letter caps
+constexpr qreal kSpaceWidth = 1.2; // in letter caps
+constexpr qreal kWide = 1.35;      // a cap's width over its height: room for N's ten radicals in two lines
 
 } // namespace
 
@@ -43,7 +44,7 @@ void CodeCapsView::showCaps(const CodeCaps &caps, bool lit)
 QRectF CodeCapsView::capRect(int place) const
 {
     const qreal side = height() - 2;
-    const qreal across = side * 1.1;
+    const qreal across = side * kWide;
     const qreal x = 1 + place * (across + kGap);
     const bool space = place == static_cast<int>(caps_.code.size());
     return {x, 1, space ? across * kSpaceWidth : across, side};

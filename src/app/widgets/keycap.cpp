@@ -40,7 +40,7 @@ void paintKeyCap(QPainter &painter, const QRectF &box, const KeyCap &key)
         // The radicals fill the key, as large as lets them all show (N has ten).
         const QRectF room = box.adjusted(3, 2, -3, -box.height() * 0.32);
         constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
-        int size = std::max(8, static_cast<int>(box.height() * 0.22));
+        int size = std::max(8, static_cast<int>(box.height() * 0.26));
         while (size > 7 &&
                QFontMetricsF(fonts::cjk(size)).boundingRect(room, kFlags, key.radicals).height() > room.height())
             --size;

@@ -1,0 +1,50 @@
+#include "codecaps.h"
+
+#include <gtest/gtest.h>
+
+namespace tavi {
+namespace {
+
+// 的 as the hint gives it (r, then rqy and rqyy), with a phrase 的确 (rqpw) starting there.
+const std::vector<std::string> kCodes{"r", "rqy", "rqyy", "rqpw"};
+
+TEST(CodeCaps, FollowTheCodeAsTheInputMethodComposesIt)
+{
+    const struct {
+        const char *what;
+        Composition composition;
+        CodeCaps caps;
+    } cases[]{
+        {"nothing composing: the hinted code, its first letter next", {false, "", 0}, {"r", 0}},
+        {"nothing composing, whatever the keys counted", {false, "", 2}, {"r", 0}},
+        {"the short code in: its Space next", {true, "r", 0}, {"r", 1}},
+        {"a second letter: the next code it fits", {true, "rq", 0}, {"rqy", 2}},
+        {"the level-3 code in: Space", {true, "rqy", 0}, {"rqy", 3}},
+        {"the full code in: Space", {true, "rqyy", 0}, {"rqyy", 4}},
+        {"the phrase's code", {true, "rqp", 0}, {"rqpw", 3}},
+        {"another code: nothing lit", {true, "rw", 0}, {"r", -1}},
+        {"shown letters count, not the keys (which lag behind a rollover)", {true, "rq", 1}, {"rqy", 2}},
+        {"a candidate shown: the keys count (ibus)", {true, "", 2}, {"rqy", 2}},
+        {"a candidate shown before its key is up", {true, "", 0}, {"r", 0}},
+        {"more keys than any code has", {true, "", 5}, {"r", -1}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(capsFor(kCodes, c.composition), c.caps) << c.what;
+    EXPECT_EQ(capsFor({}, {true, "r", 1}), CodeCaps{}); // punctuation: no caps
+}
+
+TEST(CodeCaps, OnlyACompositionOfCodeLettersIsTheCode)
+{
+    for (const auto &[composing, letters] :
+         std::vector<std::pair<std::string, std::string>>{{"kh", "kh"},
+                                                          {"gggg", "gggg"},
+                                                          {"\xe4\xb8\xad", ""}, // 中, ibus's candidate
+                                                          {"Kh", ""},
+                                                          {"k h", ""},
+                                                          {"ggggg", ""}, // no code has five letters
+                                                          {"", ""}})
+        EXPECT_EQ(codeLettersShown(composing), letters) << composing;
+}
+
+} // namespace
+} // namespace tavi
