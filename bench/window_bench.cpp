@@ -1,5 +1,6 @@
 // Keystrokes and drill starts through the real main window (offscreen): a character
-// committed to the row and its key released, until the red overlay shows the judgement;
+// committed to the row and its key released, until the red overlay shows the judgement
+// and the page is repainted;
 // a menu entry clicked, until the drill's rows are ready (its lesson loaded and cut); and,
 // over a generated history of one and of ten years, the history window opened and the
 // weak-character drill started. Each iteration is timed on its own, so the median and the
@@ -136,6 +137,7 @@ void KeystrokeThroughTheWindow(benchmark::State &state)
         const auto start = Clock::now();
         QApplication::sendEvent(row, &commit);
         QTest::keyRelease(program.form.focusWidget(), Qt::Key_Space);
+        QCoreApplication::processEvents(); // the repaint: the row, its overlay, the hint and its caps
         const auto end = Clock::now();
         // A row that fills hands on and is judged at once; either way the overlay grew.
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());

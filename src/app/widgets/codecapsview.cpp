@@ -5,7 +5,6 @@
 
 #include <QPaintEvent>
 #include <QStringList>
-#include <cctype>
 
 namespace tavi {
 
@@ -29,15 +28,13 @@ void CodeCapsView::showCaps(const CodeCaps &caps, bool lit)
         return;
     caps_ = caps;
     lit_ = lit;
-    QStringList letters;
-    for (const char letter : caps_.code)
-        letters << QString(QChar::fromLatin1(static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))));
-    QString said =
-        letters.isEmpty() ? QStringLiteral("五笔编码：无") : QStringLiteral("五笔编码 %1 空格").arg(letters.join(u' '));
+    QStringList said;
+    for (int place = 0; place <= static_cast<int>(caps_.code.size()) && !caps_.code.empty(); ++place)
+        said << capAt(place).cap;
+    QString spoken = said.isEmpty() ? QStringLiteral("五笔编码：无") : QStringLiteral("五笔编码 ") + said.join(u' ');
     if (litCap() >= 0)
-        said += QStringLiteral("，下一个键 %1")
-                    .arg(litCap() < letters.size() ? letters.at(litCap()) : QStringLiteral("空格"));
-    setAccessibleName(said);
+        spoken += QStringLiteral("，下一个键 ") + said.at(litCap());
+    setAccessibleName(spoken);
     update();
 }
 
@@ -52,21 +49,16 @@ QRectF CodeCapsView::capRect(int place) const
 
 KeyCap CodeCapsView::capAt(int place) const
 {
-    KeyCap cap;
     const bool space = place == static_cast<int>(caps_.code.size());
-    const std::string name = space ? std::string("Space")
-                                   : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(
-                                                        caps_.code[static_cast<std::size_t>(place)]))));
+    const char letter = space ? ' ' : caps_.code[static_cast<std::size_t>(place)];
+    KeyCap cap;
+    cap.cap = space ? QStringLiteral("空格") : QString(QChar::fromLatin1(letter).toUpper());
     cap.lit = litCap() == place;
-    const int key = keyIndex(name);
-    cap.face = cap.lit && key >= 0 ? fingerColour(usKeyboard()[static_cast<std::size_t>(key)].finger) : keyFaceColour();
-    if (space) {
-        cap.cap = QStringLiteral("空格");
-    } else {
-        cap.cap = QString::fromStdString(name);
-        if (const auto onKey = radicals_.find(caps_.code[static_cast<std::size_t>(place)]); onKey != radicals_.end())
-            cap.radicals = onKey->second;
-    }
+    const std::optional<KeyStroke> stroke = strokeFor(letter);
+    cap.face =
+        cap.lit && stroke ? fingerColour(usKeyboard()[static_cast<std::size_t>(stroke->key)].finger) : keyFaceColour();
+    if (const auto onKey = radicals_.find(letter); onKey != radicals_.end())
+        cap.radicals = onKey->second;
     return cap;
 }
 

@@ -13,6 +13,7 @@ const QColor kEdge(120, 130, 145);
 const QColor kInk(36, 48, 66);
 const QColor kDeepBlue(24, 70, 128);
 const QColor kRadicalRed(200, 36, 36);
+const QColor kRadicalOnLight(130, 0, 0); // on a lit face, whose colour the usual red drowns in
 
 } // namespace
 
@@ -44,7 +45,7 @@ void paintKeyCap(QPainter &painter, const QRectF &box, const KeyCap &key)
         while (size > 7 &&
                QFontMetricsF(fonts::cjk(size)).boundingRect(room, kFlags, key.radicals).height() > room.height())
             --size;
-        painter.setPen(kRadicalRed);
+        painter.setPen(key.lit ? kRadicalOnLight : kRadicalRed);
         painter.setFont(fonts::cjk(size));
         painter.drawText(room, kFlags, key.radicals);
     }
