@@ -62,23 +62,30 @@ SettingsDialog::SettingsDialog(QWidget &owner, QString settingsPath)
     }
     switches_[5]->hide(); // the key sound is kept in the file but not offered
 
-    QGroupBox *shortcutBox = groupBox(QStringLiteral("快捷键设置："), QRect(8, 172, 510, 70), panel);
-    switches_[6] = new QCheckBox(QStringLiteral("在桌面创建快捷键"), shortcutBox);
-    switches_[6]->setObjectName(QStringLiteral("desktopShortcut"));
-    switches_[6]->setGeometry(16, 30, 220, 24);
-    switches_[7] = new QCheckBox(QStringLiteral("在开始菜单处创建快捷键"), shortcutBox);
-    switches_[7]->setObjectName(QStringLiteral("menuShortcut"));
-    switches_[7]->setGeometry(244, 30, 240, 24);
+    // Boxes of two switches side by side: the shortcuts', the keyboard's.
+    struct SwitchPair {
+        const char *title;
+        int top;
+        std::array<std::pair<const char *, const char *>, 2> switches; // caption, name
+    };
+    const std::array<SwitchPair, 2> pairs{
+        {{"快捷键设置：", 172, {{{"在桌面创建快捷键", "desktopShortcut"}, {"在开始菜单处创建快捷键", "menuShortcut"}}}},
+         {"键盘提示：",
+          248,
+          {{{"在键盘上亮出下一个键", "nextKeyLit"}, {"字根练习时先亮出字根所在的键", "radicalKeyLit"}}}}}};
+    std::vector<QGroupBox *> boxes{limitsBox, musicBox};
+    std::size_t next = music.size();
+    for (const SwitchPair &pair : pairs) {
+        QGroupBox *box = groupBox(QString::fromUtf8(pair.title), QRect(8, pair.top, 510, 70), panel);
+        boxes.push_back(box);
+        for (std::size_t i = 0; i < pair.switches.size(); ++i, ++next) {
+            switches_[next] = new QCheckBox(QString::fromUtf8(pair.switches[i].first), box);
+            switches_[next]->setObjectName(QLatin1String(pair.switches[i].second));
+            switches_[next]->setGeometry(i == 0 ? 16 : 244, 30, i == 0 ? 220 : 260, 24);
+        }
+    }
 
-    QGroupBox *keyboardBox = groupBox(QStringLiteral("键盘提示："), QRect(8, 248, 510, 64), panel);
-    switches_[8] = new QCheckBox(QStringLiteral("在键盘上亮出下一个键"), keyboardBox);
-    switches_[8]->setObjectName(QStringLiteral("nextKeyLit"));
-    switches_[8]->setGeometry(16, 30, 220, 24);
-    switches_[9] = new QCheckBox(QStringLiteral("字根练习时先亮出字根所在的键"), keyboardBox);
-    switches_[9]->setObjectName(QStringLiteral("radicalKeyLit"));
-    switches_[9]->setGeometry(244, 30, 260, 24);
-
-    keepControlsPlain({limitsBox, musicBox, shortcutBox, keyboardBox}, colours::windowText());
+    keepControlsPlain(boxes, colours::windowText());
 
     const std::vector<GlyphButton *> buttons =
         addFootBar(kSize,

@@ -2,12 +2,12 @@
 // A titled group of a dialog, its caption in the hot-light colour.
 
 #include <QGroupBox>
-#include <initializer_list>
+#include <vector>
 
 namespace tavi {
 
 // The controls of these boxes in the usual text colour, not their captions'.
-inline void keepControlsPlain(std::initializer_list<QGroupBox *> boxes, const QColor &text)
+inline void keepControlsPlain(const std::vector<QGroupBox *> &boxes, const QColor &text)
 {
     for (QGroupBox *box : boxes)
         for (QWidget *control : box->findChildren<QWidget *>()) {
