@@ -1,6 +1,6 @@
 // Keystrokes and drill starts through the real main window (offscreen): a character
 // committed to the row and its key released, until the red overlay shows the judgement
-// and the page is repainted;
+// (and again until the page is repainted);
 // a menu entry clicked, until the drill's rows are ready (its lesson loaded and cut); and,
 // over a generated history of one and of ten years, the history window opened and the
 // weak-character drill started. Each iteration is timed on its own, so the median and the
@@ -120,8 +120,11 @@ struct ProgramWithHistory {
     std::unique_ptr<Program> program;
 };
 
+// A Chinese character committed and its key released; with `state.range(0)` also the
+// repaint that follows (the row, its overlay, the hint and its key caps).
 void KeystrokeThroughTheWindow(benchmark::State &state)
 {
+    const bool repainted = state.range(0) != 0;
     Program program;
     chooseMenu(program.form, 1, "highFrequencyEntry");
     std::vector<double> micros;
@@ -137,7 +140,8 @@ void KeystrokeThroughTheWindow(benchmark::State &state)
         const auto start = Clock::now();
         QApplication::sendEvent(row, &commit);
         QTest::keyRelease(program.form.focusWidget(), Qt::Key_Space);
-        QCoreApplication::processEvents(); // the repaint: the row, its overlay, the hint and its caps
+        if (repainted)
+            QCoreApplication::processEvents();
         const auto end = Clock::now();
         // A row that fills hands on and is judged at once; either way the overlay grew.
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
@@ -148,7 +152,7 @@ void KeystrokeThroughTheWindow(benchmark::State &state)
     }
     reportPercentiles(state, micros);
 }
-BENCHMARK(KeystrokeThroughTheWindow)->Iterations(3000);
+BENCHMARK(KeystrokeThroughTheWindow)->Arg(0)->Arg(1)->ArgName("repainted")->Iterations(3000);
 
 // An English key through the window: the row, its judgement, and the keyboard's lights
 // moved from the key just typed to the next (only those keys repainted, offscreen).

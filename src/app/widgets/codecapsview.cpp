@@ -5,12 +5,14 @@
 
 #include <QPaintEvent>
 #include <QStringList>
+#include <QTimer>
+#include <string_view>
 
 namespace tavi {
 
 namespace {
 
-constexpr qreal kGap = 6;
+constexpr int kGap = 6;
 constexpr qreal kSpaceWidth = 1.2; // in letter caps
 constexpr qreal kWide = 1.35;      // a cap's width over its height: room for N's ten radicals in two lines
 
@@ -19,6 +21,8 @@ constexpr qreal kWide = 1.35;      // a cap's width over its height: room for N'
 CodeCapsView::CodeCapsView(std::map<char, QString> radicals, QWidget *parent)
     : QWidget(parent), radicals_(std::move(radicals))
 {
+    // It paints all of itself: what lies under it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("五笔编码：无"));
 }
 
@@ -26,60 +30,110 @@ void CodeCapsView::showCaps(const CodeCaps &caps, bool lit)
 {
     if (caps == caps_ && lit == lit_)
         return;
+    // The places whose cap looks different now, at their old size and their new.
+    std::vector<Look> before;
+    QRegion changed;
+    for (int place = 0; place < capCount(); ++place)
+        before.push_back(lookAt(place));
+    for (std::size_t place = 0; place < before.size(); ++place)
+        changed += capRect(static_cast<int>(place)).toAlignedRect().adjusted(-1, -1, 1, 1);
     caps_ = caps;
     lit_ = lit;
+    for (int place = 0; place < capCount(); ++place) {
+        const auto p = static_cast<std::size_t>(place);
+        const QRect now = capRect(place).toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (p < before.size() && before[p] == lookAt(place))
+            changed -= now; // the same cap in the same place
+        else
+            changed += now;
+    }
     QStringList said;
-    for (int place = 0; place <= static_cast<int>(caps_.code.size()) && !caps_.code.empty(); ++place)
-        said << capAt(place).cap;
+    for (int place = 0; place < capCount(); ++place)
+        said << capOf(lookAt(place)).cap;
     QString spoken = said.isEmpty() ? QStringLiteral("五笔编码：无") : QStringLiteral("五笔编码 ") + said.join(u' ');
     if (litCap() >= 0)
         spoken += QStringLiteral("，下一个键 ") + said.at(litCap());
     setAccessibleName(spoken);
-    update();
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 QRectF CodeCapsView::capRect(int place) const
 {
-    const qreal side = height() - 2;
-    const qreal across = side * kWide;
-    const qreal x = 1 + place * (across + kGap);
+    // Whole pixels, so that a cap's picture fits wherever its letter stands.
+    const int side = height() - 2;
+    const int across = qRound(side * kWide);
     const bool space = place == static_cast<int>(caps_.code.size());
-    return {x, 1, space ? across * kSpaceWidth : across, side};
+    return QRectF(1 + place * (across + kGap), 1, space ? qRound(across * kSpaceWidth) : across, side);
 }
 
-KeyCap CodeCapsView::capAt(int place) const
+CodeCapsView::Look CodeCapsView::lookAt(int place) const
 {
     const bool space = place == static_cast<int>(caps_.code.size());
-    const char letter = space ? ' ' : caps_.code[static_cast<std::size_t>(place)];
+    return {space ? ' ' : caps_.code[static_cast<std::size_t>(place)], litCap() == place};
+}
+
+KeyCap CodeCapsView::capOf(Look look) const
+{
+    const auto [letter, lit] = look;
     KeyCap cap;
-    cap.cap = space ? QStringLiteral("空格") : QString(QChar::fromLatin1(letter).toUpper());
-    cap.lit = litCap() == place;
+    cap.cap = letter == ' ' ? QStringLiteral("空格") : QString(QChar::fromLatin1(letter).toUpper());
+    cap.lit = lit;
     const std::optional<KeyStroke> stroke = strokeFor(letter);
     cap.face =
-        cap.lit && stroke ? fingerColour(usKeyboard()[static_cast<std::size_t>(stroke->key)].finger) : keyFaceColour();
+        lit && stroke ? fingerColour(usKeyboard()[static_cast<std::size_t>(stroke->key)].finger) : keyFaceColour();
     if (const auto onKey = radicals_.find(letter); onKey != radicals_.end())
         cap.radicals = onKey->second;
     return cap;
 }
 
-void CodeCapsView::paintEvent(QPaintEvent *)
+const QPixmap &CodeCapsView::pictureOf(Look look, const QRectF &box)
 {
-    if (caps_.code.empty())
-        return;
+    auto kept = pictures_.find(look);
+    if (kept == pictures_.end()) {
+        const QRect cell = box.toAlignedRect().adjusted(-1, -1, 1, 1);
+        kept = pictures_
+                   .emplace(look,
+                            drawnKeyCap(capOf(look), cell, box, devicePixelRatioF(), palette().color(QPalette::Window)))
+                   .first;
+    }
+    return kept->second;
+}
+
+void CodeCapsView::paintEvent(QPaintEvent *event)
+{
     QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
-    for (int place = 0; place <= static_cast<int>(caps_.code.size()); ++place) {
+    QRegion bare = event->region(); // what no cap covers
+    for (int place = 0; place < capCount(); ++place) {
         const QRectF box = capRect(place);
         const QRect cell = box.toAlignedRect().adjusted(-1, -1, 1, 1);
-        const KeyCap cap = capAt(place);
-        const QString id = QStringLiteral("tavi-cap-%1-%2-%3-%4x%5")
-                               .arg(reinterpret_cast<quintptr>(this))
-                               .arg(cap.cap)
-                               .arg(cap.lit)
-                               .arg(cell.width())
-                               .arg(cell.height());
-        painter.drawPixmap(cell.topLeft(), keyCapPicture(cap, cell, box, ratio, palette().color(QPalette::Window), id));
+        if (!event->region().intersects(cell))
+            continue;
+        painter.drawPixmap(cell.topLeft(), pictureOf(lookAt(place), box));
+        bare -= cell;
     }
+    for (const QRect &rect : bare)
+        painter.fillRect(rect, palette().color(QPalette::Window));
+}
+
+void CodeCapsView::resizeEvent(QResizeEvent *event)
+{
+    pictures_.clear(); // drawn for the old size
+    QWidget::resizeEvent(event);
+}
+
+void CodeCapsView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Every look drawn at the first idle moment, before the learner's first keys: a cap's
+    // first drawing (its radicals fitted to it) then never falls on a keystroke.
+    QTimer::singleShot(0, this, [this] {
+        const QRectF letter = QRectF(QPointF(0, 0), capRect(0).size());
+        const QRectF space(QPointF(0, 0), QSizeF(qRound(letter.width() * kSpaceWidth), letter.height()));
+        for (const char key : std::string_view("abcdefghijklmnopqrstuvwxy "))
+            for (const bool lit : {false, true})
+                pictureOf({key, lit}, key == ' ' ? space : letter);
+    });
 }
 
 } // namespace tavi

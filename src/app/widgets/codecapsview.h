@@ -1,13 +1,16 @@
 #pragma once
 // The code hint's key caps: a key of the Wubi key map (small, its radicals on it) for each
 // letter of the code to type, then the Space that commits it; the one to press next is lit
-// in the colour of its finger. A screen reader hears the code and the next key.
+// in the colour of its finger. A screen reader hears the code and the next key. Each cap is
+// drawn once for each look and copied after, and only the caps that change are repainted,
+// so a keystroke costs little more than the copies.
 
 #include "codecaps.h"
 #include "keycap.h"
 
 #include <QWidget>
 #include <map>
+#include <utility>
 
 namespace tavi {
 
@@ -28,13 +31,21 @@ class CodeCapsView : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
   private:
-    KeyCap capAt(int place) const;
+    // What the cap at `place` shows: its letter (' ' the Space) and whether it is lit.
+    using Look = std::pair<char, bool>;
+    Look lookAt(int place) const;
+    int capCount() const { return caps_.code.empty() ? 0 : static_cast<int>(caps_.code.size()) + 1; }
+    KeyCap capOf(Look look) const;
+    const QPixmap &pictureOf(Look look, const QRectF &box);
 
     std::map<char, QString> radicals_;
     CodeCaps caps_;
     bool lit_ = false;
+    std::map<Look, QPixmap> pictures_; // each look drawn once at the present size
 };
 
 } // namespace tavi

@@ -16,6 +16,10 @@ GbkLabel::GbkLabel(QWidget *parent) : QLabel(parent), textColor_(palette().color
 
 void GbkLabel::setCaption(GbkString caption)
 {
+    // The same caption again changes nothing: a hint's lines are set at every keystroke.
+    if (captioned_ && caption == caption_)
+        return;
+    captioned_ = true;
     caption_ = std::move(caption);
     setText(toQt(caption_));
     if (autoSize_)

@@ -38,6 +38,7 @@ class GbkLabel : public QLabel {
 
   private:
     GbkString caption_;
+    bool captioned_ = false; // a caption was set (and the label sized to it)
     QColor textColor_;
     bool autoSize_ = true;
 };

@@ -73,13 +73,9 @@ void paintKeyCap(QPainter &painter, const QRectF &box, const KeyCap &key)
     }
 }
 
-QPixmap keyCapPicture(const KeyCap &key, const QRect &cell, const QRectF &box, qreal ratio, const QColor &around,
-                      const QString &id)
+QPixmap drawnKeyCap(const KeyCap &key, const QRect &cell, const QRectF &box, qreal ratio, const QColor &around)
 {
-    QPixmap drawn;
-    if (QPixmapCache::find(id, &drawn))
-        return drawn;
-    drawn = QPixmap(cell.size() * ratio);
+    QPixmap drawn(cell.size() * ratio);
     drawn.setDevicePixelRatio(ratio);
     drawn.fill(around);
     QPainter onKey(&drawn);
@@ -87,7 +83,17 @@ QPixmap keyCapPicture(const KeyCap &key, const QRect &cell, const QRectF &box, q
     onKey.translate(-cell.topLeft());
     paintKeyCap(onKey, box, key);
     onKey.end();
-    QPixmapCache::insert(id, drawn);
+    return drawn;
+}
+
+QPixmap keyCapPicture(const KeyCap &key, const QRect &cell, const QRectF &box, qreal ratio, const QColor &around,
+                      const QString &id)
+{
+    QPixmap drawn;
+    if (!QPixmapCache::find(id, &drawn)) {
+        drawn = drawnKeyCap(key, cell, box, ratio, around);
+        QPixmapCache::insert(id, drawn);
+    }
     return drawn;
 }
 

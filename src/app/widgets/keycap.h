@@ -22,8 +22,10 @@ struct KeyCap {
 
 void paintKeyCap(QPainter &painter, const QRectF &box, const KeyCap &key);
 
-// `key` drawn at `cell`'s size on the colour `around`, `box` inside `cell`; kept under `id`
-// (which must name everything that makes the key look as it does) and copied after.
+// `key` drawn at `cell`'s size on the colour `around`, `box` inside `cell`, to be copied to `cell`.
+QPixmap drawnKeyCap(const KeyCap &key, const QRect &cell, const QRectF &box, qreal ratio, const QColor &around);
+// The same, kept under `id` (which must name everything that makes the key look as it does)
+// in Qt's picture cache and copied from there after.
 QPixmap keyCapPicture(const KeyCap &key, const QRect &cell, const QRectF &box, qreal ratio, const QColor &around,
                       const QString &id);
 
