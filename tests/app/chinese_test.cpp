@@ -484,6 +484,16 @@ TEST_F(InputMethodOrder, TheWindowMakesRoomForTheCapsWithoutHidingARow)
     EXPECT_EQ(form().size(), QSize(640, 450));
 }
 
+// A window at the foot of the screen grows upwards: the caps never fall off the screen.
+TEST_F(InputMethodOrder, AWindowAtTheFootOfTheScreenGrowsUpwards)
+{
+    const QRect screen = form().screen()->availableGeometry();
+    form().move(form().x(), screen.bottom() + 1 - form().height());
+    startOnFirstPage();
+    EXPECT_GT(form().height(), 450);
+    EXPECT_EQ(form().geometry().bottom(), screen.bottom());
+}
+
 TEST_F(ChineseDrill, ARowLeftAgainCountsOnceByItsLatestText)
 {
     startOnFirstPage();

@@ -1,7 +1,6 @@
 #include "codecapsview.h"
 
 #include "keyboard.h"
-#include "keyboardview.h"
 
 #include <QPaintEvent>
 #include <QStringList>

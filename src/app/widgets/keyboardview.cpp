@@ -24,13 +24,6 @@ bool isLetter(const KeyPlace &key)
 
 } // namespace
 
-QColor fingerColour(Finger finger)
-{
-    static const QColor kColours[]{{244, 162, 154}, {247, 196, 127}, {242, 230, 138}, {155, 216, 155}, {150, 200, 240},
-                                   {196, 178, 240}, {240, 178, 220}, {150, 222, 206}, {214, 190, 150}};
-    return kColours[static_cast<int>(finger)];
-}
-
 KeyboardView::KeyboardView(Shape shape, QWidget *parent) : QWidget(parent), shape_(shape)
 {
     // It paints all of itself: what lies under it is not painted first.

@@ -61,8 +61,4 @@ class KeyboardView : public QWidget {
 // often first, and for English the slowest keys; a screen reader hears the keys missed.
 void showKeyReport(const KeyReport &report, bool codeKeys, KeyboardView &keyboard, QLabel &misses);
 
-// The colour of each finger's keys: the little fingers red, ring orange, middle yellow,
-// index green on the left and blue, violet, pink, teal on the right; the thumbs tan.
-QColor fingerColour(Finger finger);
-
 } // namespace tavi

@@ -17,6 +17,13 @@ const QColor kRadicalOnLight(130, 0, 0); // on a lit face, whose colour the usua
 
 } // namespace
 
+QColor fingerColour(Finger finger)
+{
+    static const QColor kColours[]{{244, 162, 154}, {247, 196, 127}, {242, 230, 138}, {155, 216, 155}, {150, 200, 240},
+                                   {196, 178, 240}, {240, 178, 220}, {150, 222, 206}, {214, 190, 150}};
+    return kColours[static_cast<int>(finger)];
+}
+
 QColor keyFrameColour()
 {
     return {214, 221, 230};

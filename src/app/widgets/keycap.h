@@ -3,6 +3,8 @@
 // radicals in red, a heat map's figure). The keyboard and the code hint's caps draw their
 // keys with it, and keep each key's picture once drawn, so lighting a key costs a copy.
 
+#include "keyboard.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPixmap>
@@ -28,6 +30,10 @@ QPixmap drawnKeyCap(const KeyCap &key, const QRect &cell, const QRectF &box, qre
 // in Qt's picture cache and copied from there after.
 QPixmap keyCapPicture(const KeyCap &key, const QRect &cell, const QRectF &box, qreal ratio, const QColor &around,
                       const QString &id);
+
+// The colour of each finger's keys: the little fingers red, ring orange, middle yellow,
+// index green on the left and blue, violet, pink, teal on the right; the thumbs tan.
+QColor fingerColour(Finger finger);
 
 // The colour around the keys.
 QColor keyFrameColour();
