@@ -20,9 +20,9 @@ std::string written(const char *name, const char *text)
 
 // Lines as the Unihan files hold them, other fields between.
 constexpr const char *kLevels = "# comment\n"
-                                "U+7684\tkTGH\t2013:9\n"   // 的
-                                "U+4E86\tkTGH\t2013:4\n"   // 了
-                                "U+4E86\tkGB0\t3354\n"     // another field of 了
+                                "U+7684\tkTGH\t2013:9\n"    // 的
+                                "U+4E86\tkTGH\t2013:4\n"    // 了
+                                "U+4E86\tkGB0\t3354\n"      // another field of 了
                                 "U+7F51\tkTGH\t2013:2000\n" // 网: first level, few counts
                                 "U+9875\tkTGH\t2013:3500\n" // 页: the last of the first level
                                 "U+5E9F\tkTGH\t2013:1300\n" // 废: no count at all
