@@ -57,13 +57,18 @@ void CodeCapsView::showCaps(const CodeCaps &caps, bool lit)
         update(changed);
 }
 
-QRectF CodeCapsView::capRect(int place) const
+QSize CodeCapsView::capSize(bool space) const
 {
     // Whole pixels, so that a cap's picture fits wherever its letter stands.
     const int side = height() - 2;
     const int across = qRound(side * kWide);
+    return {space ? qRound(across * kSpaceWidth) : across, side};
+}
+
+QRectF CodeCapsView::capRect(int place) const
+{
     const bool space = place == static_cast<int>(caps_.code.size());
-    return QRectF(1 + place * (across + kGap), 1, space ? qRound(across * kSpaceWidth) : across, side);
+    return {QPointF(1 + place * (capSize(false).width() + kGap), 1), QSizeF(capSize(space))};
 }
 
 CodeCapsView::Look CodeCapsView::lookAt(int place) const
@@ -127,11 +132,9 @@ void CodeCapsView::showEvent(QShowEvent *event)
     // Every look drawn at the first idle moment, before the learner's first keys: a cap's
     // first drawing (its radicals fitted to it) then never falls on a keystroke.
     QTimer::singleShot(0, this, [this] {
-        const QRectF letter = QRectF(QPointF(0, 0), capRect(0).size());
-        const QRectF space(QPointF(0, 0), QSizeF(qRound(letter.width() * kSpaceWidth), letter.height()));
         for (const char key : std::string_view("abcdefghijklmnopqrstuvwxy "))
             for (const bool lit : {false, true})
-                pictureOf({key, lit}, key == ' ' ? space : letter);
+                pictureOf({key, lit}, QRectF(QPointF(0, 0), QSizeF(capSize(key == ' '))));
     });
 }
 

@@ -38,6 +38,7 @@ class CodeCapsView : public QWidget {
     // What the cap at `place` shows: its letter (' ' the Space) and whether it is lit.
     using Look = std::pair<char, bool>;
     Look lookAt(int place) const;
+    QSize capSize(bool space) const; // a letter's cap, or the Space's
     int capCount() const { return caps_.code.empty() ? 0 : static_cast<int>(caps_.code.size()) + 1; }
     KeyCap capOf(Look look) const;
     const QPixmap &pictureOf(Look look, const QRectF &box);
