@@ -2,14 +2,14 @@
 // look up the hint in the four code tables) and the loading of the tables and their index,
 // on the generated tables of the program folder.
 
-#include "codehint.h"
-#include "learningpath.h"
-#include "linefeed.h"
-#include "loadedtext.h"
-#include "pathstages.h"
-#include "textstore.h"
-#include "typing.h"
-#include "typingpage.h"
+#include "exercise/typing.h"
+#include "exercise/typingpage.h"
+#include "loadedtext/loadedtext.h"
+#include "path/learningpath.h"
+#include "path/pathstages.h"
+#include "text/linefeed.h"
+#include "text/textstore.h"
+#include "wubi/codehint.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -6,7 +6,7 @@
 // weak-character drill started. Each iteration is timed on its own, so the median and the
 // 99th percentile come out beside Google Benchmark's mean.
 
-#include "historystore.h"
+#include "history/store.h"
 #include "main/mainwindow.h"
 #include "modal.h"
 #include "widgets/qtgbk.h"

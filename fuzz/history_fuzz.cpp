@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as the history file, opened and used as the program does.
 // Whatever the file holds, the store is either refused or answers every call.
 
-#include "historystore.h"
+#include "history/store.h"
 
 #include <cstddef>
 #include <cstdint>

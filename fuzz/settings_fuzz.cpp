@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as the settings file, read as the program reads it at start.
 
-#include "settings.h"
-#include "textstore.h"
+#include "settings/settings.h"
+#include "text/textstore.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "checks.h"
 
-#include "gbk.h"
 #include "gbkcheck.h"
-#include "settings.h"
+#include "settings/settings.h"
+#include "text/gbk.h"
 
 #include <algorithm>
 #include <unordered_map>

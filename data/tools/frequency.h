@@ -3,7 +3,7 @@
 // (Unihan's kTGH), most frequent in modern text first (Unihan's kHanyuPinlu counts), the
 // characters those counts leave out placed by the Wubi dictionary's weights.
 
-#include "gbk.h"
+#include "text/gbk.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // What the lessons and tables may hold, byte by byte.
 
-#include "gbk.h"
+#include "text/gbk.h"
 
 #include <optional>
 #include <string_view>

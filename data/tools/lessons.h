@@ -1,7 +1,7 @@
 #pragma once
 // The Chinese lessons and test text: one line of double-byte GBK each.
 
-#include "gbk.h"
+#include "text/gbk.h"
 #include "wubi.h"
 
 #include <string>

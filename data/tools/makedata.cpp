@@ -12,9 +12,9 @@
 #include "english.h"
 #include "frequency.h"
 #include "lessons.h"
-#include "settingsdefaults.h"
+#include "settings/settingsdefaults.h"
 #include "smf.h"
-#include "textstore.h"
+#include "text/textstore.h"
 #include "wubi.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 // The Wubi 86 code tables and the Chinese drills drawn from them.
 
-#include "gbk.h"
+#include "text/gbk.h"
 
 #include <map>
 #include <string>

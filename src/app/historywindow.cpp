@@ -1,8 +1,8 @@
 #include "historywindow.h"
 
-#include "chartscale.h"
-#include "history.h"
-#include "historystore.h"
+#include "desktop/chartscale.h"
+#include "history/records.h"
+#include "history/store.h"
 #include "modal.h"
 #include "platform/chartmodule.h"
 #include "platform/fonts.h"

@@ -3,9 +3,9 @@
 // exercise, the best speed, the time practised and the days, the characters (or keys) missed most with their
 // codes and error rates, and the export of every exercise as CSV. It is modeless.
 
-#include "gbk.h"
-#include "history.h"
+#include "history/records.h"
 #include "taividialog.h"
+#include "text/gbk.h"
 #include "widgets/keyboardview.h"
 
 #include <QComboBox>

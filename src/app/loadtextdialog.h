@@ -4,7 +4,7 @@
 // segments and the targets each must reach. It reads what it is asked to (the clipboard,
 // the file chosen) and says what it found; it returns the learner's choice.
 
-#include "loadedtext.h"
+#include "loadedtext/loadedtext.h"
 #include "taividialog.h"
 
 #include <QCheckBox>

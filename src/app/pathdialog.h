@@ -4,7 +4,7 @@
 // more drills the group may need, and the learner's target. It shows the path it is given
 // and returns the target the next drill is to start with, or nothing.
 
-#include "learningpath.h"
+#include "path/learningpath.h"
 #include "taividialog.h"
 #include "widgets/picture.h"
 

@@ -3,10 +3,10 @@
 // a verdict, a line of the figures of the keys, and the characters missed most. Any key
 // that makes a character closes it.
 
-#include "keyboard.h"
-#include "report.h"
+#include "exercise/report.h"
+#include "exercise/typingfigures.h"
+#include "keyboard/keyboard.h"
 #include "taividialog.h"
-#include "typingfigures.h"
 #include "widgets/gbklabel.h"
 #include "widgets/keyboardview.h"
 

@@ -1,8 +1,8 @@
 #include "settingsdialog.h"
 
 #include "modal.h"
-#include "settings.h"
-#include "textstore.h"
+#include "settings/settings.h"
+#include "text/textstore.h"
 #include "widgets/colours.h"
 #include "widgets/groupbox.h"
 #include "widgets/placing.h"

@@ -2,7 +2,7 @@
 // The settings dialog: the three time limits and the switches, saved to the settings file.
 // It is modeless: the main window stays usable while it is open.
 
-#include "settings.h"
+#include "settings/settings.h"
 #include "taividialog.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "fixture.h"
 
-#include "historystore.h"
-#include "linefeed.h"
-#include "report.h"
+#include "exercise/report.h"
+#include "history/store.h"
 #include "reportdialog.h"
+#include "text/linefeed.h"
 #include "widgets/codecapsview.h"
 #include "widgets/keyboardview.h"
 

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "placement.h"
+#include "desktop/placement.h"
 #include "splashwindow.h"
 
 #include <QFrame>

@@ -3,12 +3,12 @@
 // fresh temporary folder, and small helpers to drive them with real events.
 
 #include "aboutdialog.h"
+#include "exercise/report.h"
 #include "main/mainwindow.h"
 #include "modal.h"
 #include "questiondialog.h"
-#include "report.h"
 #include "reportdialog.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "widgets/qtgbk.h"
 #include "widgets/rowedit.h"
 

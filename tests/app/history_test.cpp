@@ -2,7 +2,7 @@
 
 #include "widgets/keyboardview.h"
 
-#include "historystore.h"
+#include "history/store.h"
 #include "historywindow.h"
 #include "platform/fonts.h"
 

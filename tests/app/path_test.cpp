@@ -1,10 +1,10 @@
 #include "fixture.h"
 
-#include "historystore.h"
+#include "history/store.h"
 
 #include "pathdialog.h"
-#include "radicals.h"
 #include "reportdialog.h"
+#include "wubi/radicals.h"
 
 #include <QListWidget>
 

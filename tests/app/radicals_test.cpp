@@ -1,8 +1,8 @@
 #include "fixture.h"
 
-#include "radicals.h"
 #include "reportdialog.h"
 #include "widgets/keyboardview.h"
+#include "wubi/radicals.h"
 
 namespace tavi::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "settings.h"
+#include "settings/settings.h"
 #include "settingsdialog.h"
 
 #include <QDir>

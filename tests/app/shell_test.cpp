@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "placement.h"
+#include "desktop/placement.h"
 #include "platform/fonts.h"
 
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #include "fixture.h"
 
+#include "exercise/worddrill.h"
 #include "reportdialog.h"
-#include "worddrill.h"
 
 namespace tavi::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "chartscale.h"
+#include "desktop/chartscale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "codecaps.h"
+#include "wubi/codecaps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "codehint.h"
+#include "wubi/codehint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "codetable.h"
+#include "wubi/codetable.h"
 
 #include <gtest/gtest.h>
 

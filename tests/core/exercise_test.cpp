@@ -1,7 +1,7 @@
-#include "radicaldrill.h"
-#include "random.h"
-#include "typingpage.h"
-#include "worddrill.h"
+#include "exercise/radicaldrill.h"
+#include "exercise/random.h"
+#include "exercise/typingpage.h"
+#include "exercise/worddrill.h"
 
 #include <gtest/gtest.h>
 

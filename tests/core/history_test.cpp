@@ -1,5 +1,5 @@
-#include "history.h"
-#include "historystore.h"
+#include "history/records.h"
+#include "history/store.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "keyboard.h"
+#include "keyboard/keyboard.h"
 
 #include <gtest/gtest.h>
 #include <map>

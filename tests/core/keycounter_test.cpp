@@ -1,6 +1,6 @@
-#include "keycounter.h"
+#include "exercise/keycounter.h"
 
-#include "gbk.h"
+#include "text/gbk.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "learningpath.h"
-#include "pathstages.h"
-#include "radicals.h"
-#include "random.h"
+#include "exercise/random.h"
+#include "path/learningpath.h"
+#include "path/pathstages.h"
+#include "wubi/radicals.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

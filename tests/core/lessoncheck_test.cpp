@@ -1,4 +1,4 @@
-#include "lessoncheck.h"
+#include "text/lessoncheck.h"
 
 #include <gtest/gtest.h>
 

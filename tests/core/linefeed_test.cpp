@@ -1,4 +1,4 @@
-#include "linefeed.h"
+#include "text/linefeed.h"
 
 #include <gtest/gtest.h>
 

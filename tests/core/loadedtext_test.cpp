@@ -1,4 +1,4 @@
-#include "loadedtext.h"
+#include "loadedtext/loadedtext.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "radicaldrill.h"
-#include "radicals.h"
+#include "exercise/radicaldrill.h"
+#include "wubi/radicals.h"
 
 #include <gtest/gtest.h>
 #include <map>

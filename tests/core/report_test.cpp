@@ -1,5 +1,5 @@
-#include "exerciseclock.h"
-#include "report.h"
+#include "exercise/exerciseclock.h"
+#include "exercise/report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "rowinput.h"
-#include "typing.h"
-#include "typingpage.h"
+#include "exercise/rowinput.h"
+#include "exercise/typing.h"
+#include "exercise/typingpage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "rtf.h"
-#include "settings.h"
-#include "textstore.h"
+#include "settings/settings.h"
+#include "text/rtf.h"
+#include "text/textstore.h"
 
 #include <gtest/gtest.h>
 

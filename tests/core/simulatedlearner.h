@@ -3,7 +3,7 @@
 // missed at its own rate, both improving with every typing (the time towards the learner's
 // best). The path drills it until the group in play is learned.
 
-#include "learningpath.h"
+#include "path/learningpath.h"
 
 #include <cmath>
 #include <map>

@@ -1,4 +1,4 @@
-#include "pathstages.h"
+#include "path/pathstages.h"
 #include "simulatedlearner.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "codetable.h"
-#include "textstore.h"
+#include "text/textstore.h"
+#include "wubi/codetable.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "tunes.h"
+#include "desktop/tunes.h"
 
 #include <gtest/gtest.h>
 #include <vector>

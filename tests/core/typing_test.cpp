@@ -1,4 +1,4 @@
-#include "typing.h"
+#include "exercise/typing.h"
 
 #include <gtest/gtest.h>
 

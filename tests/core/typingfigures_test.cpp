@@ -1,4 +1,4 @@
-#include "typingfigures.h"
+#include "exercise/typingfigures.h"
 
 #include <gtest/gtest.h>
 

@@ -4,16 +4,16 @@
 // the drills that take Latin keys. Run by run-acceptance, which starts a virtual display,
 // a private session bus and the input method, and sets QT_IM_MODULE.
 
-#include "codehint.h"
+#include "exercise/report.h"
 #include "main/mainwindow.h"
 #include "modal.h"
 #include "platform/desktop.h"
-#include "radicals.h"
-#include "report.h"
 #include "reportdialog.h"
-#include "textstore.h"
+#include "text/textstore.h"
 #include "widgets/codecapsview.h"
 #include "widgets/qtgbk.h"
+#include "wubi/codehint.h"
+#include "wubi/radicals.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 //   history_picture <appdir> <out.png>
 // The history is generated here, in a temporary folder; nothing of it is shipped.
 
-#include "historystore.h"
+#include "history/store.h"
 #include "historywindow.h"
 #include "main/mainwindow.h"
 

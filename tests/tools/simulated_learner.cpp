@@ -4,7 +4,7 @@
 // start, fifteen at a beginner's pace, five slow and often missed; twenty learners each.
 
 #include "../core/simulatedlearner.h"
-#include "pathstages.h"
+#include "path/pathstages.h"
 
 #include <algorithm>
 #include <cstdio>

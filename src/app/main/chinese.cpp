@@ -3,12 +3,12 @@
 
 #include "mainwindow.h"
 
-#include "history.h"
+#include "exercise/typingpage.h"
+#include "history/records.h"
 #include "modal.h"
 #include "questiondialog.h"
 #include "screens/chinesescreen.h"
 #include "screens/radicalscreen.h"
-#include "typingpage.h"
 #include "widgets/qtgbk.h"
 
 namespace tavi {

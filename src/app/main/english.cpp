@@ -2,8 +2,8 @@
 
 #include "mainwindow.h"
 
+#include "exercise/typingpage.h"
 #include "screens/englishscreen.h"
-#include "typingpage.h"
 
 namespace tavi {
 

@@ -10,7 +10,7 @@
 #include "screens/exercisescreen.h"
 #include "widgets/qtgbk.h"
 
-#include "codehint.h"
+#include "wubi/codehint.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -4,11 +4,11 @@
 
 #include "mainwindow.h"
 
+#include "exercise/typingpage.h"
 #include "loadtextdialog.h"
 #include "modal.h"
 #include "questiondialog.h"
 #include "screens/chinesescreen.h"
-#include "typingpage.h"
 #include "widgets/qtgbk.h"
 
 #include <QDateTime>

@@ -5,25 +5,25 @@
 // report and drops it. It knows its dialogs; they know nothing of it. Its methods are split
 // by subsystem into the source files of this folder.
 
-#include "codehint.h"
-#include "codetable.h"
-#include "exercise.h"
-#include "historystore.h"
-#include "keyboard.h"
-#include "learningpath.h"
-#include "lessoncheck.h"
-#include "loadedtext.h"
+#include "exercise/exercise.h"
+#include "exercise/radicaldrill.h"
+#include "exercise/random.h"
+#include "history/store.h"
+#include "keyboard/keyboard.h"
+#include "loadedtext/loadedtext.h"
+#include "path/learningpath.h"
 #include "platform/musicplayer.h"
-#include "radicaldrill.h"
-#include "random.h"
-#include "settings.h"
-#include "textstore.h"
+#include "settings/settings.h"
+#include "text/lessoncheck.h"
+#include "text/textstore.h"
 #include "widgets/flattoolbar.h"
 #include "widgets/gbklabel.h"
 #include "widgets/menupanel.h"
 #include "widgets/picture.h"
 #include "widgets/rowedit.h"
 #include "widgets/statusbar.h"
+#include "wubi/codehint.h"
+#include "wubi/codetable.h"
 
 #include <QHash>
 #include <QStackedWidget>

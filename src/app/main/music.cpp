@@ -3,7 +3,7 @@
 
 #include "mainwindow.h"
 
-#include "tunes.h"
+#include "desktop/tunes.h"
 
 namespace tavi {
 

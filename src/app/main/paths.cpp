@@ -4,12 +4,12 @@
 
 #include "mainwindow.h"
 
+#include "exercise/typingpage.h"
+#include "path/pathstages.h"
 #include "pathdialog.h"
-#include "pathstages.h"
 #include "screens/chinesescreen.h"
 #include "screens/englishscreen.h"
 #include "screens/radicalscreen.h"
-#include "typingpage.h"
 #include "widgets/qtgbk.h"
 
 #include <cstdio>

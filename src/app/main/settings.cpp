@@ -2,8 +2,8 @@
 
 #include "mainwindow.h"
 
-#include "lessoncheck.h"
-#include "settings.h"
+#include "settings/settings.h"
+#include "text/lessoncheck.h"
 
 #include "platform/folders.h"
 

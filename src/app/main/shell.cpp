@@ -16,12 +16,12 @@
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "platform/shortcuts.h"
-#include "radicals.h"
 #include "resources/pictures.h"
 #include "settingsdialog.h"
 #include "widgets/colours.h"
 #include "widgets/placing.h"
 #include "widgets/qtgbk.h"
+#include "wubi/radicals.h"
 
 #include <QElapsedTimer>
 #include <QFile>

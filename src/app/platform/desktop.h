@@ -2,7 +2,7 @@
 // What the program asks of the desktop: moving a frameless window, minimising, opening
 // a file with the user's chosen program, the input method it has set up.
 
-#include "inputengine.h"
+#include "wubi/inputengine.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "shortcuts.h"
 
-#include "desktopentry.h"
+#include "desktop/desktopentry.h"
 #include "resources/pictures.h"
-#include "textstore.h"
+#include "text/textstore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "chinesescreen.h"
 
+#include "exercise/rowinput.h"
 #include "platform/fonts.h"
-#include "rowinput.h"
 #include "widgets/qtgbk.h"
 
 namespace tavi {

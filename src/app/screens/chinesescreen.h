@@ -5,9 +5,9 @@
 // asks for it when it starts. In a test the hint, its caps and the page buttons give way to
 // a single button that gives the test up.
 
-#include "codehint.h"
 #include "typingscreen.h"
 #include "widgets/codecapsview.h"
+#include "wubi/codehint.h"
 
 #include <QFrame>
 #include <QLabel>

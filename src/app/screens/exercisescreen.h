@@ -3,7 +3,7 @@
 // toolbar of its own, and the way back out (Esc or a quit button). A screen shows the
 // exercise model it is given and forwards the learner's events to it.
 
-#include "exercise.h"
+#include "exercise/exercise.h"
 #include "widgets/flattoolbar.h"
 #include "widgets/gbklabel.h"
 

@@ -1,9 +1,9 @@
 #include "radicalscreen.h"
 
 #include "platform/fonts.h"
-#include "radicals.h"
 #include "widgets/colours.h"
 #include "widgets/qtgbk.h"
+#include "wubi/radicals.h"
 
 #include <cctype>
 

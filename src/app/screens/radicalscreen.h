@@ -4,8 +4,8 @@
 // answer the right key lights up with its radicals for a moment; the key of the radical
 // asked can also be lit before the answer, for a first acquaintance.
 
+#include "exercise/radicaldrill.h"
 #include "exercisescreen.h"
-#include "radicaldrill.h"
 #include "widgets/keyboardview.h"
 #include "widgets/rowedit.h"
 

@@ -3,8 +3,8 @@
 // in. A row is judged as its keys are released, hands on to the next when it is full, and
 // counts as it is left. The Chinese page and the English one are both made of it.
 
+#include "exercise/typingpage.h"
 #include "exercisescreen.h"
-#include "typingpage.h"
 #include "widgets/rowedit.h"
 
 #include <QFont>

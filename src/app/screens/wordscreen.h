@@ -2,9 +2,9 @@
 // The word drill's screen: the word and its meaning, the box the word is typed in, the
 // mark of the last answer, and the buttons to the entry before and after.
 
+#include "exercise/worddrill.h"
 #include "exercisescreen.h"
 #include "widgets/rowedit.h"
-#include "worddrill.h"
 
 namespace tavi {
 

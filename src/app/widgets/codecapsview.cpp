@@ -1,6 +1,6 @@
 #include "codecapsview.h"
 
-#include "keyboard.h"
+#include "keyboard/keyboard.h"
 
 #include <QPaintEvent>
 #include <QStringList>

@@ -5,8 +5,8 @@
 // drawn once for each look and copied after, and only the caps that change are repainted,
 // so a keystroke costs little more than the copies.
 
-#include "codecaps.h"
 #include "keycap.h"
+#include "wubi/codecaps.h"
 
 #include <QWidget>
 #include <map>

@@ -4,7 +4,7 @@
 // always was: a light copy one pixel down and right under a grey copy; an enabled label
 // laid over a disabled one with the same text gives the embossed look.
 
-#include "gbk.h"
+#include "text/gbk.h"
 
 #include <QColor>
 #include <QLabel>

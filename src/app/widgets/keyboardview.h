@@ -5,7 +5,7 @@
 // Backspace after an error), or shaded by a figure per key (a heat map). Lighting repaints
 // only the keys that change, so it costs a keystroke next to nothing.
 
-#include "keyboard.h"
+#include "keyboard/keyboard.h"
 #include "keycap.h"
 
 #include <QColor>

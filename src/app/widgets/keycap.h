@@ -3,7 +3,7 @@
 // radicals in red, a heat map's figure). The keyboard and the code hint's caps draw their
 // keys with it, and keep each key's picture once drawn, so lighting a key costs a copy.
 
-#include "keyboard.h"
+#include "keyboard/keyboard.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 // The placement rules of the core, for Qt widgets.
 
-#include "placement.h"
+#include "desktop/placement.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 // The one crossing between the program's GBK byte strings and Qt's Unicode strings.
 
-#include "gbk.h"
+#include "text/gbk.h"
 
 #include <QString>
 

@@ -19,8 +19,8 @@
 // (a full row). What is left of the commit then goes to the box that has the focus, so a
 // phrase typed across the end of a row carries on in the next one.
 
-#include "gbk.h"
-#include "keycounter.h"
+#include "exercise/keycounter.h"
+#include "text/gbk.h"
 
 #include <QLineEdit>
 #include <functional>

@@ -1,0 +1,46 @@
+#include "exercise/report.h"
+
+namespace tavi {
+
+int minutesUsed(long long shownSeconds)
+{
+    int minutes = static_cast<int>(shownSeconds / 60);
+    if (minutes <= 0)
+        minutes = 1;
+    if (shownSeconds % 60 >= 30)
+        ++minutes;
+    return minutes;
+}
+
+GbkString verdictFor(int speed, int wrong)
+{
+    const char *utf8 = nullptr;
+    if (wrong >= 20)
+        utf8 = "有太多的错误，应该继续练习！";
+    else if (speed <= 0)
+        utf8 = "你真糟糕,一个字也打不出来!";
+    else if (speed <= 30)
+        utf8 = "继续努力！";
+    else if (speed <= 50)
+        utf8 = "好！";
+    else if (speed <= 60)
+        utf8 = "良好！";
+    else if (speed <= 100)
+        utf8 = "优秀！";
+    else
+        utf8 = "高手！";
+    return utf8ToGbk(utf8);
+}
+
+ReportFigures reportFigures(int right, int wrong, long long shownSeconds)
+{
+    ReportFigures figures;
+    figures.right = right;
+    figures.wrong = wrong;
+    figures.total = right + wrong;
+    figures.speed = figures.total / minutesUsed(shownSeconds);
+    figures.verdict = verdictFor(figures.speed, wrong);
+    return figures;
+}
+
+} // namespace tavi

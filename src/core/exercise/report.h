@@ -1,0 +1,25 @@
+#pragma once
+// The figures of the result report.
+
+#include "text/gbk.h"
+
+namespace tavi {
+
+struct ReportFigures {
+    int total = 0;
+    int right = 0;
+    int wrong = 0;
+    int speed = 0; // units a minute
+    GbkString verdict;
+};
+
+// The minutes a speed is taken over: the whole minutes the clock shows (at least 1), one
+// more from 30 seconds on.
+int minutesUsed(long long shownSeconds);
+
+// The verdict for a speed, unless there were too many errors (20 or more).
+GbkString verdictFor(int speed, int wrong);
+
+ReportFigures reportFigures(int right, int wrong, long long shownSeconds);
+
+} // namespace tavi

@@ -1,0 +1,326 @@
+#include "loadedtext/loadedtext.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+namespace tavi {
+
+namespace {
+
+// The code point starting at `at` and its length in bytes; the text is valid UTF-8.
+std::pair<char32_t, std::size_t> codePointAt(std::string_view s, std::size_t at)
+{
+    const auto b = static_cast<unsigned char>(s[at]);
+    const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t cp = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
+    for (std::size_t i = 1; i < n && at + i < s.size(); ++i)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[at + i]) & 0x3F);
+    return {cp, n};
+}
+
+bool isSpace(char32_t cp)
+{
+    return cp <= 0x20 || cp == 0x7F || cp == 0xA0 || cp == 0x3000 || (cp >= 0x2000 && cp <= 0x200B) || cp == 0x2028 ||
+           cp == 0x2029 || cp == 0xFEFF;
+}
+
+// The mark the input method types for a half-width punctuation key; quotes open and close in turn.
+char32_t inputMethodMark(char c, bool &doubleOpen, bool &singleOpen)
+{
+    switch (c) {
+    case ',':
+        return 0xFF0C; // ，
+    case '.':
+        return 0x3002; // 。
+    case '\\':
+        return 0x3001; // 、
+    case '<':
+        return 0x300A; // 《
+    case '>':
+        return 0x300B; // 》
+    case '[':
+        return 0x3010; // 【
+    case ']':
+        return 0x3011; // 】
+    case '"':
+        doubleOpen = !doubleOpen;
+        return doubleOpen ? 0x201C : 0x201D; // “ ”
+    case '\'':
+        singleOpen = !singleOpen;
+        return singleOpen ? 0x2018 : 0x2019; // ‘ ’
+    default:
+        return 0xFF01 + static_cast<char32_t>(c - '!'); // the full-width form, as a row takes the key
+    }
+}
+
+bool anyFollowsItself(const std::vector<std::string_view> &order)
+{
+    for (std::size_t i = 1; i < order.size(); ++i)
+        if (order[i] == order[i - 1])
+            return true;
+    return false;
+}
+
+} // namespace
+
+DecodedText decodeText(std::string_view bytes)
+{
+    DecodedText decoded;
+    if (bytes.size() > kLargestText) {
+        decoded.problem = TextProblem::TooLarge;
+        return decoded;
+    }
+    std::size_t controls = 0;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == 0) {
+            decoded.problem = TextProblem::Binary;
+            return decoded;
+        }
+        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != '\v')
+            ++controls;
+    }
+    if (controls * 100 > bytes.size()) {
+        decoded.problem = TextProblem::Binary;
+        return decoded;
+    }
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF" && isValidUtf8(bytes.substr(3))) {
+        decoded.utf8 = bytes.substr(3);
+        decoded.encoding = TextEncoding::Utf8WithBom;
+    } else if (isValidUtf8(bytes)) {
+        decoded.utf8 = bytes;
+    } else {
+        decoded.utf8 = gbkToUtf8(bytes);
+        decoded.encoding = TextEncoding::Gb18030;
+    }
+    if (decoded.utf8.find_first_not_of(" \t\r\n\f\v") == std::string::npos)
+        decoded.problem = TextProblem::Empty;
+    return decoded;
+}
+
+TypableText typableText(std::string_view utf8)
+{
+    std::string mapped;
+    mapped.reserve(utf8.size());
+    bool doubleOpen = false, singleOpen = false;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto [cp, n] = codePointAt(utf8, at);
+        if (cp < 0x7F && !isSpace(cp))
+            mapped += utf8Of(inputMethodMark(static_cast<char>(cp), doubleOpen, singleOpen));
+        else if (!isSpace(cp))
+            mapped.append(utf8.substr(at, n));
+        at += n;
+    }
+    const GbkString gbk = utf8ToGbk(mapped);
+    TypableText typable;
+    typable.text.reserve(gbk.size());
+    for (std::size_t i = 0; i < gbk.size();) {
+        // GB18030 gives a character GBK lacks four bytes, the second a digit.
+        if (i + 3 < gbk.size() && gbk[i + 1] >= '0' && gbk[i + 1] <= '9') {
+            const std::string character = gbkToUtf8(gbk.substr(i, 4));
+            ++typable.leftOutCount;
+            if (std::find(typable.leftOut.begin(), typable.leftOut.end(), character) == typable.leftOut.end())
+                typable.leftOut.push_back(character);
+            i += 4;
+        } else {
+            typable.text.append(gbk, i, 2);
+            i += 2;
+        }
+    }
+    return typable;
+}
+
+std::string textTitle(std::string_view utf8, const std::string &fallback)
+{
+    constexpr std::size_t kLongest = 16; // characters
+    std::size_t start = 0;
+    while (start < utf8.size()) {
+        const std::size_t end = std::min(utf8.find('\n', start), utf8.size());
+        std::string line;
+        std::size_t characters = 0;
+        for (std::size_t at = start; at < end && characters <= kLongest;) {
+            const auto [cp, n] = codePointAt(utf8, at);
+            if (!isSpace(cp) || !line.empty()) {
+                line.append(utf8.substr(at, n));
+                ++characters;
+            }
+            at += n;
+        }
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t'))
+            line.pop_back();
+        if (!line.empty()) {
+            if (characters > kLongest) { // cut after whole characters
+                std::size_t cut = 0, kept = 0;
+                while (cut < line.size() && kept < kLongest) {
+                    cut += codePointAt(line, cut).second;
+                    ++kept;
+                }
+                line = line.substr(0, cut) + "…";
+            }
+            return line;
+        }
+        start = end + 1;
+    }
+    return fallback;
+}
+
+GbkString shuffleCharacters(std::string_view text, const std::function<int(int)> &below)
+{
+    std::vector<std::string_view> order = gbkCharacters(text);
+    for (std::size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[static_cast<std::size_t>(below(static_cast<int>(i)))]);
+    // Each character that follows itself changes place with the next one that differs.
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        if (order[i] != order[i - 1])
+            continue;
+        std::size_t j = i + 1;
+        while (j < order.size() && order[j] == order[i - 1])
+            ++j;
+        if (j < order.size())
+            std::swap(order[i], order[j]);
+    }
+    if (anyFollowsItself(order)) {
+        // What is left is a run at the end: the sure way, the commonest characters on every
+        // other place from the first, then the rest on the places between.
+        std::map<std::string_view, int> counts;
+        for (const std::string_view c : order)
+            ++counts[c];
+        std::vector<std::pair<int, std::string_view>> byCount;
+        for (const auto &[c, n] : counts)
+            byCount.emplace_back(n, c);
+        std::stable_sort(byCount.begin(), byCount.end(),
+                         [](const auto &a, const auto &b) { return a.first > b.first; });
+        std::size_t place = 0;
+        for (const auto &[n, c] : byCount)
+            for (int k = 0; k < n; ++k) {
+                order[place] = c;
+                place += 2;
+                if (place >= order.size())
+                    place = 1;
+            }
+    }
+    GbkString shuffled;
+    shuffled.reserve(text.size());
+    for (const std::string_view c : order)
+        shuffled += c;
+    return shuffled;
+}
+
+std::vector<std::string> missedTargets(const SegmentTargets &t, const SegmentResult &r)
+{
+    std::vector<std::string> missed;
+    const int judged = r.right + r.wrong;
+    if (t.speed > 0 && r.speed < t.speed)
+        missed.emplace_back("速度");
+    if (t.accuracy > 0 && (judged == 0 || r.right * 100 < t.accuracy * judged))
+        missed.emplace_back("正确率");
+    if (t.mostWrong >= 0 && r.wrong > t.mostWrong)
+        missed.emplace_back("错字");
+    if (t.keysPerSecond > 0 && r.keys.keysPerSecond < t.keysPerSecond)
+        missed.emplace_back("击键");
+    if (t.keysPerCharacter > 0 && (r.keys.keysPerCharacter == 0 || r.keys.keysPerCharacter > t.keysPerCharacter))
+        missed.emplace_back("码长");
+    if (t.keyAccuracy > 0 && r.keys.keyAccuracy * 100 < t.keyAccuracy)
+        missed.emplace_back("键准");
+    return missed;
+}
+
+std::string resultLine(const std::string &title, int segment, const SegmentResult &r)
+{
+    char line[256];
+    std::snprintf(line, sizeof line, " 第%d段 速度%d 击键%.2f 码长%.2f 回改%d 错字%d 键准%.1f%% 用时%lld:%02lld",
+                  segment, r.speed, r.keys.keysPerSecond, r.keys.keysPerCharacter, r.keys.takenBack, r.wrong,
+                  r.keys.keyAccuracy * 100, r.seconds / 60, r.seconds % 60);
+    return title + line;
+}
+
+std::string planText(const PracticePlan &p)
+{
+    std::ostringstream out;
+    out << "segment=" << p.segmentCharacters << " shuffled=" << p.shuffled << " retryShuffled=" << p.retryShuffled
+        << " speed=" << p.targets.speed << " accuracy=" << p.targets.accuracy << " mostWrong=" << p.targets.mostWrong
+        << " keysPerSecond=" << p.targets.keysPerSecond << " keysPerCharacter=" << p.targets.keysPerCharacter
+        << " keyAccuracy=" << p.targets.keyAccuracy;
+    return out.str();
+}
+
+PracticePlan planFromText(std::string_view text)
+{
+    PracticePlan p;
+    std::istringstream in{std::string(text)};
+    std::string item;
+    while (in >> item) {
+        const std::size_t equals = item.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string name = item.substr(0, equals);
+        std::istringstream value(item.substr(equals + 1));
+        if (name == "segment")
+            value >> p.segmentCharacters;
+        else if (name == "shuffled")
+            value >> p.shuffled;
+        else if (name == "retryShuffled")
+            value >> p.retryShuffled;
+        else if (name == "speed")
+            value >> p.targets.speed;
+        else if (name == "accuracy")
+            value >> p.targets.accuracy;
+        else if (name == "mostWrong")
+            value >> p.targets.mostWrong;
+        else if (name == "keysPerSecond")
+            value >> p.targets.keysPerSecond;
+        else if (name == "keysPerCharacter")
+            value >> p.targets.keysPerCharacter;
+        else if (name == "keyAccuracy")
+            value >> p.targets.keyAccuracy;
+    }
+    p.segmentCharacters = std::max(p.segmentCharacters, 0);
+    return p;
+}
+
+SegmentedText::SegmentedText(LoadedTextRecord record) : record_(std::move(record))
+{
+    cutSegment();
+}
+
+LoadedTextRecord SegmentedText::begin(std::string title, GbkString source, const PracticePlan &plan,
+                                      const std::function<int(int)> &below, std::int64_t now)
+{
+    LoadedTextRecord record{0, std::move(title), std::move(source), {}, plan, 1, 0, 0, now};
+    record.served = plan.shuffled ? shuffleCharacters(record.source, below) : record.source;
+    return SegmentedText(std::move(record)).record(); // with its count of segments
+}
+
+void SegmentedText::cutSegment()
+{
+    // A typable text is all double-byte: a segment is found by its place, not by cutting all.
+    const std::size_t characters = record_.served.size() / 2;
+    const std::size_t length =
+        record_.plan.segmentCharacters > 0 ? static_cast<std::size_t>(record_.plan.segmentCharacters) : characters;
+    record_.segments = length == 0 ? 0 : static_cast<int>((characters + length - 1) / length);
+    if (record_.nextSegment >= record_.segments)
+        record_.nextSegment = 0; // a plan or text that changed under it: from the start
+    segment_ = record_.served.substr(
+        std::min(record_.served.size(), 2 * length * static_cast<std::size_t>(record_.nextSegment)), 2 * length);
+}
+
+void SegmentedText::typed(bool passed, const std::function<int(int)> &below, std::int64_t now)
+{
+    record_.used = now;
+    if (!passed) {
+        if (record_.plan.retryShuffled)
+            segment_ = shuffleCharacters(segment_, below);
+        return;
+    }
+    if (++record_.nextSegment >= record_.segments) {
+        ++record_.round;
+        record_.nextSegment = 0;
+        if (record_.plan.shuffled)
+            record_.served = shuffleCharacters(record_.source, below);
+    }
+    cutSegment();
+}
+
+} // namespace tavi

@@ -1,0 +1,137 @@
+#pragma once
+// A text from outside (the clipboard, a file) practised in segments: read in whatever
+// encoding it came in, made typable in the double-byte rows, cut into segments (as
+// written, or its characters shuffled), and each segment judged against the learner's
+// targets.
+
+#include "exercise/typingfigures.h"
+#include "text/gbk.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tavi {
+
+// ---- Reading.
+
+enum class TextEncoding { Utf8, Utf8WithBom, Gb18030 };
+enum class TextProblem { None, TooLarge, Binary, Empty };
+inline constexpr std::size_t kLargestText = 10 * 1024 * 1024;
+
+struct DecodedText {
+    std::string utf8;
+    TextEncoding encoding = TextEncoding::Utf8;
+    TextProblem problem = TextProblem::None;
+};
+// A file's bytes as UTF-8: UTF-8 with or without its byte-order mark, else GB18030 (which
+// holds GBK). A file over kLargestText, or with NUL bytes or many control bytes, is no text.
+DecodedText decodeText(std::string_view bytes);
+
+// ---- Making it typable.
+
+struct TypableText {
+    GbkString text;
+    std::vector<std::string> leftOut; // characters GBK cannot hold, UTF-8, each once in order
+    int leftOutCount = 0;             // every time one came
+};
+// White space and line breaks go: a row takes no space. Half-width punctuation becomes
+// the mark the input method types for its key (, → ，  . → 。  " → “ and ” in turn), other
+// half-width letters, digits and signs their full-width forms, as a row takes them. A
+// character GBK cannot hold is left out.
+TypableText typableText(std::string_view utf8);
+
+// The title a text is listed by: its first line, shortened, or `fallback` (a file's name)
+// where it has none.
+std::string textTitle(std::string_view utf8, const std::string &fallback);
+
+// ---- Segments.
+
+// The characters of `text` in a random order (`below(n)` draws from 0 to n - 1) in which
+// no character follows itself wherever that can be.
+GbkString shuffleCharacters(std::string_view text, const std::function<int(int)> &below);
+
+// ---- Targets.
+
+// What a segment must reach before the next one; 0 leaves a target out.
+struct SegmentTargets {
+    int speed = 0;               // characters a minute, at least
+    int accuracy = 0;            // percent right, at least
+    int mostWrong = -1;          // 错字 at most; -1: no such target
+    double keysPerSecond = 0;    // 击键, at least
+    double keysPerCharacter = 0; // 码长, at most
+    int keyAccuracy = 0;         // 键准 in percent, at least
+    bool operator==(const SegmentTargets &) const = default;
+};
+
+struct SegmentResult {
+    int speed = 0;
+    int right = 0;
+    int wrong = 0;
+    long long seconds = 0;
+    TypingFigures keys;
+};
+
+// The names of the targets the result missed (速度, 正确率, 错字, 击键, 码长, 键准), in
+// that order; none: the segment passed.
+std::vector<std::string> missedTargets(const SegmentTargets &targets, const SegmentResult &result);
+
+// The one-line result the follow-typing trainers paste: title, segment, 速度, 击键, 码长,
+// 回改, 错字, 键准, time (UTF-8).
+std::string resultLine(const std::string &title, int segment, const SegmentResult &result);
+
+// ---- How a text is practised, as kept between runs.
+
+struct PracticePlan {
+    int segmentCharacters = 50; // 0: the whole text
+    bool shuffled = false;      // the characters shuffled, once a round
+    bool retryShuffled = false; // a missed segment comes again reshuffled, not as it was
+    SegmentTargets targets;
+    bool operator==(const PracticePlan &) const = default;
+};
+// The plan as one line of text for the history, and back (a line it cannot read gives the
+// defaults where it cannot).
+std::string planText(const PracticePlan &plan);
+PracticePlan planFromText(std::string_view text);
+
+// A text practised in segments, as the history keeps it between runs.
+struct LoadedTextRecord {
+    std::int64_t id = 0;
+    std::string title; // UTF-8
+    GbkString source;  // the typable text
+    GbkString served;  // this round's order of it (the source itself unless shuffled)
+    PracticePlan plan;
+    int round = 1;
+    int nextSegment = 0;   // 0-based, in this round
+    int segments = 0;      // of this round
+    std::int64_t used = 0; // seconds since the epoch
+    bool operator==(const LoadedTextRecord &) const = default;
+};
+
+// Where the practice of a text stands, and what comes after each segment.
+class SegmentedText {
+  public:
+    explicit SegmentedText(LoadedTextRecord record);
+    // A text to begin: its first round (shuffled if the plan says so), at its first segment.
+    static LoadedTextRecord begin(std::string title, GbkString source, const PracticePlan &plan,
+                                  const std::function<int(int)> &below, std::int64_t now);
+
+    const LoadedTextRecord &record() const { return record_; }
+    // The segment to type now, and its number from 1. A segment holds the plan's number of
+    // characters (0: the whole text in one); the last one takes what is left.
+    const GbkString &segment() const { return segment_; }
+    int segmentNumber() const { return record_.nextSegment + 1; }
+
+    // The segment typed: passed, the next one (the next round after the last, reshuffled
+    // if the plan shuffles); missed, the same again (reshuffled if the plan says so).
+    void typed(bool passed, const std::function<int(int)> &below, std::int64_t now);
+
+  private:
+    void cutSegment();
+
+    LoadedTextRecord record_;
+    GbkString segment_;
+};
+
+} // namespace tavi

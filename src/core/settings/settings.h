@@ -1,0 +1,68 @@
+#pragma once
+// The settings file: thirteen lines, three time limits in whole minutes then ten switches
+// ("true" turns one on, anything else leaves it off), kept as rich text or as plain lines.
+// The last two switches (the keyboard's) came later: a file without their lines has the
+// shipped values for them.
+
+#include "settings/settingsdefaults.h"
+#include "text/gbk.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace tavi {
+
+inline constexpr int kSettingLines = 13;
+// The lines every settings file has had; those after them came later.
+inline constexpr int kFirstSettingLines = 11;
+inline constexpr int kLongestSettingLine = 299; // bytes; the rest of a longer line is not read
+// The most of a settings file that is read: a sound one is a few hundred bytes, so a huge
+// file (a million paragraph marks) cannot slow the start or fill the memory.
+inline constexpr std::size_t kLongestSettingsFile = 64 * 1024;
+
+// Lines 0 to 12 of a settings text, RTF or plain; a line that is not there reads as "".
+std::array<GbkString, kSettingLines> settingLines(std::string_view text);
+
+// The whole number of a time-limit line, as the program's integer conversion reads it:
+// an optional sign and decimal digits, nothing else, within 32 bits.
+std::optional<int> wholeNumber(std::string_view text);
+
+// Who a switch of the music turns on: the start screen's tune, or an exercise's.
+enum class Music { Main, Chinese, English, Words, Test };
+
+struct Settings {
+    int practiceMinutes = 0;     // minutes of a drill
+    int testMinutes = 0;         // minutes of a Chinese test
+    int wordMinutes = 0;         // minutes of the word drill
+    std::array<bool, 5> music{}; // by Music
+    bool keySound = false;       // kept in the file, not offered
+    bool desktopShortcut = false;
+    bool menuShortcut = false;
+    bool nextKeyLit = false;    // the keyboard lights the next key (English, the code's caps)
+    bool radicalKeyLit = false; // the radical drill lights the key of the radical asked, before the answer
+
+    bool musicFor(Music who) const { return music[static_cast<std::size_t>(who)]; }
+    bool operator==(const Settings &) const = default;
+};
+
+// The ten switches in the order of their lines (3 to 12).
+inline constexpr std::size_t kSwitches = 10;
+std::array<bool *, kSwitches> switchesInFileOrder(Settings &settings);
+
+// The settings the program ships with.
+Settings defaultSettings();
+
+// The settings of `text`, or the number (0, 1 or 2) of the first time-limit line that is
+// not a whole number.
+struct SettingsReading {
+    std::optional<Settings> settings;
+    int badLine = -1;
+};
+SettingsReading readSettings(std::string_view text);
+
+// The text the settings dialog saves: the thirteen lines as an RTF document, the switches
+// written "true" or "false".
+std::string settingsFileText(const Settings &settings);
+
+} // namespace tavi

@@ -1,0 +1,234 @@
+#include "wubi/codehint.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tavi {
+
+namespace {
+
+constexpr int kLongestPhrase = 8;             // bytes: four characters
+const GbkString kBetweenCodes = " \xA1\xA4 "; // " · "
+const GbkString kSharedMark = "\xD6\xD8";     // 重: look at the candidates
+
+// The entry of `table` that starts with `key`, as the rest of its line; nothing when the
+// key occurs only inside or across entries.
+std::optional<std::string_view> entryAfter(const CodeTable &table, std::string_view key)
+{
+    const int at = table.find(key);
+    const std::string_view all = table.text();
+    if (at < 0 || (at > 0 && all[static_cast<std::size_t>(at) - 1] != '\n'))
+        return std::nullopt;
+    const std::string_view rest = all.substr(static_cast<std::size_t>(at) + key.size());
+    return rest.substr(0, rest.find_first_of("\r\n"));
+}
+
+// The codes of a short-code line ("r rqyy*"), shortest first, flags kept.
+std::vector<std::string_view> codesOf(std::string_view line)
+{
+    std::vector<std::string_view> codes;
+    while (!line.empty()) {
+        const std::size_t blank = line.find(' ');
+        if (blank != 0)
+            codes.push_back(line.substr(0, blank));
+        line = blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
+    }
+    return codes;
+}
+
+std::size_t letters(std::string_view code)
+{
+    return code.size() - (code.ends_with('*') ? 1 : 0);
+}
+
+std::string lettersOf(std::string_view code)
+{
+    std::string out;
+    for (const char c : code)
+        if (c >= 'a' && c <= 'z')
+            out += c;
+    return out;
+}
+
+GbkString shownCode(std::string_view code)
+{
+    return code.ends_with('*') ? GbkString(code.substr(0, code.size() - 1)) + kSharedMark : GbkString(code);
+}
+
+// The character's line of the hint, with its codes as letters alone.
+struct CharacterCodes {
+    GbkString line;
+    std::vector<std::string> codes; // the one the line leads with first
+};
+
+CharacterCodes characterLine(const HintTables &tables, std::string_view character, int drillCodeLength)
+{
+    if (const std::string_view key = punctuationKey(character, tables.engine); !key.empty())
+        return {GbkString(character) + " " + GbkString(key), {}};
+    if (tables.shortCodes != nullptr) {
+        if (const auto line = entryAfter(*tables.shortCodes, character)) {
+            const std::vector<std::string_view> codes = codesOf(*line);
+            if (!codes.empty()) {
+                const auto unflagged = std::find_if(codes.begin(), codes.end(),
+                                                    [](std::string_view code) { return !code.ends_with('*'); });
+                std::string_view first = unflagged != codes.end() ? *unflagged : codes.front();
+                for (const std::string_view code : codes)
+                    if (drillCodeLength > 0 && letters(code) == static_cast<std::size_t>(drillCodeLength))
+                        first = code;
+                GbkString shown = GbkString(character) + " " + shownCode(first);
+                if (codes.back() != first)
+                    shown += kBetweenCodes + shownCode(codes.back());
+                std::vector<std::string> typed{lettersOf(first)};
+                for (const std::string_view code : codes)
+                    if (code != first)
+                        typed.push_back(lettersOf(code));
+                return {shown, typed};
+            }
+        }
+    }
+    // Without the short codes, the full code of the character table.
+    if (tables.byCharacters[0] != nullptr) {
+        if (const auto rest = entryAfter(*tables.byCharacters[0], character)) {
+            const std::size_t code = rest->find_first_not_of(' ');
+            if (code != std::string_view::npos) {
+                return {GbkString(character) + " " + GbkString(rest->substr(code)), {lettersOf(rest->substr(code))}};
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+GbkString textFromCaret(std::string_view modelLine, std::string_view nextLine, int caretColumn)
+{
+    const int boundary = (std::max(caretColumn, 0) + 1) / 2 * 2;
+    GbkString text = substring(modelLine, boundary + 1, kLongestPhrase);
+    if (byteLength(text) < kLongestPhrase)
+        text += substring(nextLine, 1, kLongestPhrase - byteLength(text));
+    return text;
+}
+
+CodeHint lookUpHint(const HintTables &tables, std::string_view text, int drillCodeLength)
+{
+    CodeHint hint;
+    if (text.size() < 2)
+        return hint;
+    CharacterCodes character = characterLine(tables, text.substr(0, 2), drillCodeLength);
+    hint.character = std::move(character.line);
+    hint.codes = std::move(character.codes);
+    std::string phraseCode; // the longest phrase's
+    for (int characters = 2; characters <= 4; ++characters) {
+        const CodeTable *table = tables.byCharacters[static_cast<std::size_t>(characters - 1)];
+        const std::size_t length = 2 * static_cast<std::size_t>(characters);
+        if (table == nullptr || text.size() < length)
+            continue;
+        const std::string_view key = text.substr(0, length);
+        if (const auto code = entryAfter(*table, key)) {
+            hint.phrases[static_cast<std::size_t>(characters - 2)] = GbkString(key) + " " + shownCode(*code);
+            hint.longestFound = characters;
+            phraseCode = lettersOf(*code);
+        }
+    }
+    if (!hint.codes.empty() && !phraseCode.empty())
+        hint.codes.push_back(phraseCode);
+    return hint;
+}
+
+namespace {
+
+constexpr int kFullCode = 4;
+
+// The keys of a code, with the one that commits it where it does not commit itself.
+int keysOf(std::string_view code)
+{
+    const int typed = static_cast<int>(letters(code));
+    return typed + (typed < kFullCode || code.ends_with('*') ? 1 : 0);
+}
+
+int characterKeys(const HintTables &tables, std::string_view character)
+{
+    if (const std::string_view key = punctuationKey(character, tables.engine); !key.empty())
+        return static_cast<int>(key.substr(0, key.find(' ')).size()); // "; 或 ;;": the shorter
+    if (character.size() == 1)
+        return 1; // a half-width key
+    // A full-width letter or digit is its half-width one plus A380.
+    if (const auto trail = static_cast<unsigned char>(character[1]);
+        character[0] == '\xA3' && trail >= 0x80 && std::isalnum(trail - 0x80))
+        return 1;
+    int fewest = std::numeric_limits<int>::max();
+    if (tables.shortCodes != nullptr)
+        if (const auto line = entryAfter(*tables.shortCodes, character))
+            for (const std::string_view code : codesOf(*line))
+                fewest = std::min(fewest, keysOf(code));
+    if (tables.byCharacters[0] != nullptr)
+        if (const auto rest = entryAfter(*tables.byCharacters[0], character))
+            if (const std::size_t code = rest->find_first_not_of(' '); code != std::string_view::npos)
+                fewest = std::min(fewest, keysOf(rest->substr(code)));
+    return fewest == std::numeric_limits<int>::max() ? kFullCode : fewest;
+}
+
+} // namespace
+
+int fewestKeys(const HintTables &tables, std::string_view text)
+{
+    // Where each character starts; a lead byte of 0x81 or above starts a double-byte one.
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text.size();) {
+        starts.push_back(at);
+        at += static_cast<unsigned char>(text[at]) >= 0x81 && at + 1 < text.size() ? 2 : 1;
+    }
+    starts.push_back(text.size());
+    const std::size_t characters = starts.size() - 1;
+    const auto piece = [&](std::size_t from, std::size_t to) {
+        return text.substr(starts[from], starts[to] - starts[from]);
+    };
+    // The shortest path over the text: fewest[i] keys type its first i characters. Every
+    // edge runs forward, so fewest[i] is final when the walk reaches i.
+    std::vector<int> fewest(characters + 1, std::numeric_limits<int>::max());
+    fewest[0] = 0;
+    for (std::size_t i = 0; i < characters; ++i) {
+        fewest[i + 1] = std::min(fewest[i + 1], fewest[i] + characterKeys(tables, piece(i, i + 1)));
+        for (std::size_t length = 2; length <= 4 && i + length <= characters; ++length) {
+            const CodeTable *table = tables.byCharacters[length - 1];
+            const std::string_view phrase = piece(i, i + length);
+            if (table == nullptr || phrase.size() != 2 * length)
+                continue;
+            if (const auto code = entryAfter(*table, phrase))
+                fewest[i + length] = std::min(fewest[i + length], fewest[i] + keysOf(*code));
+        }
+    }
+    return fewest[characters];
+}
+
+std::string_view punctuationKey(std::string_view character, InputEngine engine)
+{
+    // fcitx5's Wubi opens its quick phrase on ';' and types '；' on a second one.
+    if (character == "\xA3\xBB") {
+        switch (engine) {
+        case InputEngine::Fcitx5:
+            return ";;";
+        case InputEngine::Ibus:
+            return ";";
+        case InputEngine::Unknown:
+            return "; \xBB\xF2 ;;"; // ; 或 ;;
+        }
+    }
+    // The full-width marks of a Chinese text and the keys an input method turns into them.
+    static constexpr std::pair<std::string_view, std::string_view> kKeys[]{
+        {"\xA3\xAC", ","}, {"\xA1\xA3", "."},  {"\xA1\xA2", "\\"}, {"\xA3\xBA", ":"}, {"\xA3\xBF", "?"},
+        {"\xA3\xA1", "!"}, {"\xA1\xB0", "\""}, {"\xA1\xB1", "\""}, {"\xA1\xAE", "'"}, {"\xA1\xAF", "'"},
+        {"\xA1\xB6", "<"}, {"\xA1\xB7", ">"},  {"\xA3\xA8", "("},  {"\xA3\xA9", ")"}, {"\xA1\xAA", "_"},
+        {"\xA1\xAD", "^"}, {"\xA1\xBE", "["},  {"\xA1\xBF", "]"},
+    };
+    for (const auto &[mark, key] : kKeys)
+        if (mark == character)
+            return key;
+    return {};
+}
+
+} // namespace tavi

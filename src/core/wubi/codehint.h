@@ -1,0 +1,55 @@
+#pragma once
+// The code hint: what to type for the model character at the caret (its shortest code and
+// its full code, each flagged where an input method offers something else first), and
+// the code of a phrase that starts there.
+
+#include "text/gbk.h"
+#include "wubi/codetable.h"
+#include "wubi/inputengine.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tavi {
+
+struct HintTables {
+    const CodeTable *shortCodes = nullptr;           // a line per character: the character, then its codes
+    std::array<const CodeTable *, 4> byCharacters{}; // entries of one to four characters
+    InputEngine engine = InputEngine::Unknown;       // whose keys a punctuation mark shows
+};
+
+struct CodeHint {
+    GbkString character;              // "的 r · rqyy", "，  ,"; "" when the character has no code
+    std::array<GbkString, 3> phrases; // "中国 khlg" from the tables of two, three and four characters
+    int longestFound = 0;             // 2, 3 or 4: the table of the longest phrase found; 0: none
+    // The codes as letters alone, for the key caps: the one the character's line leads with,
+    // the character's others shortest first, then the longest phrase's. A punctuation mark
+    // has none: its keys are no letters.
+    std::vector<std::string> codes;
+};
+
+// The model text from the caret on: from the character boundary at or after the caret's
+// 0-based byte column, running on into the next model line, as far as a hint reads.
+GbkString textFromCaret(std::string_view modelLine, std::string_view nextLine, int caretColumn);
+
+// The hint for the start of `text`. `drillCodeLength` (2 or 3) puts the short code of
+// that length first, as the level-2 and level-3 drills train it; 0 puts the shortest code
+// that no input method takes for something else (the shortest, if every code is flagged).
+// A phrase is shown only where `text` starts with a whole entry of its table.
+CodeHint lookUpHint(const HintTables &tables, std::string_view text, int drillCodeLength = 0);
+
+// The fewest keys that type `text` (GBK) as the tables teach it, the measure of the
+// shortest way a text can be typed. Each character by its shortest code, or a phrase of
+// two to four characters by its table's code, whichever path over the text is shortest.
+// A code commits with one more key (the space, or the selection digit where an input
+// method offers something else first) unless it is a four-letter code offered first,
+// which commits itself at its fourth key. A punctuation mark takes its keys, a full-width
+// letter or digit one key, a character the tables lack four keys (a full code).
+int fewestKeys(const HintTables &tables, std::string_view text);
+
+// The keys that type a full-width punctuation mark with `engine` ("; 或 ;;" where the
+// engines differ and it is not known), or "" for anything else.
+std::string_view punctuationKey(std::string_view character, InputEngine engine = InputEngine::Unknown);
+
+} // namespace tavi
