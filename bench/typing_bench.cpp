@@ -187,7 +187,7 @@ GbkString fileText(const char *name)
 std::vector<PathStage> chineseStages()
 {
     return chinesePathStages(
-        radicalTable(), {tables().shortCodes.text(), fileText("cyz.tav"), fileText("Ejjm.tav"), fileText("ezcz.tav")});
+        RadicalTable(), {tables().shortCodes.text(), fileText("cyz.tav"), fileText("Ejjm.tav"), fileText("ezcz.tav")});
 }
 
 void BM_ChinesePathStages(benchmark::State &state)
@@ -195,7 +195,7 @@ void BM_ChinesePathStages(benchmark::State &state)
     const GbkString common = fileText("cyz.tav"), levelTwo = fileText("Ejjm.tav"), phrases = fileText("ezcz.tav");
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            chinesePathStages(radicalTable(), {tables().shortCodes.text(), common, levelTwo, phrases}).size());
+            chinesePathStages(RadicalTable(), {tables().shortCodes.text(), common, levelTwo, phrases}).size());
 }
 BENCHMARK(BM_ChinesePathStages)->Unit(benchmark::kMillisecond);
 

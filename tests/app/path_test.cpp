@@ -85,8 +85,7 @@ class LearningPathTest : public ProgramTest {
             const GbkString radical = substring(row, 2 * place + 1, 2);
             asked.push_back(radical);
             nowMs += 400;
-            QTest::keyClick(find<RowEdit>("radicalKeys", "radicalPage"),
-                            keyOf(table[static_cast<std::size_t>(findRadical(table, radical))])[0]);
+            QTest::keyClick(find<RowEdit>("radicalKeys", "radicalPage"), table.find(radical)->key);
             QCoreApplication::processEvents();
         }
     }
@@ -120,7 +119,7 @@ class LearningPathTest : public ProgramTest {
         ASSERT_EQ(store->keepPathDrill("chinese", {unlocked, kChineseTargetMs}, 0, 0), HistoryStore::Saved::Yes);
     }
 
-    const std::array<GbkString, 150> table = radicalTable();
+    const RadicalTable table;
     qint64 nowMs = 5'000'000;
     bool goOn = true;
     int windows = 0;
@@ -165,9 +164,7 @@ TEST_F(LearningPathTest, TheFirstLettersTypedWellUnlockTheNextWhichTheWindowAndT
 TEST_F(LearningPathTest, TheRadicalsOfTheFirstZoneAnsweredWellUnlockTheSecond)
 {
     const std::string firstZone = "gfdsa", secondZone = "hjklm";
-    const auto zoneOf = [&](const GbkString &radical) {
-        return keyOf(table[static_cast<std::size_t>(findRadical(table, radical))])[0];
-    };
+    const auto zoneOf = [&](const GbkString &radical) { return table.find(radical)->key; };
     chooseMenu(1, "chinesePathEntry");
     ASSERT_EQ(shownStages.size(), 6);
     EXPECT_EQ(shownStages[0], QStringLiteral("字根　1/5 组"));

@@ -24,16 +24,13 @@ class RadicalDrill : public ProgramTest {
     GbkString row() { return onPage<GbkLabel>("radicals")->caption(); }
     GbkString marks() { return onPage<GbkLabel>("radicalMarks")->caption(); }
     GbkString radicalAt(int place) { return substring(row(), 2 * place - 1, 2); }
-    std::string keyAt(int place)
-    {
-        return keyOf(table[static_cast<std::size_t>(findRadical(table, radicalAt(place)))]);
-    }
+    std::string keyAt(int place) { return table.find(radicalAt(place))->keyText(); }
     void answerRight(int place) { QTest::keyClick(box(), static_cast<char>(keyAt(place)[0])); }
     void answerWrong(int place)
     {
         QTest::keyClick(box(), keyAt(place) == "z" ? 'q' : 'z'); // no radical lies on z
     }
-    const std::array<GbkString, 150> table = radicalTable();
+    const RadicalTable table;
     qint64 nowMs = 3'000'000;
 };
 
@@ -42,8 +39,7 @@ TEST_F(RadicalDrill, AFreshRowHasTheArrowUnderItsFirstRadicalAndItsHint)
     EXPECT_EQ(onPage<GbkLabel>("status")->caption(), gbk("当前状态：中文练习之字根练习！"));
     EXPECT_EQ(byteLength(row()), 54);
     EXPECT_EQ(marks(), kArrow);
-    const GbkString &entry = table[static_cast<std::size_t>(findRadical(table, radicalAt(1)))];
-    EXPECT_EQ(onPage<GbkLabel>("radicalHint")->caption(), radicalHintOf(entry));
+    EXPECT_EQ(onPage<GbkLabel>("radicalHint")->caption(), table.find(radicalAt(1))->hint());
     EXPECT_TRUE(box()->hasFocus());
     EXPECT_EQ(onPage("radicals")->mapTo(&form(), QPoint()), QPoint(56, 100));
     EXPECT_EQ(onPage("radicalHint")->mapTo(&form(), QPoint()), QPoint(56, 210));

@@ -317,14 +317,11 @@ TEST(WordDrill, AMeaningMayHoldStars)
 
 class RadicalDrillTest : public ::testing::Test {
   protected:
-    RadicalDrill::Table table = radicalTable();
+    RadicalTable table;
     Random random{3};
 
     // The key letter that answers the drill's current radical.
-    GbkString keyNow(const RadicalDrill &drill) const
-    {
-        return keyOf(table[static_cast<std::size_t>(findRadical(table, drill.radical()))]);
-    }
+    GbkString keyNow(const RadicalDrill &drill) const { return table.find(drill.radical())->keyText(); }
 };
 
 TEST_F(RadicalDrillTest, ARightKeyLeavesTheRadicalAWrongOneACross)

@@ -246,7 +246,7 @@ TEST(PathStages, TheChinesePathGoesFromRadicalsToShortCodesToCommonCharactersAnd
     const GbkString common = g("的一国经王工是");
     const GbkString levelTwo = g("皇经");
     const GbkString phrases = g("中国国王的是");
-    const std::vector<PathStage> stages = chinesePathStages(radicalTable(), {shortCodes, common, levelTwo, phrases});
+    const std::vector<PathStage> stages = chinesePathStages(RadicalTable(), {shortCodes, common, levelTwo, phrases});
     ASSERT_EQ(stages.size(), 6u);
     EXPECT_EQ(stages[0].track, kRadicalTrack);
     ASSERT_EQ(stages[0].groups.size(), 5u);

@@ -7,39 +7,34 @@
 namespace tavi {
 namespace {
 
-const std::array<GbkString, 150> kTable = radicalTable();
+const RadicalTable kTable;
 
-TEST(RadicalTable, FirstLastAndEmptyElements)
+TEST(RadicalTable, FirstLastAndAHintWithItsRhyme)
 {
-    EXPECT_EQ(kTable[0], utf8ToGbk("q金q 金勺缺点无尾鱼，犬旁留叉儿一点夕，氏无七（妻）。"));
-    EXPECT_EQ(kTable[147], utf8ToGbk("m几m 山由贝，下框几。"));
-    EXPECT_EQ(kTable[6], utf8ToGbk("w人w 人和八，三四里"));
-    EXPECT_EQ(kTable[82], utf8ToGbk("g王g  王旁青头戋（兼）五一 。"));
-    EXPECT_EQ(kTable[148], "");
-    EXPECT_EQ(kTable[149], "");
+    ASSERT_EQ(kTable.size(), 148u);
+    EXPECT_EQ(kTable[0].radical, utf8ToGbk("金"));
+    EXPECT_EQ(kTable[0].hint(), utf8ToGbk("q 金勺缺点无尾鱼，犬旁留叉儿一点夕，氏无七（妻）。"));
+    EXPECT_EQ(kTable[147], (Radical{utf8ToGbk("几"), 'm', utf8ToGbk("山由贝，下框几。")}));
+    EXPECT_EQ(kTable[6].hint(), utf8ToGbk("w 人和八，三四里"));
+    EXPECT_EQ(kTable[82].hint(), utf8ToGbk("g  王旁青头戋（兼）五一 。")); // the rhyme's own space kept
 }
 
-TEST(RadicalTable, EveryEntryIsLetterRadicalLetterAndRhyme)
+TEST(RadicalTable, EveryEntryIsADoubleByteRadicalOnItsKeyInKeyboardOrder)
 {
     const std::string order = "qwertyuiopasdfghjklxcvbnm";
     std::map<char, int> perKey;
     std::size_t lastKey = 0;
-    for (int i = 0; i < kRadicalCount; ++i) {
-        const GbkString &entry = kTable[static_cast<std::size_t>(i)];
-        ASSERT_GE(entry.size(), 5u) << i;
-        EXPECT_EQ(entry[0], entry[3]) << i;
-        EXPECT_EQ(static_cast<unsigned char>(entry[1]) >= 0x81, true) << i; // a double-byte radical
-        EXPECT_NE(gbkToUtf8(radicalOf(entry)), "  ") << i;                  // that is a real character
-        const std::size_t keyAt = order.find(entry[0]);
+    for (std::size_t i = 0; i < kTable.size(); ++i) {
+        const Radical &entry = kTable[i];
+        ASSERT_EQ(entry.radical.size(), 2u) << i;
+        EXPECT_GE(static_cast<unsigned char>(entry.radical[0]), 0x81) << i;
+        EXPECT_NE(gbkToUtf8(entry.radical), "  ") << i; // a real character
+        EXPECT_FALSE(entry.rhyme.empty()) << i;
+        const std::size_t keyAt = order.find(entry.key);
         ASSERT_NE(keyAt, std::string::npos) << i;
-        EXPECT_GE(keyAt, lastKey) << i; // keys in keyboard order
+        EXPECT_GE(keyAt, lastKey) << i;
         lastKey = keyAt;
-        ++perKey[entry[0]];
-        const GbkString hint = radicalHintOf(entry);
-        EXPECT_EQ(hint.substr(0, 2), std::string(1, entry[0]) + " ") << i;
-        if (entry[0] == 'g') {
-            EXPECT_EQ(hint.substr(0, 3), "g  ") << i;
-        }
+        ++perKey[entry.key];
     }
     const std::map<char, int> expected{{'q', 6}, {'w', 4}, {'e', 6},  {'r', 6}, {'t', 6}, {'y', 7}, {'u', 8},
                                        {'i', 6}, {'o', 3}, {'p', 4},  {'a', 9}, {'s', 3}, {'d', 7}, {'f', 7},
@@ -50,31 +45,30 @@ TEST(RadicalTable, EveryEntryIsLetterRadicalLetterAndRhyme)
 
 TEST(RadicalTable, UserDefinedRadicalsKeepTheirBytesAndShowAsCharacters)
 {
-    EXPECT_EQ(radicalOf(kTable[18]), "\xFE\x61");      // r
-    EXPECT_EQ(radicalOf(kTable[132]), "\xFE\x58");     // the first of n
-    EXPECT_EQ(radicalOf(kTable[112]), "\xA5\xDE");     // the katakana マ under c
-    EXPECT_EQ(gbkToUtf8(radicalOf(kTable[20])), "⺁"); // FE 50
+    EXPECT_EQ(kTable[18].radical, "\xFE\x61");      // r
+    EXPECT_EQ(kTable[132].radical, "\xFE\x58");     // the first of n
+    EXPECT_EQ(kTable[112].radical, "\xA5\xDE");     // the katakana マ under c
+    EXPECT_EQ(gbkToUtf8(kTable[20].radical), "⺁"); // FE 50
 }
 
 TEST(RadicalTable, LookUpFindsTheFirstEntry)
 {
-    EXPECT_EQ(findRadical(kTable, utf8ToGbk("厶")), 113);
-    EXPECT_EQ(findRadical(kTable, utf8ToGbk("几")), 147);
-    EXPECT_EQ(findRadical(kTable, utf8ToGbk("中")), -1);
-    EXPECT_EQ(findRadical(kTable, ""), -1);
+    EXPECT_EQ(kTable.find(utf8ToGbk("厶")), &kTable[113]); // 厶 is on c twice
+    EXPECT_EQ(kTable.find(utf8ToGbk("几")), &kTable[147]);
+    EXPECT_EQ(kTable.find(utf8ToGbk("中")), nullptr);
+    EXPECT_EQ(kTable.find(""), nullptr);
 }
 
 TEST(RadicalTable, EachKeysRadicalsInOrderAndOnce)
 {
-    std::array<GbkString, 150> small{};
-    small[0] = utf8ToGbk("g王g 王旁");
-    small[1] = utf8ToGbk("g一g 一");
-    small[2] = utf8ToGbk("g王g 王又");
-    small[3] = utf8ToGbk("h目h 目");
-    EXPECT_EQ(radicalsByKey(small), (std::map<char, GbkString>{{'g', utf8ToGbk("王一")}, {'h', utf8ToGbk("目")}}));
-    const std::map<char, GbkString> onKeys = radicalsByKey(kTable);
+    const RadicalTable small({{utf8ToGbk("王"), 'g', utf8ToGbk("王旁")},
+                              {utf8ToGbk("一"), 'g', utf8ToGbk("一")},
+                              {utf8ToGbk("王"), 'g', utf8ToGbk("王又")},
+                              {utf8ToGbk("目"), 'h', utf8ToGbk("目")}});
+    EXPECT_EQ(small.byKey(), (std::map<char, GbkString>{{'g', utf8ToGbk("王一")}, {'h', utf8ToGbk("目")}}));
+    const std::map<char, GbkString> onKeys = kTable.byKey();
     EXPECT_EQ(onKeys.size(), 25u); // every letter but z
-    EXPECT_EQ(onKeys.at('q').substr(0, 2), radicalOf(kTable[0]));
+    EXPECT_EQ(onKeys.at('q').substr(0, 2), kTable[0].radical);
 }
 
 TEST(RadicalRow, TwentySevenRadicalsOfTheTable)
@@ -83,7 +77,7 @@ TEST(RadicalRow, TwentySevenRadicalsOfTheTable)
     const GbkString row = drawRadicalRow(kTable, random);
     ASSERT_EQ(row.size(), 54u);
     for (std::size_t at = 0; at < row.size(); at += 2)
-        EXPECT_GE(findRadical(kTable, row.substr(at, 2)), 0) << at;
+        EXPECT_NE(kTable.find(row.substr(at, 2)), nullptr) << at;
 }
 
 TEST(RadicalRow, CountsTheAnsweredPlaces)

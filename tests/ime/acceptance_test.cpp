@@ -486,12 +486,11 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     // one (Z has no radicals) gets its cross.
     ASSERT_TRUE(inputMethodOn());
     chooseMenu(f, 1, "radicalDrillEntry");
-    const std::array<GbkString, 150> table = radicalTable();
-    const int found = findRadical(table, substring(caption(f, "radicalPage", "radicals"), 1, 2));
-    ASSERT_GE(found, 0);
-    const GbkString &entry = table[static_cast<std::size_t>(found)];
-    pressKeys({QString::fromLatin1(keyOf(entry).c_str()), "z"});
-    EXPECT_EQ(substring(caption(f, "radicalPage", "radicalMarks"), 1, 4), radicalOf(entry) + kCross);
+    const RadicalTable table;
+    const Radical *entry = table.find(substring(caption(f, "radicalPage", "radicals"), 1, 2));
+    ASSERT_TRUE(entry);
+    pressKeys({QString::fromLatin1(entry->keyText().c_str()), "z"});
+    EXPECT_EQ(substring(caption(f, "radicalPage", "radicalMarks"), 1, 4), entry->radical + kCross);
     const ReportFigures radicals = reportAfterKeys(f, {"Escape"});
     EXPECT_EQ(radicals.right, 1);
     EXPECT_EQ(radicals.wrong, 1);

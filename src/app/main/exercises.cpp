@@ -367,8 +367,8 @@ QString MainWindow::codeOf(const GbkString &character, bool radical) const
 {
     if (byteLength(character) != 2)
         return {};
-    if (const int found = findRadical(radicalTable_, character); radical && found >= 0)
-        return toQt(keyOf(radicalTable_[static_cast<std::size_t>(found)]));
+    if (const Radical *found = radicalTable_.find(character); radical && found)
+        return toQt(found->keyText());
     // What the hint teaches: its codes, shortest first, flags and all.
     const QString shown = toQt(lookUpHint(hintTables(), character).character);
     return shown.section(u' ', 1);

@@ -243,7 +243,7 @@ class MainWindow : public QWidget, public KeyPreview {
     QString settingsProblem_;
     Random random_;
     std::function<int(int)> drawBelow_;
-    const RadicalDrill::Table radicalTable_;
+    const RadicalTable radicalTable_;
     std::array<CodeTable, 4> codeTables_; // of entries of one to four characters
     CodeTable shortCodes_;                // every character with its short codes and its full code
     bool codeTablesLoaded_ = false;

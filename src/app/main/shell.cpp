@@ -62,7 +62,7 @@ MainWindow::MainWindow(QString folder, QString programFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), appdir_(std::move(folder)),
       programFile_(programFile.isEmpty() ? appdir_ + QStringLiteral("/tavi") : std::move(programFile)),
       monotonicMs_(monotonicClockMs), random_(programSeed()), drawBelow_([this](int n) { return random_.below(n); }),
-      radicalTable_(radicalTable()), inputEngine_(desktop::inputEngine())
+      inputEngine_(desktop::inputEngine())
 {
     setWindowTitle(QStringLiteral("TaviType"));
     setAutoFillBackground(true);
@@ -190,7 +190,7 @@ ChineseScreen &MainWindow::chineseScreen()
 {
     if (!chineseScreen_) {
         chineseScreen_ = new ChineseScreen(
-            hintTables(), radicalsByKey(radicalTable_), [this] { return monotonicMs_(); }, screens_);
+            hintTables(), radicalTable_.byKey(), [this] { return monotonicMs_(); }, screens_);
         connect(chineseScreen_, &ChineseScreen::giveUpAsked, this, &MainWindow::giveUpTest);
         addScreen(*chineseScreen_);
     }

@@ -13,7 +13,7 @@ namespace {
 const GbkString kArrow = "\xA1\xFC"; // ↑
 } // namespace
 
-RadicalScreen::RadicalScreen(const RadicalDrill::Table &table, std::function<qint64()> now, QWidget *parent)
+RadicalScreen::RadicalScreen(const RadicalTable &table, std::function<qint64()> now, QWidget *parent)
     : ExerciseScreen(std::move(now), parent), table_(table)
 {
     setObjectName(QStringLiteral("radicalPage"));
@@ -46,7 +46,7 @@ RadicalScreen::RadicalScreen(const RadicalDrill::Table &table, std::function<qin
     keyMap_->setGeometry(20, 197, 601, 195);
     keyMap_->setAccessibleName(QStringLiteral("字根键位图"));
     std::map<std::string, QString> radicals;
-    for (const auto &[key, onKey] : radicalsByKey(table))
+    for (const auto &[key, onKey] : table.byKey())
         radicals[std::string(1, static_cast<char>(std::toupper(key)))] = toQt(onKey);
     keyMap_->setKeyNotes(std::move(radicals), true);
     missShown_ = new QTimer(this);
@@ -92,10 +92,10 @@ void RadicalScreen::showDrill()
 
 int RadicalScreen::keyOfAsked() const
 {
-    const int entry = drill_ ? findRadical(table_, drill_->radical()) : -1;
-    if (entry < 0)
+    const Radical *entry = drill_ ? table_.find(drill_->radical()) : nullptr;
+    if (!entry)
         return -1;
-    return keyIndex(std::string(1, static_cast<char>(std::toupper(table_[static_cast<std::size_t>(entry)][0]))));
+    return keyIndex(std::string(1, static_cast<char>(std::toupper(entry->key))));
 }
 
 void RadicalScreen::showKeys()

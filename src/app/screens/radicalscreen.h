@@ -16,7 +16,7 @@ namespace tavi {
 class RadicalScreen : public ExerciseScreen {
     Q_OBJECT
   public:
-    RadicalScreen(const RadicalDrill::Table &table, std::function<qint64()> now, QWidget *parent);
+    RadicalScreen(const RadicalTable &table, std::function<qint64()> now, QWidget *parent);
 
     void start(RadicalDrill &drill);
     void countLast() override { countRow(); }
@@ -31,7 +31,7 @@ class RadicalScreen : public ExerciseScreen {
     int keyOfAsked() const; // the key of the radical asked now, in usKeyboard(); -1: none
     void showKeys();        // the key map's lights: the key just missed, or the one asked
 
-    const RadicalDrill::Table &table_;
+    const RadicalTable &table_;
     RadicalDrill *drill_ = nullptr;
     EmbossedPair row_{};  // the radicals
     EmbossedPair hint_{}; // the key and its rhyme

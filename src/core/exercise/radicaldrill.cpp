@@ -1,36 +1,45 @@
 #include "exercise/radicaldrill.h"
 
+#include "exercise/typing.h"
+
 namespace tavi {
 
-RadicalDrill::RadicalDrill(const Table &table, Random &random, std::int64_t startMs)
+GbkString drawRadicalRow(const RadicalTable &table, Random &random)
+{
+    GbkString row;
+    for (int i = 0; i < kRadicalRowLength; ++i)
+        row += table[static_cast<std::size_t>(random.below(static_cast<int>(table.size())))].radical;
+    return row;
+}
+
+Counts countRadicalMarks(std::string_view marks, std::string_view row)
+{
+    return countRow(marks, row);
+}
+
+RadicalDrill::RadicalDrill(const RadicalTable &table, Random &random, std::int64_t startMs)
     : Exercise(startMs), table_(table), random_(&random)
 {
     newRow();
 }
 
-RadicalDrill::RadicalDrill(const Table &table, std::vector<GbkString> rows, std::int64_t startMs)
+RadicalDrill::RadicalDrill(const RadicalTable &table, std::vector<GbkString> rows, std::int64_t startMs)
     : Exercise(startMs), table_(table), rows_(rows.rbegin(), rows.rend())
 {
     newRow();
 }
 
-const GbkString *RadicalDrill::entryOf(std::string_view radical) const
-{
-    const int found = findRadical(table_, radical);
-    return found < 0 ? nullptr : &table_[static_cast<std::size_t>(found)];
-}
-
 GbkString RadicalDrill::hint() const
 {
-    const GbkString *entry = entryOf(radical());
-    return entry ? radicalHintOf(*entry) : GbkString();
+    const Radical *entry = table_.find(radical());
+    return entry ? entry->hint() : GbkString();
 }
 
 void RadicalDrill::answer(const GbkString &typed, std::int64_t nowMs)
 {
     const GbkString asked = radical();
-    const GbkString *entry = entryOf(asked);
-    const bool right = entry && typed == keyOf(*entry);
+    const Radical *entry = table_.find(asked);
+    const bool right = entry && typed == entry->keyText();
     marks_ += right ? asked : GbkString(kRadicalCross);
     record(nowMs, asked, typed, right);
     if (byteLength(marks_) >= byteLength(row_)) {

@@ -3,19 +3,27 @@
 // its key. A right answer leaves the radical under its place, a wrong one a cross.
 
 #include "exercise/exercise.h"
+#include "exercise/random.h"
 #include "wubi/radicals.h"
 
 namespace tavi {
 
 inline constexpr std::string_view kRadicalCross = "\xA1\xC1"; // ×
+inline constexpr int kRadicalRowLength = 27;
+
+// A row of 27 radicals drawn at random, independently, from the whole table.
+GbkString drawRadicalRow(const RadicalTable &table, Random &random);
+
+// The places answered in a row: a mark equal to the radical above it is right, any other
+// (the cross) wrong.
+Counts countRadicalMarks(std::string_view marks, std::string_view row);
 
 class RadicalDrill : public Exercise {
   public:
-    using Table = std::array<GbkString, 150>;
     // `table` and `random` outlive the drill.
-    RadicalDrill(const Table &table, Random &random, std::int64_t startMs);
+    RadicalDrill(const RadicalTable &table, Random &random, std::int64_t startMs);
     // A drill of these rows only: it is done once the last is answered.
-    RadicalDrill(const Table &table, std::vector<GbkString> rows, std::int64_t startMs);
+    RadicalDrill(const RadicalTable &table, std::vector<GbkString> rows, std::int64_t startMs);
 
     const GbkString &row() const { return row_; }
     // The answers of the row so far, one radical or cross a place.
@@ -34,9 +42,7 @@ class RadicalDrill : public Exercise {
     bool done() const { return done_; }
 
   private:
-    const GbkString *entryOf(std::string_view radical) const;
-
-    const Table &table_;
+    const RadicalTable &table_;
     Random *random_ = nullptr;
     std::vector<GbkString> rows_; // the set rows still to come, last first
     bool done_ = false;

@@ -1,6 +1,6 @@
 #include "keyboard/keyboard.h"
 
-#include "path/learningpath.h"
+#include "exercise/itemsamples.h"
 
 #include <algorithm>
 #include <cctype>

@@ -9,30 +9,6 @@ namespace tavi {
 
 namespace {
 
-// A gap that is a time: there was a judged unit before it, and no pause.
-bool isTimed(std::int64_t gap)
-{
-    return gap >= 0 && gap <= kPauseMs;
-}
-
-struct DrillTally {
-    double timedMs = 0;
-    int timed = 0;
-    int attempts = 0;
-    int errors = 0;
-};
-
-void takeTally(ItemRecord &record, const DrillTally &t)
-{
-    if (t.timed > 0) {
-        const double mean = t.timedMs / t.timed;
-        record.ms = record.ms <= 0 ? mean : record.ms + kTimeWeight * (mean - record.ms);
-    }
-    record.attempts = record.attempts * kRecentKeep + t.attempts;
-    record.errors = record.errors * kRecentKeep + t.errors;
-    ++record.drills;
-}
-
 const char *countWord(std::size_t n)
 {
     static constexpr const char *kWords[] = {"", "一个", "两个", "三个"};
@@ -40,103 +16,6 @@ const char *countWord(std::size_t n)
 }
 
 } // namespace
-
-std::string trackOfKind(const std::string &kind)
-{
-    if (kind == "chinese" || kind == "test" || kind == "weak" || kind == "loaded")
-        return "chinese";
-    if (kind == "radicals" || kind == "english")
-        return kind;
-    return {};
-}
-
-bool belongsToTrack(const std::string &track, const GbkString &item)
-{
-    if (track == "english")
-        return item.size() == 1 && item[0] >= 'a' && item[0] <= 'z';
-    if (item.empty() || !isAllDoubleByte(item))
-        return false;
-    return track == "chinese" || (track == "radicals" && item.size() == 2);
-}
-
-std::vector<ItemSample> itemSamples(const std::vector<Keystroke> &log, const std::vector<GbkString> &laid)
-{
-    std::vector<ItemSample> samples;
-    std::vector<int> itemAt; // the laid item of each unit of the text
-    for (std::size_t i = 0; i < laid.size(); ++i)
-        itemAt.insert(itemAt.end(), static_cast<std::size_t>(characterCount(laid[i])), static_cast<int>(i));
-
-    // Units judged at the same moment (a phrase committed at once) share the time since the
-    // units judged before them.
-    std::vector<std::int64_t> shares(log.size(), -1);
-    for (std::size_t first = 0, previous = 0; first < log.size();) {
-        std::size_t end = first;
-        while (end < log.size() && log[end].ms == log[first].ms)
-            ++end;
-        const std::int64_t gap = first == 0 ? -1 : log[first].ms - log[previous].ms;
-        for (std::size_t i = first; i < end; ++i)
-            shares[i] = isTimed(gap) ? gap / static_cast<std::int64_t>(end - first) : -1;
-        previous = first;
-        first = end;
-    }
-
-    int open = -1;     // the laid item being typed, as a place in `laid`
-    ItemSample typing; // its typing so far
-    const auto close = [&] {
-        if (open >= 0)
-            samples.push_back(std::move(typing));
-        open = -1;
-    };
-    for (std::size_t i = 0; i < log.size(); ++i) {
-        const Keystroke &k = log[i];
-        const std::int64_t gap = shares[i];
-        if (laid.empty()) {
-            if (!k.expected.empty())
-                samples.push_back({k.expected, gap, k.right});
-            continue;
-        }
-        const int item =
-            k.place >= 0 && k.place < static_cast<int>(itemAt.size()) ? itemAt[static_cast<std::size_t>(k.place)] : -1;
-        if (item != open) {
-            close();
-            if (item < 0)
-                continue;
-            open = item;
-            typing = {laid[static_cast<std::size_t>(item)], 0, true};
-        }
-        typing.ms = typing.ms >= 0 && gap >= 0 ? typing.ms + gap : -1;
-        typing.right = typing.right && k.right;
-    }
-    close();
-    return samples;
-}
-
-void takeSamples(ItemRecords &records, const std::vector<ItemSample> &samples,
-                 const std::function<bool(const GbkString &)> &counts)
-{
-    std::map<GbkString, DrillTally> drill;
-    for (const ItemSample &s : samples) {
-        if (!counts(s.item))
-            continue;
-        DrillTally &t = drill[s.item];
-        ++t.attempts;
-        t.errors += s.right ? 0 : 1;
-        if (s.ms >= 0) {
-            t.timedMs += static_cast<double>(s.ms);
-            ++t.timed;
-        }
-    }
-    for (const auto &[item, tally] : drill)
-        takeTally(records[item], tally);
-}
-
-void takeTallies(ItemRecords &records, const std::vector<CharacterTally> &tallies, double meanMs,
-                 const std::function<bool(const GbkString &)> &counts)
-{
-    for (const CharacterTally &t : tallies)
-        if (counts(t.character) && t.attempts > 0)
-            takeTally(records[t.character], {meanMs * t.attempts, meanMs > 0 ? t.attempts : 0, t.attempts, t.errors});
-}
 
 double confidence(const ItemRecord &record, double targetMs)
 {

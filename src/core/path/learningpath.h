@@ -4,7 +4,8 @@
 // learner types it; a group is unlocked when every item unlocked before it is learned, and
 // each drill draws the items still far from learned most often.
 
-#include "history/records.h"
+#include "exercise/itemsamples.h"
+#include "history/itemrecords.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,32 +16,6 @@
 
 namespace tavi {
 
-// How an item has gone over the learner's typing.
-struct ItemRecord {
-    double ms = 0;       // the time to type it, smoothed over the drills; 0: never timed
-    double attempts = 0; // recent tries and misses: each drill's count before the last
-    double errors = 0;   // counts kRecentKeep as much as it did
-    int drills = 0;      // the drills it was typed in
-    bool operator==(const ItemRecord &) const = default;
-};
-
-// The records of one kind of typing, by item: typed characters and phrases ("chinese"),
-// radicals answered by key ("radicals"), English letters ("english").
-using ItemRecords = std::map<GbkString, ItemRecord>;
-
-// The track of the records an exercise of `kind` adds to ("chinese", "radicals",
-// "english"), or none (the word drill: its units are whole words).
-std::string trackOfKind(const std::string &kind);
-// Whether an item of that track is one the paths drill: characters and phrases of
-// double-byte characters, a radical, a small letter.
-bool belongsToTrack(const std::string &track, const GbkString &item);
-
-// A gap over this long is a pause, not the time an item took.
-inline constexpr std::int64_t kPauseMs = 5000;
-// How much a drill's mean time moves the smoothed time.
-inline constexpr double kTimeWeight = 0.4;
-// How much of the earlier tries and misses a new drill keeps.
-inline constexpr double kRecentKeep = 0.7;
 // The recent error rate a learned item stays below (the lower bound of its 95% interval,
 // so that one miss in a few tries does not hold an item back for ever, nor let it pass).
 inline constexpr double kErrorLimit = 0.05;
@@ -50,32 +25,6 @@ inline constexpr double kLeastAttempts = 3;
 // The default targets: 40 characters a minute, 175 keys a minute.
 inline constexpr double kChineseTargetMs = 60000.0 / 40;
 inline constexpr double kEnglishTargetMs = 60000.0 / 175;
-
-// One typing of an item in an exercise.
-struct ItemSample {
-    GbkString item;
-    // From the units judged before it (units judged together share that time); -1: not
-    // timed (the first, or after a pause).
-    std::int64_t ms = -1;
-    bool right = false;
-    bool operator==(const ItemSample &) const = default;
-};
-
-// The items typed in a keystroke log, in order. Without `laid`, each logged unit is an item.
-// With it (the items of the text, in order, as a drill laid them out), a unit belongs to the
-// item laid at its place, and the units typed one after another in the same item make one
-// typing of it: its time is theirs summed, and it is right when all of them were.
-std::vector<ItemSample> itemSamples(const std::vector<Keystroke> &log, const std::vector<GbkString> &laid = {});
-
-// One exercise's typings taken into the records: the mean time of the timed ones moves the
-// smoothed time by kTimeWeight (the first sets it), and the tries and misses are added to
-// the recent ones. Only items for which `counts(item)` holds are kept.
-void takeSamples(ItemRecords &records, const std::vector<ItemSample> &samples,
-                 const std::function<bool(const GbkString &)> &counts);
-// The same for an exercise known only by its tallies and its pace (a history kept before
-// the path): every item taken at the exercise's mean time.
-void takeTallies(ItemRecords &records, const std::vector<CharacterTally> &tallies, double meanMs,
-                 const std::function<bool(const GbkString &)> &counts);
 
 // target time / smoothed time; 0 for an item never timed.
 double confidence(const ItemRecord &record, double targetMs);

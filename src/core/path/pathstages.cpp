@@ -97,7 +97,7 @@ std::string madeUpWord(std::string_view letters, char focus, const std::function
 
 } // namespace
 
-std::vector<PathStage> chinesePathStages(const RadicalDrill::Table &radicals, const ChinesePathSources &sources)
+std::vector<PathStage> chinesePathStages(const RadicalTable &radicals, const ChinesePathSources &sources)
 {
     std::vector<PathStage> stages;
 
@@ -106,10 +106,9 @@ std::vector<PathStage> chinesePathStages(const RadicalDrill::Table &radicals, co
     for (const auto &[zone, keys] : kZones) {
         PathGroup group{zone, {}};
         for (const char key : keys)
-            for (const GbkString &entry : radicals)
-                if (!entry.empty() && keyOf(entry) == std::string(1, key) &&
-                    seenRadicals.insert(radicalOf(entry)).second)
-                    group.items.push_back(radicalOf(entry));
+            for (const Radical &entry : radicals.entries())
+                if (entry.key == key && seenRadicals.insert(entry.radical).second)
+                    group.items.push_back(entry.radical);
         radicalStage.groups.push_back(std::move(group));
     }
     stages.push_back(std::move(radicalStage));

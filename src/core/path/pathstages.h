@@ -7,8 +7,8 @@
 // characters' order, most frequent first) and none comes again in a later stage.
 // English: the letters by their frequency in English text, six first, then one at a time.
 
-#include "exercise/radicaldrill.h"
 #include "path/learningpath.h"
+#include "wubi/radicals.h"
 
 #include <string>
 #include <string_view>
@@ -30,7 +30,7 @@ struct ChinesePathSources {
     std::string_view levelTwo;
     std::string_view phrases;
 };
-std::vector<PathStage> chinesePathStages(const RadicalDrill::Table &radicals, const ChinesePathSources &sources);
+std::vector<PathStage> chinesePathStages(const RadicalTable &radicals, const ChinesePathSources &sources);
 
 inline constexpr std::string_view kLetterOrder = "etaoinshrdlcumwfgypbvkjxqz";
 inline constexpr std::size_t kFirstLetters = 6;

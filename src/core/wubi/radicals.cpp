@@ -57,56 +57,35 @@ const std::vector<Key> &keys()
 
 } // namespace
 
-std::array<GbkString, 150> radicalTable()
+RadicalTable::RadicalTable()
 {
-    std::array<GbkString, 150> table;
-    std::size_t next = 0;
     for (const Key &key : keys()) {
         const GbkString rhyme = utf8ToGbk(key.rhyme);
-        for (const std::string_view radical : key.radicals) {
-            const GbkString bytes = isUserDefined(radical) ? GbkString(radical) : utf8ToGbk(radical);
-            table[next++] = key.letter + bytes + key.letter + " " + rhyme;
-        }
+        for (const std::string_view radical : key.radicals)
+            entries_.push_back({isUserDefined(radical) ? GbkString(radical) : utf8ToGbk(radical), key.letter, rhyme});
     }
-    return table;
 }
 
-int findRadical(const std::array<GbkString, 150> &table, std::string_view radical)
+const Radical *RadicalTable::find(std::string_view radical) const
 {
-    for (int i = 0; i < kRadicalCount; ++i)
-        if (radicalOf(table[static_cast<std::size_t>(i)]) == radical)
-            return i;
-    return -1;
+    for (const Radical &entry : entries_)
+        if (entry.radical == radical)
+            return &entry;
+    return nullptr;
 }
 
-std::map<char, GbkString> radicalsByKey(const std::array<GbkString, 150> &table)
+std::map<char, GbkString> RadicalTable::byKey() const
 {
     std::map<char, GbkString> onKeys;
-    for (const GbkString &entry : table) {
-        if (entry.empty())
-            continue;
-        GbkString &radicals = onKeys[entry[0]];
-        const GbkString radical = radicalOf(entry);
+    for (const Radical &entry : entries_) {
+        GbkString &radicals = onKeys[entry.key];
         bool seen = false;
         for (std::size_t at = 0; at + 1 < radicals.size() && !seen; at += 2)
-            seen = radicals.compare(at, 2, radical) == 0;
+            seen = radicals.compare(at, 2, entry.radical) == 0;
         if (!seen)
-            radicals += radical;
+            radicals += entry.radical;
     }
     return onKeys;
-}
-
-GbkString drawRadicalRow(const std::array<GbkString, 150> &table, Random &random)
-{
-    GbkString row;
-    for (int i = 0; i < kRadicalRowLength; ++i)
-        row += radicalOf(table[static_cast<std::size_t>(random.below(kRadicalCount))]);
-    return row;
-}
-
-Counts countRadicalMarks(std::string_view marks, std::string_view row)
-{
-    return countRow(marks, row);
 }
 
 } // namespace tavi
