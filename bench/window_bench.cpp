@@ -6,7 +6,7 @@
 // weak-character drill started. Each iteration is timed on its own, so the median and the
 // 99th percentile come out beside Google Benchmark's mean.
 
-#include "history/store.h"
+#include "history/history.h"
 #include "main/mainwindow.h"
 #include "modal.h"
 #include "widgets/qtgbk.h"
@@ -72,8 +72,7 @@ QString historyHome(int years)
         return home->path();
     home = std::make_unique<QTemporaryDir>();
     QDir(home->path()).mkpath(QStringLiteral("TaviType"));
-    auto opened =
-        HistoryStore::open(QFile::encodeName(home->filePath(QStringLiteral("TaviType/history.db"))).toStdString());
+    auto opened = History::open(QFile::encodeName(home->filePath(QStringLiteral("TaviType/history.db"))).toStdString());
     std::mt19937 random(20261216);
     std::vector<GbkString> characters;
     for (int high = 0xB0; high <= 0xD7 && characters.size() < 3500; ++high)
@@ -101,7 +100,7 @@ QString historyHome(int years)
         }
         record.right = record.total - record.wrong;
         record.speed = 20 + n * 60 / (1100 * years);
-        opened.store->add(record);
+        opened.store->exercises.add(record);
     }
     return home->path();
 }
@@ -208,7 +207,7 @@ void HistoryOpens(benchmark::State &state)
     std::vector<double> micros;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const auto opened = HistoryStore::open(path);
+        const auto opened = History::open(path);
         const auto end = Clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         if (!opened.store) {

@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as the history file, opened and used as the program does.
 // Whatever the file holds, the store is either refused or answers every call.
 
-#include "history/store.h"
+#include "history/history.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,12 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::fwrite(data, 1, size, file);
         std::fclose(file);
     }
-    tavi::HistoryStore::Opening opening = tavi::HistoryStore::open(path);
+    tavi::History::Opening opening = tavi::History::open(path);
     if (opening.store) {
-        opening.store->exercises();
-        opening.store->characters({"chinese", "test"});
+        opening.store->exercises.all().value;
+        opening.store->exercises.characters({"chinese", "test"}).value;
         tavi::ExerciseRecord record{1, "chinese", "Gpz.tav", 60, 2, 1, 1, 2, {{"\xD6\xD0", 2, 1}}, {}};
-        opening.store->add(record);
+        opening.store->exercises.add(record);
     }
     opening.store.reset();
     if (!opening.setAsideAs.empty())

@@ -1,8 +1,9 @@
 #include "historywindow.h"
 
 #include "desktop/chartscale.h"
+#include "exercise/kinds.h"
+#include "history/history.h"
 #include "history/records.h"
-#include "history/store.h"
 #include "modal.h"
 #include "platform/chartmodule.h"
 #include "platform/fonts.h"
@@ -25,22 +26,6 @@ constexpr int kTitleHeight = 34;
 constexpr int kToolBarHeight = 31;
 constexpr QSize kSize(640, 450);
 constexpr QRect kChartPlace(6, 70, 384, 308);
-
-struct Kind {
-    const char *key;
-    const char *name;
-    const char *column; // what the mistakes' first column holds
-    const char *unit;   // what the speed counts
-};
-constexpr std::array<Kind, 7> kKinds{{
-    {"chinese", "中文练习", "字", "字"},
-    {"test", "中文测试", "字", "字"},
-    {"weak", "易错字练习", "字", "字"},
-    {"radicals", "字根练习", "字根", "个"},
-    {"english", "英文练习", "键", "键"},
-    {"words", "背单词", "单词", "词"},
-    {"loaded", "载文练习", "字", "字"},
-}};
 
 // A practice time as people say it: seconds under a minute, minutes under an hour.
 QString practiceTime(long long seconds)
@@ -71,8 +56,8 @@ HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, 
 
     kind_ = new QComboBox(panel);
     kind_->setObjectName(QStringLiteral("kind"));
-    for (const Kind &kind : kKinds)
-        kind_->addItem(QString::fromUtf8(kind.name), QString::fromLatin1(kind.key));
+    for (const ExerciseKindFacts &kind : exerciseKinds())
+        kind_->addItem(QString::fromUtf8(kind.name), QString::fromLatin1(kind.id));
     kind_->setGeometry(10, 8, 130, 26);
     connect(kind_, &QComboBox::currentIndexChanged, this, &HistoryWindow::showKind);
 
@@ -131,7 +116,7 @@ HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, 
     connect(closeButton, &QAbstractButton::clicked, this, &QDialog::close);
 }
 
-void HistoryWindow::open(std::shared_ptr<HistoryStore> store)
+void HistoryWindow::open(std::shared_ptr<History> store)
 {
     store_ = std::move(store);
     if (isVisible())
@@ -158,32 +143,42 @@ void HistoryWindow::refresh()
 
 void HistoryWindow::showKind()
 {
-    HistoryStore *store = store_.get();
+    History *store = store_.get();
     const std::string kind = kind_->currentData().toString().toStdString();
-    const Kind &shownKind = *std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind &k) { return k.key == kind; });
-    const std::vector<ProgressRecord> points = store ? store->progress(kind) : std::vector<ProgressRecord>{};
-    const PracticeTotals practice = store ? store->practice() : PracticeTotals{};
+    const ExerciseKindFacts &shownKind = *kindWithId(kind);
+    Read<std::vector<ProgressRecord>> points;
+    Read<PracticeTotals> practice;
+    Read<std::vector<CharacterTally>> tallies;
+    if (store) {
+        points = store->exercises.progress(kind);
+        practice = store->exercises.practice();
+        tallies = store->exercises.characters({kind});
+    }
+    if (points.failed || practice.failed || tallies.failed)
+        return showUnreadable(QString::fromStdString(points.failed     ? points.error
+                                                     : practice.failed ? practice.error
+                                                                       : tallies.error));
 
     // Figures: the best speed of this kind; the time and the days over every kind.
     int best = 0;
-    for (const ProgressRecord &point : points)
+    for (const ProgressRecord &point : points.value)
         best = std::max(best, point.speed);
     const QString unit = QString::fromUtf8(shownKind.unit);
     figures_->setText(QStringLiteral("本类最高速度：%1 %2/分　　全部练习：%3，%4 天")
                           .arg(best)
-                          .arg(unit, practiceTime(practice.seconds))
-                          .arg(practice.days));
-    const bool chinese = kind == "chinese" || kind == "test" || kind == "weak" || kind == "loaded";
+                          .arg(unit, practiceTime(practice.value.seconds))
+                          .arg(practice.value.days));
+    const bool chinese = shownKind.chinese();
     // 码长 only where Wubi codes were typed.
     chartFigures_->setItemText(1, chinese ? QStringLiteral("击键与码长") : QStringLiteral("击键"));
-    showKeys(kind, chinese);
+    if (!showKeys(kind, chinese))
+        return;
     if (chartFigures_->currentIndex() != 2)
-        showChart(points, unit, chinese);
+        showChart(points.value, unit, chinese);
 
     // The 20 weakest, as the weak-character drill takes them, with their codes and error rates.
-    const std::vector<CharacterTally> weakest =
-        weakestCharacters(store ? store->characters({kind}) : std::vector<CharacterTally>{}, 20);
-    mistakes_->setHorizontalHeaderLabels({QString::fromUtf8(shownKind.column), QStringLiteral("编码"),
+    const std::vector<CharacterTally> weakest = weakestCharacters(tallies.value, 20);
+    mistakes_->setHorizontalHeaderLabels({QString::fromUtf8(shownKind.unitColumn), QStringLiteral("编码"),
                                           QStringLiteral("错次"), QStringLiteral("错误率")});
     mistakes_->setRowCount(static_cast<int>(weakest.size()));
     for (std::size_t i = 0; i < weakest.size(); ++i) {
@@ -206,14 +201,31 @@ void HistoryWindow::showKind()
     }
 }
 
-void HistoryWindow::showKeys(const std::string &kind, bool chinese)
+void HistoryWindow::showUnreadable(const QString &why)
+{
+    // Nothing of it shown as if it were all there is: an empty table would say "no mistakes".
+    figures_->setText(QStringLiteral("成绩记录现在无法读取。"));
+    if (chart_)
+        chart_->widget()->hide();
+    for (QWidget *keys : std::initializer_list<QWidget *>{keyHeat_, codeKeyHeat_, keyMisses_})
+        keys->hide();
+    mistakes_->setRowCount(0);
+    noExercises_->setText(QStringLiteral("成绩记录现在无法读取：%1").arg(why));
+    noExercises_->setVisible(true);
+}
+
+bool HistoryWindow::showKeys(const std::string &kind, bool chinese)
 {
     const bool shown = chartFigures_->currentIndex() == 2;
     KeyReport report;
     if (shown && store_ && (chinese || kind == "english")) {
-        const std::vector<CharacterTally> tallies = store_->characters({kind});
-        const std::vector<MistakeTally> mistakes = store_->mistakes(kind);
-        report = chinese ? codeKeyReport(tallies, mistakes,
+        const Read<std::vector<CharacterTally>> tallies = store_->exercises.characters({kind});
+        const Read<std::vector<MistakeTally>> mistakes = store_->exercises.mistakes(kind);
+        if (tallies.failed || mistakes.failed) {
+            showUnreadable(QString::fromStdString(tallies.failed ? tallies.error : mistakes.error));
+            return false;
+        }
+        report = chinese ? codeKeyReport(tallies.value, mistakes.value,
                                          [this](const GbkString &character) {
                                              // The last of the codes the lists show, its flag left off.
                                              QString code = codeOf_(character, false).section(u' ', -1);
@@ -221,7 +233,7 @@ void HistoryWindow::showKeys(const std::string &kind, bool chinese)
                                                  code.chop(1);
                                              return code.toStdString();
                                          })
-                         : englishKeyReport(tallies, mistakes);
+                         : englishKeyReport(tallies.value, mistakes.value);
     }
     const bool any = !report.keys.empty();
     keyHeat_->setVisible(any && !chinese);
@@ -230,12 +242,13 @@ void HistoryWindow::showKeys(const std::string &kind, bool chinese)
     if (any)
         showKeyReport(report, chinese, chinese ? *codeKeyHeat_ : *keyHeat_, *keyMisses_);
     if (!shown)
-        return;
+        return true;
     if (chart_)
         chart_->widget()->hide();
     noExercises_->setText(chinese || kind == "english" ? QStringLiteral("还没有这一类练习的按键记录。")
                                                        : QStringLiteral("这一类练习不按键盘上的一个个键来统计。"));
     noExercises_->setVisible(!any);
+    return true;
 }
 
 void HistoryWindow::showChart(const std::vector<ProgressRecord> &records, const QString &unit, bool chinese)
@@ -337,22 +350,28 @@ QString HistoryWindow::mistakesPath(const QString &path)
 
 bool HistoryWindow::exportTo(const QString &path)
 {
-    HistoryStore *store = store_.get();
-    std::vector<ExerciseRecord> exercises = store ? store->exercises() : std::vector<ExerciseRecord>{};
-    const auto kindName = [](const std::string &key) {
-        const auto found = std::find_if(kKinds.begin(), kKinds.end(), [&](const Kind &k) { return k.key == key; });
-        return found != kKinds.end() ? std::string(found->name) : key;
-    };
-    for (ExerciseRecord &e : exercises) {
-        e.kind = kindName(e.kind);
+    History *store = store_.get();
+    Read<std::vector<ExerciseRecord>> exercises = store ? store->exercises.all() : Read<std::vector<ExerciseRecord>>{};
+    std::vector<std::pair<std::string, std::vector<CharacterTally>>> byKind;
+    for (const ExerciseKindFacts &kind : exerciseKinds()) {
+        Read<std::vector<CharacterTally>> tallies;
+        if (store)
+            tallies = store->exercises.characters({kind.id});
+        if (exercises.failed || tallies.failed) { // a header line alone would pass for an empty history
+            const QString why = QString::fromStdString(exercises.failed ? exercises.error : tallies.error);
+            modal::warn(this, QStringLiteral("无法导出到“%1”：成绩记录现在无法读取（%2）。").arg(path, why));
+            return false;
+        }
+        byKind.emplace_back(kind.name, std::move(tallies.value));
+    }
+    for (ExerciseRecord &e : exercises.value) {
+        if (const ExerciseKindFacts *kind = kindWithId(e.kind))
+            e.kind = kind->name;
         if (!e.lesson.empty())
             e.lesson = lessonName_(e.lesson).toStdString();
     }
-    std::vector<std::pair<std::string, std::vector<CharacterTally>>> byKind;
-    for (const Kind &kind : kKinds)
-        byKind.emplace_back(kind.name, store ? store->characters({kind.key}) : std::vector<CharacterTally>{});
     for (const auto &[file, csv] :
-         {std::pair{path, historyCsv(exercises)}, std::pair{mistakesPath(path), mistakesCsv(byKind)}}) {
+         {std::pair{path, historyCsv(exercises.value)}, std::pair{mistakesPath(path), mistakesCsv(byKind)}}) {
         QSaveFile out(file);
         if (!out.open(QIODevice::WriteOnly) ||
             out.write(csv.data(), static_cast<qint64>(csv.size())) != qint64(csv.size()) || !out.commit()) {

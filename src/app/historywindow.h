@@ -17,7 +17,7 @@
 namespace tavi {
 
 class FlatToolBar;
-class HistoryStore;
+class History;
 class ProgressChart;
 
 class HistoryWindow : public TaviDialog {
@@ -31,7 +31,7 @@ class HistoryWindow : public TaviDialog {
     HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, LessonName lessonName);
 
     // Shows `store` (none: an empty history) over the owner; the window keeps it while it shows it.
-    void open(std::shared_ptr<HistoryStore> store);
+    void open(std::shared_ptr<History> store);
     // Shows the history anew if the window is open (an exercise has ended).
     void refresh();
     // Writes every exercise as CSV to `path` (kinds and lessons named as the window and
@@ -44,16 +44,18 @@ class HistoryWindow : public TaviDialog {
     void layOut() override;
 
   private:
-    void showKind(); // the chart, figures and mistakes of the kind chosen
+    void showKind();                         // the chart, figures and mistakes of the kind chosen
+    void showUnreadable(const QString &why); // in place of them, when the history cannot be read now
     void showChart(const std::vector<ProgressRecord> &points, const QString &unit, bool chinese);
     // In the chart's place: the keyboard of the kind's keys and what was pressed instead.
-    void showKeys(const std::string &kind, bool chinese);
+    // False when the history could not be read (and the window says so).
+    bool showKeys(const std::string &kind, bool chinese);
     void exportClick();
 
     QString dataFolder_;
     CodeOf codeOf_;
     LessonName lessonName_;
-    std::shared_ptr<HistoryStore> store_;
+    std::shared_ptr<History> store_;
     QWidget *panel_;
     QComboBox *kind_;
     QLabel *figures_;

@@ -1,7 +1,7 @@
 #include "fixture.h"
 
 #include "exercise/report.h"
-#include "history/store.h"
+#include "history/history.h"
 #include "reportdialog.h"
 #include "text/linefeed.h"
 #include "widgets/codecapsview.h"
@@ -337,7 +337,7 @@ TEST_F(InputMethodOrder, TheFiguresOfTheKeysShowWhileTypingAndInTheReport)
 
     // The history keeps them.
     const std::vector<ExerciseRecord> kept =
-        HistoryStore::open(QFile::encodeName(historyFile()).toStdString()).store->exercises();
+        History::open(QFile::encodeName(historyFile()).toStdString()).store->exercises.all().value;
     ASSERT_EQ(kept.size(), 1u);
     ASSERT_TRUE(kept[0].keys);
     EXPECT_EQ(kept[0].keys->keys, 16);

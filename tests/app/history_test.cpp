@@ -2,7 +2,7 @@
 
 #include "widgets/keyboardview.h"
 
-#include "history/store.h"
+#include "history/history.h"
 #include "historywindow.h"
 #include "platform/fonts.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 const QString kLesson = QStringLiteral("中国人民大家王一是在").repeated(20);
 
-class History : public ProgramTest {
+class HistoryWindowTest : public ProgramTest {
   protected:
     void prepareAppdir() override
     {
@@ -69,7 +69,7 @@ class History : public ProgramTest {
     }
 };
 
-TEST_F(History, TheReportNamesTheCharactersMissedWithTheirCodes)
+TEST_F(HistoryWindowTest, TheReportNamesTheCharactersMissedWithTheirCodes)
 {
     // An entry keeps together: the blank between a character and its code does not break.
     const auto entries = [](QString text) { return text.replace(u' ', QChar(0x00A0)); };
@@ -78,7 +78,7 @@ TEST_F(History, TheReportNamesTheCharactersMissedWithTheirCodes)
     EXPECT_EQ(drill(QStringLiteral("中国人")), QStringLiteral("无"));
 }
 
-TEST_F(History, TwoDrillsShowInTheWindowAndMakeTheWeakCharacterLesson)
+TEST_F(HistoryWindowTest, TwoDrillsShowInTheWindowAndMakeTheWeakCharacterLesson)
 {
     drill(QStringLiteral("中王人")); // 国 missed
     drill(QStringLiteral("王王人")); // 中 and 国 missed
@@ -116,7 +116,7 @@ TEST_F(History, TwoDrillsShowInTheWindowAndMakeTheWeakCharacterLesson)
     reportAfter([this] { QTest::keyClick(find("row1", "chinesePage"), Qt::Key_Escape); });
 }
 
-TEST_F(History, EveryExerciseIsExportedAsCsv)
+TEST_F(HistoryWindowTest, EveryExerciseIsExportedAsCsv)
 {
     drill(QStringLiteral("中王人"));
     drill(QStringLiteral("中国人"));
@@ -143,7 +143,7 @@ TEST_F(History, EveryExerciseIsExportedAsCsv)
     window.close();
 }
 
-TEST_F(History, QtsOwnDialogsSpeakChinese)
+TEST_F(HistoryWindowTest, QtsOwnDialogsSpeakChinese)
 {
     HistoryWindow &window = openHistory();
     QStringList buttons;
@@ -161,7 +161,7 @@ TEST_F(History, QtsOwnDialogsSpeakChinese)
     EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
 }
 
-TEST_F(History, WithoutMistakesTheWeakCharacterDrillSaysSoAndStaysHome)
+TEST_F(HistoryWindowTest, WithoutMistakesTheWeakCharacterDrillSaysSoAndStaysHome)
 {
     drill(QStringLiteral("中国人"));
     QString said;
@@ -189,13 +189,13 @@ void PrintTo(const Span &span, std::ostream *out)
     *out << span.what;
 }
 
-class HistoryOverTime : public History, public ::testing::WithParamInterface<Span> {
+class HistoryOverTime : public HistoryWindowTest, public ::testing::WithParamInterface<Span> {
   protected:
     void prepareAppdir() override
     {
-        History::prepareAppdir();
+        HistoryWindowTest::prepareAppdir();
         QDir().mkpath(appdir() + "/data-home/TaviType");
-        const auto opened = HistoryStore::open(QFile::encodeName(historyFile()).toStdString());
+        const auto opened = History::open(QFile::encodeName(historyFile()).toStdString());
         const Span &span = GetParam();
         const std::int64_t start = QDateTime(QDate(2025, 11, 20), QTime(9, 0)).toSecsSinceEpoch();
         std::vector<int> days;
@@ -208,7 +208,7 @@ class HistoryOverTime : public History, public ::testing::WithParamInterface<Spa
                 ExerciseRecord e{
                     start + *day * 86400 + n * 600, "chinese", "Gpz.tav", 600, 200, 190, 10, 23, {}, {}, {}};
                 e.speed = 20 + *day % 17;
-                ASSERT_EQ(opened.store->add(e), HistoryStore::Saved::Yes);
+                ASSERT_EQ(opened.store->exercises.add(e), Saved::Yes);
             }
     }
 };
@@ -250,13 +250,13 @@ INSTANTIATE_TEST_SUITE_P(Spans, HistoryOverTime,
                                            Span{"three weeks", 20, 2, false, 40}, Span{"a year", 365, 3, true, 40}));
 
 // Exercises kept before keys were counted, and since.
-class HistoryWithKeys : public History {
+class HistoryWithKeys : public HistoryWindowTest {
   protected:
     void prepareAppdir() override
     {
-        History::prepareAppdir();
+        HistoryWindowTest::prepareAppdir();
         QDir().mkpath(appdir() + "/data-home/TaviType");
-        const auto opened = HistoryStore::open(QFile::encodeName(historyFile()).toStdString());
+        const auto opened = History::open(QFile::encodeName(historyFile()).toStdString());
         const std::int64_t day = 86400, start = QDateTime(QDate(2026, 3, 2), QTime(9, 0)).toSecsSinceEpoch();
         ExerciseRecord before{start, "chinese", "Gpz.tav", 600, 200, 190, 10, 20, {}, {}, {}};
         ExerciseRecord first = before, second = before;
@@ -266,7 +266,7 @@ class HistoryWithKeys : public History {
         second.keys = KeyRecord{560, 200'000, 200, 560, 200, 0, 0, 0, 60, 0}; // 2.8 and 2.8
         ExerciseRecord english{start, "english", "ywcj.tav", 60, 100, 95, 5, 95, {}, {}, {}};
         for (const ExerciseRecord &e : {before, first, second, english})
-            ASSERT_EQ(opened.store->add(e), HistoryStore::Saved::Yes);
+            ASSERT_EQ(opened.store->exercises.add(e), Saved::Yes);
     }
 };
 
@@ -303,13 +303,13 @@ TEST_F(HistoryWithKeys, TheChartDrawsTheKeysFiguresOfTheExercisesThatHaveThem)
 
 // Over every exercise of a kind: the English keys missed, or the keys of the Wubi codes,
 // with the keys pressed instead, most often first.
-class HistoryOfKeys : public History {
+class HistoryOfKeys : public HistoryWindowTest {
   protected:
     void prepareAppdir() override
     {
-        History::prepareAppdir();
+        HistoryWindowTest::prepareAppdir();
         QDir().mkpath(appdir() + "/data-home/TaviType");
-        const auto opened = HistoryStore::open(QFile::encodeName(historyFile()).toStdString());
+        const auto opened = History::open(QFile::encodeName(historyFile()).toStdString());
         ExerciseRecord english{1'770'000'000, "english", "ywcj.tav", 60, 100, 95, 5, 95, {}, {}, {}};
         english.characters = {{"f", 40, 7}, {"g", 30, 2}, {"a", 30, 0}};
         english.mistakes = {{"f", "g", 5}, {"g", "h", 2}, {"f", "d", 2}};
@@ -320,7 +320,7 @@ class HistoryOfKeys : public History {
         chinese.characters = {{toGbk(QStringLiteral("中")), 20, 3}, {toGbk(QStringLiteral("国")), 10, 0}};
         chinese.mistakes = {{toGbk(QStringLiteral("中")), toGbk(QStringLiteral("人")), 3}}; // khk for w
         for (const ExerciseRecord &e : {english, again, chinese})
-            ASSERT_EQ(opened.store->add(e), HistoryStore::Saved::Yes);
+            ASSERT_EQ(opened.store->exercises.add(e), Saved::Yes);
     }
 };
 
@@ -347,12 +347,12 @@ TEST_F(HistoryOfKeys, TheKeyboardShowsEachKindsKeysMissedAndWhatWasPressedInstea
     window.close();
 }
 
-TEST_F(History, TheHistoryOpensOnceTheWindowIsUp)
+TEST_F(HistoryWindowTest, TheHistoryOpensOnceTheWindowIsUp)
 {
     EXPECT_TRUE(QTest::qWaitFor([this] { return QFile::exists(historyFile()); }, 2000));
 }
 
-TEST_F(History, AnExerciseWithNothingTypedIsReportedButNotKept)
+TEST_F(HistoryWindowTest, AnExerciseWithNothingTypedIsReportedButNotKept)
 {
     reportAfter([this] {
         chooseMenu(1, "highFrequencyEntry");
@@ -376,7 +376,7 @@ TEST_F(History, AnExerciseWithNothingTypedIsReportedButNotKept)
 
 // A history file put in place before the program starts, and every window the program
 // shows from its start on, answered at once.
-class HistoryAtStart : public History {
+class HistoryAtStart : public HistoryWindowTest {
   protected:
     void SetUp() override
     {
@@ -389,12 +389,12 @@ class HistoryAtStart : public History {
                 whileOpen();
             return int(QDialog::Accepted);
         });
-        History::SetUp();
+        HistoryWindowTest::SetUp();
     }
     void TearDown() override { answers_.reset(); }
     void prepareAppdir() override
     {
-        History::prepareAppdir();
+        HistoryWindowTest::prepareAppdir();
         QDir().mkpath(appdir() + "/data-home/TaviType");
         makeHistory();
     }
@@ -448,7 +448,7 @@ class ReadOnlyHistory : public HistoryAtStart {
     {
         const std::string path = QFile::encodeName(historyFile()).toStdString();
         ExerciseRecord drill{1'700'000'000, "chinese", "Gpz.tav", 60, 3, 2, 1, 3, {}, {}, {}};
-        ASSERT_EQ(HistoryStore::open(path).store->add(drill), HistoryStore::Saved::Yes);
+        ASSERT_EQ(History::open(path).store->exercises.add(drill), Saved::Yes);
         QFile::setPermissions(historyFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
 };

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "history/store.h"
+#include "history/history.h"
 
 #include "pathdialog.h"
 #include "reportdialog.h"
@@ -113,10 +113,10 @@ class LearningPathTest : public ProgramTest {
     void standAt(int unlocked)
     {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(historyFile()).path()));
-        HistoryStore::Opening opening = HistoryStore::open(historyFile().toStdString());
-        const std::unique_ptr<HistoryStore> store = std::move(opening.store);
+        History::Opening opening = History::open(historyFile().toStdString());
+        const std::unique_ptr<History> store = std::move(opening.store);
         ASSERT_TRUE(store) << static_cast<int>(opening.problem) << opening.detail;
-        ASSERT_EQ(store->keepPathDrill("chinese", {unlocked, kChineseTargetMs}, 0, 0), HistoryStore::Saved::Yes);
+        ASSERT_EQ(store->paths.keepDrill({"chinese", {unlocked, kChineseTargetMs}, 0, 0}), Saved::Yes);
     }
 
     const RadicalTable table;
@@ -234,8 +234,8 @@ TEST_F(LearningPathAfterRadicals, CharactersAndPhrasesTypedWellUnlockTheNextStag
     typeChineseDrill(2);
     EXPECT_TRUE(news.contains(QStringLiteral("学会了：的是"))) << news.toStdString();
     EXPECT_TRUE(news.contains(QStringLiteral("整条路线都学会了"))) << news.toStdString();
-    const std::unique_ptr<HistoryStore> store = HistoryStore::open(historyFile().toStdString()).store;
-    const ItemRecords records = store->itemRecords("chinese");
+    const std::unique_ptr<History> store = History::open(historyFile().toStdString()).store;
+    const ItemRecords records = store->paths.items("chinese").value;
     ASSERT_TRUE(records.contains(toGbk(QStringLiteral("的是"))));
     // A phrase's time is its code's, not two characters' (the rows' odd length splits one
     // phrase a row between two commits).

@@ -1,5 +1,5 @@
+#include "history/history.h"
 #include "history/records.h"
-#include "history/store.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,7 +13,7 @@ namespace tavi {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr HistoryStore::Saved kSaved = HistoryStore::Saved::Yes;
+constexpr Saved kSaved = Saved::Yes;
 
 const GbkString kDe = utf8ToGbk("的"), kShi = utf8ToGbk("是"), kZai = utf8ToGbk("在"), kYi = utf8ToGbk("一");
 
@@ -170,17 +170,17 @@ class HistoryStoreTest : public ::testing::Test {
 TEST_F(HistoryStoreTest, WhatIsAddedIsReadBackAndSummed)
 {
     {
-        HistoryStore::Opening opened = HistoryStore::open(path);
+        History::Opening opened = History::open(path);
         ASSERT_TRUE(opened.store) << opened.detail;
-        EXPECT_EQ(opened.problem, HistoryStore::Problem::None);
-        EXPECT_EQ(opened.store->add(drill(1000, 2)), kSaved);
+        EXPECT_EQ(opened.problem, History::Problem::None);
+        EXPECT_EQ(opened.store->exercises.add(drill(1000, 2)), kSaved);
         ExerciseRecord english{2000, "english", "ywcj.tav", 60, 5, 4, 1, 5, {{"f", 5, 1}}, {{"f", "g", 1}}, kKeys};
-        EXPECT_EQ(opened.store->add(english), kSaved);
-        EXPECT_EQ(opened.store->add(drill(3000, 1)), kSaved);
+        EXPECT_EQ(opened.store->exercises.add(english), kSaved);
+        EXPECT_EQ(opened.store->exercises.add(drill(3000, 1)), kSaved);
     }
-    HistoryStore::Opening again = HistoryStore::open(path);
+    History::Opening again = History::open(path);
     ASSERT_TRUE(again.store);
-    const std::vector<ExerciseRecord> all = again.store->exercises();
+    const std::vector<ExerciseRecord> all = again.store->exercises.all().value;
     ASSERT_EQ(all.size(), 3u);
     ExerciseRecord first = drill(1000, 2);
     first.characters.clear();
@@ -188,25 +188,26 @@ TEST_F(HistoryStoreTest, WhatIsAddedIsReadBackAndSummed)
     EXPECT_EQ(all[0], first);
     EXPECT_EQ(all[1].kind, "english");
     EXPECT_EQ(all[1].keys, kKeys);
-    EXPECT_EQ(again.store->characters({"chinese"}), (std::vector<CharacterTally>{{kDe, 20, 3}, {kShi, 40, 0}}));
-    EXPECT_EQ(again.store->characters({"english", "chinese"}),
+    EXPECT_EQ(again.store->exercises.characters({"chinese"}).value,
+              (std::vector<CharacterTally>{{kDe, 20, 3}, {kShi, 40, 0}}));
+    EXPECT_EQ(again.store->exercises.characters({"english", "chinese"}).value,
               (std::vector<CharacterTally>{{"f", 5, 1}, {kDe, 20, 3}, {kShi, 40, 0}}));
-    EXPECT_TRUE(again.store->characters({"test"}).empty());
+    EXPECT_TRUE(again.store->exercises.characters({"test"}).value.empty());
 }
 
 TEST_F(HistoryStoreTest, TheChartAndTheFiguresComeByKindInTheOrderTheyHappened)
 {
-    HistoryStore::Opening opened = HistoryStore::open(path);
+    History::Opening opened = History::open(path);
     ASSERT_TRUE(opened.store) << opened.detail;
     const std::int64_t noon = 1'700'000'000, day = 86'400;
     ExerciseRecord english{noon + day, "english", "ywcj.tav", 60, 5, 4, 1, 5, {}, {}, {}};
     for (const ExerciseRecord &record : {drill(noon + 3 * day, 1), drill(noon, 2), english, drill(noon + 600, 0)})
-        ASSERT_EQ(opened.store->add(record), kSaved);
-    EXPECT_EQ(opened.store->progress("chinese"),
+        ASSERT_EQ(opened.store->exercises.add(record), kSaved);
+    EXPECT_EQ(opened.store->exercises.progress("chinese").value,
               (std::vector<ProgressRecord>{
                   {noon, 20, 28, 30, {}}, {noon + 600, 20, 30, 30, {}}, {noon + 3 * day, 20, 29, 30, {}}}));
-    EXPECT_TRUE(opened.store->progress("test").empty());
-    const PracticeTotals practice = opened.store->practice();
+    EXPECT_TRUE(opened.store->exercises.progress("test").value.empty());
+    const PracticeTotals practice = opened.store->exercises.practice().value;
     EXPECT_EQ(practice.seconds, 3 * 90 + 60);
     EXPECT_EQ(practice.days, 3);
 }
@@ -219,9 +220,9 @@ TEST_F(HistoryStoreTest, AnOlderHistoryGetsItsSumsFromItsTallies)
     for (const bool writable : {true, false}) {
         fs::remove(path);
         {
-            HistoryStore::Opening made = HistoryStore::open(path);
-            ASSERT_EQ(made.store->add(drill(1000, 2)), kSaved);
-            ASSERT_EQ(made.store->add(drill(2000, 1)), kSaved);
+            History::Opening made = History::open(path);
+            ASSERT_EQ(made.store->exercises.add(drill(1000, 2)), kSaved);
+            ASSERT_EQ(made.store->exercises.add(drill(2000, 1)), kSaved);
         }
         sqlite3 *db = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
@@ -232,17 +233,17 @@ TEST_F(HistoryStoreTest, AnOlderHistoryGetsItsSumsFromItsTallies)
         if (!writable)
             fs::permissions(path, fs::perms::owner_read);
         {
-            HistoryStore::Opening older = HistoryStore::open(path);
+            History::Opening older = History::open(path);
             ASSERT_TRUE(older.store) << older.detail;
             EXPECT_EQ(older.store->readOnly(), !writable);
-            EXPECT_EQ(older.store->characters({"chinese"}), sums) << writable;
-            EXPECT_EQ(older.store->add(drill(3000, 1)), writable ? kSaved : HistoryStore::Saved::ReadOnly);
+            EXPECT_EQ(older.store->exercises.characters({"chinese"}).value, sums) << writable;
+            EXPECT_EQ(older.store->exercises.add(drill(3000, 1)), writable ? kSaved : Saved::ReadOnly);
         }
         fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-        HistoryStore::Opening again = HistoryStore::open(path);
+        History::Opening again = History::open(path);
         ASSERT_TRUE(again.store) << again.detail;
         const std::vector<CharacterTally> later{{kDe, 30, 4}, {kShi, 60, 0}};
-        EXPECT_EQ(again.store->characters({"chinese"}), writable ? later : sums) << writable;
+        EXPECT_EQ(again.store->exercises.characters({"chinese"}).value, writable ? later : sums) << writable;
     }
 }
 
@@ -292,13 +293,15 @@ TEST_F(HistoryStoreTest, AVersionOneHistoryKeepsItsRowsAndGainsTheKeys)
         if (!writable)
             fs::permissions(path, fs::perms::owner_read);
         {
-            HistoryStore::Opening opened = HistoryStore::open(path);
+            History::Opening opened = History::open(path);
             ASSERT_TRUE(opened.store) << opened.detail;
-            EXPECT_EQ(opened.store->exercises(), std::vector<ExerciseRecord>{old}) << writable;
-            EXPECT_EQ(opened.store->characters({"chinese"}), (std::vector<CharacterTally>{{kDe, 10, 2}}));
-            EXPECT_EQ(opened.store->progress("chinese"), (std::vector<ProgressRecord>{{1000, 20, 28, 30, {}}}));
+            EXPECT_EQ(opened.store->exercises.all().value, std::vector<ExerciseRecord>{old}) << writable;
+            EXPECT_EQ(opened.store->exercises.characters({"chinese"}).value,
+                      (std::vector<CharacterTally>{{kDe, 10, 2}}));
+            EXPECT_EQ(opened.store->exercises.progress("chinese").value,
+                      (std::vector<ProgressRecord>{{1000, 20, 28, 30, {}}}));
             if (writable) {
-                EXPECT_EQ(opened.store->add(typed), kSaved);
+                EXPECT_EQ(opened.store->exercises.add(typed), kSaved);
             }
         }
         EXPECT_EQ(versionOf(path), writable ? kHistorySchemaVersion : 1);
@@ -306,12 +309,12 @@ TEST_F(HistoryStoreTest, AVersionOneHistoryKeepsItsRowsAndGainsTheKeys)
     }
     fs::remove(path);
     writeVersionOne(path);
-    ASSERT_EQ(HistoryStore::open(path).store->add(typed), kSaved);
-    const std::vector<ExerciseRecord> both = HistoryStore::open(path).store->exercises();
+    ASSERT_EQ(History::open(path).store->exercises.add(typed), kSaved);
+    const std::vector<ExerciseRecord> both = History::open(path).store->exercises.all().value;
     ASSERT_EQ(both.size(), 2u);
     EXPECT_EQ(both[0], old);
     EXPECT_EQ(both[1].keys, kKeys);
-    EXPECT_EQ(HistoryStore::open(path).store->progress("chinese").back().keys, kKeys);
+    EXPECT_EQ(History::open(path).store->exercises.progress("chinese").value.back().keys, kKeys);
 }
 
 // The learning paths' records: a history kept before them has them made from its
@@ -320,26 +323,26 @@ TEST_F(HistoryStoreTest, ThePathsRecordsAreMadeFromAnOlderHistoryAndKeptAfterEac
 {
     writeVersionOne(path); // 的 tried 10 times, missed twice, at 20 characters a minute
     {
-        HistoryStore::Opening opened = HistoryStore::open(path);
+        History::Opening opened = History::open(path);
         ASSERT_TRUE(opened.store) << opened.detail;
-        EXPECT_EQ(opened.store->itemRecords("chinese"), (ItemRecords{{kDe, {3000, 10, 2, 1}}}));
-        EXPECT_TRUE(opened.store->itemRecords("english").empty());
-        EXPECT_EQ(opened.store->pathState("chinese"), std::nullopt);
+        EXPECT_EQ(opened.store->paths.items("chinese").value, (ItemRecords{{kDe, {3000, 10, 2, 1}}}));
+        EXPECT_TRUE(opened.store->paths.items("english").value.empty());
+        EXPECT_EQ(opened.store->paths.state("chinese").value, std::nullopt);
 
-        EXPECT_EQ(opened.store->keepItems("chinese", {{kDe, {1400, 12, 1, 2}}, {kYi, {900, 5, 0, 1}}}), kSaved);
-        EXPECT_EQ(opened.store->keepItems("radicals", {{kDe, {700, 3, 0, 1}}}), kSaved);
+        EXPECT_EQ(opened.store->paths.keepItems("chinese", {{kDe, {1400, 12, 1, 2}}, {kYi, {900, 5, 0, 1}}}), kSaved);
+        EXPECT_EQ(opened.store->paths.keepItems("radicals", {{kDe, {700, 3, 0, 1}}}), kSaved);
         for (const double progress : {0.4, 0.5, 0.6})
-            EXPECT_EQ(opened.store->keepPathDrill("chinese", {3, 1500}, 5000, progress), kSaved);
-        EXPECT_EQ(opened.store->keepPathDrill("chinese", {4, 1200}, 6000, 0.1), kSaved);
+            EXPECT_EQ(opened.store->paths.keepDrill({"chinese", {3, 1500}, 5000, progress}), kSaved);
+        EXPECT_EQ(opened.store->paths.keepDrill({"chinese", {4, 1200}, 6000, 0.1}), kSaved);
     }
-    const std::unique_ptr<HistoryStore> store = HistoryStore::open(path).store;
+    const std::unique_ptr<History> store = History::open(path).store;
     ASSERT_TRUE(store);
-    EXPECT_EQ(store->itemRecords("chinese"), (ItemRecords{{kDe, {1400, 12, 1, 2}}, {kYi, {900, 5, 0, 1}}}));
-    EXPECT_EQ(store->itemRecords("radicals"), (ItemRecords{{kDe, {700, 3, 0, 1}}}));
-    EXPECT_EQ(store->pathState("chinese"), (PathState{4, 1200}));
-    EXPECT_EQ(store->pathProgress("chinese", 3, 2), (std::vector<double>{0.5, 0.6}));
-    EXPECT_EQ(store->pathProgress("chinese", 4), std::vector<double>{0.1});
-    EXPECT_TRUE(store->pathProgress("english", 1).empty());
+    EXPECT_EQ(store->paths.items("chinese").value, (ItemRecords{{kDe, {1400, 12, 1, 2}}, {kYi, {900, 5, 0, 1}}}));
+    EXPECT_EQ(store->paths.items("radicals").value, (ItemRecords{{kDe, {700, 3, 0, 1}}}));
+    EXPECT_EQ(store->paths.state("chinese").value, (PathState{4, 1200}));
+    EXPECT_EQ(store->paths.progress("chinese", 3, 2).value, (std::vector<double>{0.5, 0.6}));
+    EXPECT_EQ(store->paths.progress("chinese", 4).value, std::vector<double>{0.1});
+    EXPECT_TRUE(store->paths.progress("english", 1).value.empty());
 }
 
 // A text practised in segments resumes where it stood after the history is opened again.
@@ -348,29 +351,32 @@ TEST_F(HistoryStoreTest, ATextPractisedInSegmentsResumesWhereItStood)
     const GbkString text = utf8ToGbk("春眠不觉晓处处闻啼鸟");
     LoadedTextRecord poem{0, "春晓", text, text, PracticePlan{5, false, true, {30, 0, 2, 0, 0, 0}}, 1, 0, 2, 1000};
     {
-        HistoryStore::Opening opened = HistoryStore::open(path);
-        ASSERT_EQ(opened.store->addLoadedText(poem), kSaved);
+        History::Opening opened = History::open(path);
+        ASSERT_EQ(opened.store->texts.add(poem), kSaved);
         EXPECT_GT(poem.id, 0);
         LoadedTextRecord list{0, "词表", utf8ToGbk("的一是"), utf8ToGbk("一的是"), {}, 1, 0, 1, 900};
-        ASSERT_EQ(opened.store->addLoadedText(list), kSaved);
-        ASSERT_EQ(opened.store->addSegmentAttempt(poem.id, 1, 0, 25, false), kSaved);
-        ASSERT_EQ(opened.store->addSegmentAttempt(poem.id, 1, 0, 33, true), kSaved);
+        ASSERT_EQ(opened.store->texts.add(list), kSaved);
+        FinishedExercise missed;
+        missed.segment = SegmentAttempt{poem.id, 1, 0, 25, false};
+        ASSERT_EQ(opened.store->keep(missed), kSaved);
         poem.nextSegment = 1;
         poem.used = 2000;
-        LoadedTextRecord orderKept = poem;
-        orderKept.served.clear(); // the order stays as it was
-        ASSERT_EQ(opened.store->keepLoadedProgress(orderKept), kSaved);
+        FinishedExercise passed;
+        passed.segment = SegmentAttempt{poem.id, 1, 0, 33, true};
+        passed.text = poem;
+        passed.text->served.clear(); // the order stays as it was
+        ASSERT_EQ(opened.store->keep(passed), kSaved);
     }
-    HistoryStore::Opening again = HistoryStore::open(path);
-    const std::vector<LoadedTextRecord> listed = again.store->loadedTexts();
+    History::Opening again = History::open(path);
+    const std::vector<LoadedTextRecord> listed = again.store->texts.all().value;
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0].title, "春晓"); // used last
     EXPECT_EQ(listed[0].nextSegment, 1);
     EXPECT_TRUE(listed[0].source.empty());
-    EXPECT_EQ(again.store->loadedText(poem.id), poem);
-    EXPECT_EQ(again.store->segmentAttempts(poem.id, 1, 0), (SegmentAttempts{2, 33}));
-    EXPECT_EQ(again.store->segmentAttempts(poem.id, 1, 1), (SegmentAttempts{0, 0}));
-    EXPECT_EQ(again.store->loadedText(poem.id + 100), std::nullopt);
+    EXPECT_EQ(again.store->texts.text(poem.id).value, poem);
+    EXPECT_EQ(again.store->texts.attempts(poem.id, 1, 0).value, (SegmentAttempts{2, 33}));
+    EXPECT_EQ(again.store->texts.attempts(poem.id, 1, 1).value, (SegmentAttempts{0, 0}));
+    EXPECT_EQ(again.store->texts.text(poem.id + 100).value, std::nullopt);
 }
 
 // A child process writes and is killed (it ends without closing anything).
@@ -387,11 +393,11 @@ void inChildKilled(const std::function<void()> &work)
 
 TEST_F(HistoryStoreTest, AKilledProgramLosesOnlyTheExerciseInProgress)
 {
-    ASSERT_EQ(HistoryStore::open(path).store->add(drill(1000, 1)), kSaved);
+    ASSERT_EQ(History::open(path).store->exercises.add(drill(1000, 1)), kSaved);
     inChildKilled([this] {
         // A finished exercise, then one killed half-way through its transaction.
-        HistoryStore::Opening opened = HistoryStore::open(path);
-        opened.store->add(drill(2000, 0));
+        History::Opening opened = History::open(path);
+        opened.store->exercises.add(drill(2000, 0));
         sqlite3 *db = nullptr;
         sqlite3_open(path.c_str(), &db);
         sqlite3_exec(db,
@@ -399,13 +405,13 @@ TEST_F(HistoryStoreTest, AKilledProgramLosesOnlyTheExerciseInProgress)
                      " VALUES(3000, 'chinese', 'x', 1, 1, 1, 0, 1);",
                      nullptr, nullptr, nullptr);
     });
-    HistoryStore::Opening opened = HistoryStore::open(path);
+    History::Opening opened = History::open(path);
     ASSERT_TRUE(opened.store) << opened.detail;
-    EXPECT_EQ(opened.problem, HistoryStore::Problem::None);
-    const std::vector<ExerciseRecord> all = opened.store->exercises();
+    EXPECT_EQ(opened.problem, History::Problem::None);
+    const std::vector<ExerciseRecord> all = opened.store->exercises.all().value;
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[1].started, 2000);
-    EXPECT_EQ(opened.store->add(drill(4000, 0)), kSaved);
+    EXPECT_EQ(opened.store->exercises.add(drill(4000, 0)), kSaved);
 }
 
 // Runs `sql` on the file at `path` with a connection of its own.
@@ -419,7 +425,7 @@ void onFile(const std::string &path, const char *sql)
 
 TEST_F(HistoryStoreTest, AFileThatIsNoHistoryOfOursIsSetAsideAndANewHistoryBegins)
 {
-    using Problem = HistoryStore::Problem;
+    using Problem = History::Problem;
     struct Case {
         const char *what;
         std::function<void()> make;
@@ -427,7 +433,7 @@ TEST_F(HistoryStoreTest, AFileThatIsNoHistoryOfOursIsSetAsideAndANewHistoryBegin
     };
     const auto renamed = [this](const char *sql) {
         return [this, sql] {
-            ASSERT_EQ(HistoryStore::open(path).store->add(drill(1000, 1)), kSaved);
+            ASSERT_EQ(History::open(path).store->exercises.add(drill(1000, 1)), kSaved);
             onFile(path, sql);
         };
     };
@@ -435,7 +441,7 @@ TEST_F(HistoryStoreTest, AFileThatIsNoHistoryOfOursIsSetAsideAndANewHistoryBegin
         {"not a database", [this] { std::ofstream(path) << std::string(5000, 'x'); }, Problem::Damaged},
         {"cut short",
          [this] {
-             HistoryStore::open(path).store->add(drill(1000, 1));
+             History::open(path).store->exercises.add(drill(1000, 1));
              const std::string whole = contents(path);
              std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, 1500);
          },
@@ -452,20 +458,20 @@ TEST_F(HistoryStoreTest, AFileThatIsNoHistoryOfOursIsSetAsideAndANewHistoryBegin
         c.make();
         onFile(path, "PRAGMA journal_mode=DELETE"); // the file whole, with no journal beside it
         const std::string before = contents(path);
-        HistoryStore::Opening opened = HistoryStore::open(path);
+        History::Opening opened = History::open(path);
         EXPECT_EQ(opened.problem, c.problem) << c.what;
         ASSERT_FALSE(opened.setAsideAs.empty()) << c.what;
         EXPECT_EQ(contents(opened.setAsideAs), before) << c.what; // kept as it was, in its journal mode too
         ASSERT_TRUE(opened.store) << c.what;
-        EXPECT_TRUE(opened.store->exercises().empty()) << c.what;
-        EXPECT_TRUE(opened.store->characters({"chinese"}).empty()) << c.what;
-        EXPECT_EQ(opened.store->add(drill(5000, 0)), kSaved) << c.what;
+        EXPECT_TRUE(opened.store->exercises.all().value.empty()) << c.what;
+        EXPECT_TRUE(opened.store->exercises.characters({"chinese"}).value.empty()) << c.what;
+        EXPECT_EQ(opened.store->exercises.add(drill(5000, 0)), kSaved) << c.what;
     }
 }
 
 TEST_F(HistoryStoreTest, AHistoryHeldByAnotherProgramStaysAndIsUsedOnceItIsFree)
 {
-    ASSERT_EQ(HistoryStore::open(path).store->add(drill(1000, 1)), kSaved);
+    ASSERT_EQ(History::open(path).store->exercises.add(drill(1000, 1)), kSaved);
     sqlite3 *holder = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
     const auto hold = [holder](const char *sql) {
@@ -474,19 +480,19 @@ TEST_F(HistoryStoreTest, AHistoryHeldByAnotherProgramStaysAndIsUsedOnceItIsFree)
 
     // Held while the history is open: this exercise is not kept, and says why.
     {
-        HistoryStore::Opening open = HistoryStore::open(path);
+        History::Opening open = History::open(path);
         ASSERT_TRUE(open.store);
         hold("BEGIN IMMEDIATE");
         std::string error;
-        EXPECT_EQ(open.store->add(drill(2000, 0), &error), HistoryStore::Saved::Busy);
+        EXPECT_EQ(open.store->exercises.add(drill(2000, 0), &error), Saved::Busy);
         EXPECT_FALSE(error.empty());
         hold("COMMIT");
     }
     // Held when the history is opened: no history now, and the file stays where it is.
     hold("PRAGMA locking_mode=EXCLUSIVE");
     hold("BEGIN EXCLUSIVE");
-    const HistoryStore::Opening busy = HistoryStore::open(path);
-    EXPECT_EQ(busy.problem, HistoryStore::Problem::Busy);
+    const History::Opening busy = History::open(path);
+    EXPECT_EQ(busy.problem, History::Problem::Busy);
     EXPECT_FALSE(busy.store);
     EXPECT_TRUE(busy.setAsideAs.empty());
     hold("COMMIT");
@@ -494,60 +500,60 @@ TEST_F(HistoryStoreTest, AHistoryHeldByAnotherProgramStaysAndIsUsedOnceItIsFree)
 
     for (const fs::directory_entry &file : fs::directory_iterator(folder))
         EXPECT_EQ(file.path().filename().string().find("set-aside"), std::string::npos) << file.path();
-    const HistoryStore::Opening after = HistoryStore::open(path);
+    const History::Opening after = History::open(path);
     ASSERT_TRUE(after.store) << after.detail;
-    EXPECT_EQ(after.store->exercises().size(), 1u); // the learner's history, whole
-    EXPECT_EQ(after.store->add(drill(3000, 0)), kSaved);
+    EXPECT_EQ(after.store->exercises.all().value.size(), 1u); // the learner's history, whole
+    EXPECT_EQ(after.store->exercises.add(drill(3000, 0)), kSaved);
 }
 
 TEST_F(HistoryStoreTest, AFileThatCannotBeWrittenIsReadAsItIsAndLeavesNoJournalBehind)
 {
     {
-        HistoryStore::Opening made = HistoryStore::open(path);
-        ASSERT_EQ(made.store->add(drill(1000, 1)), kSaved);
+        History::Opening made = History::open(path);
+        ASSERT_EQ(made.store->exercises.add(drill(1000, 1)), kSaved);
     }
     ASSERT_FALSE(fs::exists(path + "-wal"));
     const std::string before = contents(path);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     {
-        HistoryStore::Opening opened = HistoryStore::open(path);
+        History::Opening opened = History::open(path);
         ASSERT_TRUE(opened.store) << opened.detail;
         EXPECT_TRUE(opened.store->readOnly());
-        EXPECT_EQ(opened.store->exercises().size(), 1u);
-        EXPECT_EQ(opened.store->characters({"chinese"}).size(), 2u);
-        EXPECT_EQ(opened.store->add(drill(2000, 0)), HistoryStore::Saved::ReadOnly);
+        EXPECT_EQ(opened.store->exercises.all().value.size(), 1u);
+        EXPECT_EQ(opened.store->exercises.characters({"chinese"}).value.size(), 2u);
+        EXPECT_EQ(opened.store->exercises.add(drill(2000, 0)), Saved::ReadOnly);
     }
     EXPECT_FALSE(fs::exists(path + "-wal"));
     EXPECT_FALSE(fs::exists(path + "-shm"));
     EXPECT_EQ(contents(path), before);
 
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-    HistoryStore::Opening again = HistoryStore::open(path);
+    History::Opening again = History::open(path);
     ASSERT_TRUE(again.store) << again.detail;
     EXPECT_FALSE(again.store->readOnly());
-    EXPECT_EQ(again.store->add(drill(3000, 0)), kSaved);
-    EXPECT_EQ(again.store->exercises().size(), 2u);
+    EXPECT_EQ(again.store->exercises.add(drill(3000, 0)), kSaved);
+    EXPECT_EQ(again.store->exercises.all().value.size(), 2u);
 }
 
 TEST_F(HistoryStoreTest, AFolderThatCannotBeWrittenIsNoDamage)
 {
     {
-        HistoryStore::Opening made = HistoryStore::open(path);
-        ASSERT_EQ(made.store->add(drill(1000, 1)), kSaved);
+        History::Opening made = History::open(path);
+        ASSERT_EQ(made.store->exercises.add(drill(1000, 1)), kSaved);
     }
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    HistoryStore::Opening opened = HistoryStore::open(path);
+    History::Opening opened = History::open(path);
     fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(opened.problem, HistoryStore::Problem::None);
+    EXPECT_EQ(opened.problem, History::Problem::None);
     EXPECT_TRUE(opened.setAsideAs.empty());
     ASSERT_TRUE(opened.store);
     EXPECT_TRUE(opened.store->readOnly());
-    EXPECT_EQ(opened.store->exercises().size(), 1u);
+    EXPECT_EQ(opened.store->exercises.all().value.size(), 1u);
 
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    const HistoryStore::Opening none = HistoryStore::open(folder + "/new.db");
+    const History::Opening none = History::open(folder + "/new.db");
     fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(none.problem, HistoryStore::Problem::CannotOpen);
+    EXPECT_EQ(none.problem, History::Problem::CannotOpen);
     EXPECT_FALSE(none.store);
 }
 

@@ -2,7 +2,7 @@
 //   history_picture <appdir> <out.png>
 // The history is generated here, in a temporary folder; nothing of it is shipped.
 
-#include "history/store.h"
+#include "history/history.h"
 #include "historywindow.h"
 #include "main/mainwindow.h"
 
@@ -27,7 +27,7 @@ int main(int argc, char **argv)
 
     using namespace tavi;
     QDir().mkpath(home.path() + "/TaviType");
-    HistoryStore::Opening opening = HistoryStore::open((home.path() + "/TaviType/history.db").toStdString());
+    History::Opening opening = History::open((home.path() + "/TaviType/history.db").toStdString());
     std::mt19937 random(7);
     const std::vector<std::string> hard{"的", "是", "在", "了", "我", "们", "这", "中", "国", "人", "年", "为"};
     const std::int64_t day = 24 * 3600;
@@ -49,7 +49,7 @@ int main(int argc, char **argv)
                 const int errors = static_cast<int>(random() % (hard.size() - i + 1));
                 record.characters.push_back({utf8ToGbk(hard[i]), 20 + static_cast<int>(i), errors});
             }
-            opening.store->add(record);
+            opening.store->exercises.add(record);
         }
     }
     opening.store.reset();

@@ -49,9 +49,16 @@ void MainWindow::giveUpTest()
 void MainWindow::startWeakCharacterDrill()
 {
     hideMenus();
-    const std::shared_ptr<HistoryStore> store = history();
-    const GbkString lesson =
-        store ? weakCharacterLesson(store->characters({"chinese", "test", "weak", "loaded"})) : GbkString();
+    const std::shared_ptr<History> store = history();
+    Read<std::vector<CharacterTally>> tallies;
+    if (store)
+        tallies = store->exercises.characters(chineseKindIds());
+    if (tallies.failed) { // not "nothing was ever mistyped"
+        modal::warn(this, QStringLiteral("无法读取成绩记录（%1），现在不能练习易错字。")
+                              .arg(QString::fromStdString(historyFailureInWords(tallies.error))));
+        return;
+    }
+    const GbkString lesson = weakCharacterLesson(tallies.value);
     if (lesson.empty()) {
         modal::warn(this, QStringLiteral("还没有打错过的汉字记录。先做几次中文练习，再来练习易错字吧。"));
         return;

@@ -97,55 +97,45 @@ void MainWindow::endExercise()
         return;
     screen_->countLast();
     const ExerciseRun run = run_;
-    const ExerciseKind kind = run.kind;
+    const ExerciseKindFacts &kind = factsOf(run.kind);
     const std::unique_ptr<Exercise> finished = closeExercise();
     // From here on the exercise is over: ticks and keys find none, so windows may open.
     const ReportFigures figures = finished->figures();
-    const KeyRecord keys = keyRecordOf(kind, *finished);
-    keepInHistory(run, *finished, keys);
-    keepItemRecords(run, *finished);
+    const KeyRecord keys = keyRecordOf(run.kind, *finished);
+    FinishedExercise keep = whatToKeep(run, *finished, keys);
     QString resultLine; // of a segment of a loaded text, to copy
-    if (kind == ExerciseKind::LoadedText)
-        segmentEnded(figures, keys, finished->clock().shownSeconds(), &resultLine);
-    const QString pathNews = run.pathDrill ? pathDrillEnded(run.startedAt) : QString();
+    if (run.kind == ExerciseKind::LoadedText)
+        resultLine = segmentEnded(figures, keys, finished->clock().shownSeconds(), keep);
+    std::optional<PathAdvance> step;
+    if (run.pathDrill)
+        step = pathSession_->drillEnded(run.startedAt, keep.pathDrill.emplace());
+    const bool textUnkept = run.kind == ExerciseKind::LoadedText && !loadedText_->kept();
+    keepInHistory(keep,
+                  textUnkept ? QStringLiteral("这篇文章也还没有存进成绩记录，以后不能从这里接着练。") : QString());
+    if (run.kind == ExerciseKind::LoadedText)
+        segmentKept(keep);
+    const QString news = step ? pathNews(*step) : QString();
     if (historyWindow_)
         historyWindow_->refresh();
-    const QString title = kind == ExerciseKind::English    ? QStringLiteral("错键：")
-                          : kind == ExerciseKind::Words    ? QStringLiteral("错词：")
-                          : kind == ExerciseKind::Radicals ? QStringLiteral("错字根：")
-                                                           : QStringLiteral("错字：");
-    const std::optional<KeyReport> keyReport = keyReportOf(kind, *finished);
-    reportDialog().present(
-        figures, shownFigures(typingFigures(keys), figureSetOf(kind)), title, mistakesOf(kind, *finished),
-        {resultLine, pathNews, keyReport ? &*keyReport : nullptr, figureSetOf(kind) == FigureSet::Chinese});
-    if (kind == ExerciseKind::LoadedText) {
+    const std::optional<KeyReport> keyReport = keyReportOf(run.kind, *finished);
+    reportDialog().present(figures, shownFigures(typingFigures(keys), kind.figures),
+                           QString::fromUtf8(kind.mistakesTitle), mistakesOf(run.kind, *finished),
+                           {resultLine, news, keyReport ? &*keyReport : nullptr, kind.chinese()});
+    if (run.kind == ExerciseKind::LoadedText) {
         offerNextSegment();
         return;
     }
     if (run.pathDrill) { // back to the path, to see how it stands and go on
-        openPath(pathRun_->kind);
+        openPath(pathSession_->english() ? PathKind::English : PathKind::Chinese);
         return;
     }
     musicByMainSwitch();
 }
 
-FigureSet MainWindow::figureSetOf(ExerciseKind kind)
-{
-    switch (kind) {
-    case ExerciseKind::English:
-        return FigureSet::English;
-    case ExerciseKind::Words:
-    case ExerciseKind::Radicals:
-        return FigureSet::Keys;
-    default: // the Chinese pages
-        return FigureSet::Chinese;
-    }
-}
-
 KeyRecord MainWindow::keyRecordOf(ExerciseKind kind, const Exercise &exercise) const
 {
     // The fewest keys only where a Chinese text was typed: they need the tables.
-    const bool chinese = figureSetOf(kind) == FigureSet::Chinese;
+    const bool chinese = factsOf(kind).chinese();
     return exercise.keyRecord(chinese ? fewestKeys(hintTables(), exercise.typedModelText()) : 0);
 }
 
@@ -178,7 +168,7 @@ void MainWindow::onClockTick()
 void MainWindow::showRunningFigures()
 {
     statusBar_->setPanelText(2, exercise_
-                                    ? runningFigures(typingFigures(exercise_->keyRecord()), figureSetOf(run_.kind))
+                                    ? runningFigures(typingFigures(exercise_->keyRecord()), factsOf(run_.kind).figures)
                                     : gbk(kProgramKind));
 }
 
@@ -194,61 +184,38 @@ int MainWindow::timeLimit() const
     }
 }
 
-const char *MainWindow::kindName(ExerciseKind kind)
+FinishedExercise MainWindow::whatToKeep(const ExerciseRun &run, const Exercise &finished, const KeyRecord &keys)
 {
-    static const std::map<ExerciseKind, const char *> kNames{
-        {ExerciseKind::ChineseDrill, "chinese"}, {ExerciseKind::ChineseTest, "test"},
-        {ExerciseKind::English, "english"},      {ExerciseKind::Words, "words"},
-        {ExerciseKind::Radicals, "radicals"},    {ExerciseKind::WeakCharacters, "weak"},
-        {ExerciseKind::LoadedText, "loaded"}};
-    return kNames.at(kind);
-}
-
-void MainWindow::keepInHistory(const ExerciseRun &run, const Exercise &finished, const KeyRecord &keys)
-{
+    FinishedExercise keep;
     const ReportFigures figures = finished.figures();
     // Nothing typed: the report shows it, but it would only put a zero on the learner's chart.
-    if (figures.total == 0 && finished.log().empty())
-        return;
-    if (history_ && history_->readOnly())
-        history_.reset(); // it may have been made writable since
-    const std::shared_ptr<HistoryStore> store = history(true);
-    if (!store)
-        return;
-    ExerciseRecord record{run.startedAt,
-                          kindName(run.kind),
-                          run.lesson,
-                          finished.clock().shownSeconds(),
-                          figures.total,
-                          figures.right,
-                          figures.wrong,
-                          figures.speed,
-                          {},
-                          {},
-                          keys};
-    tallyLog(finished.log(), record);
-    std::string error;
-    QString said;
-    switch (store->add(record, &error)) {
-    case HistoryStore::Saved::Yes:
-        return;
-    case HistoryStore::Saved::Busy:
-        said = QStringLiteral("成绩记录“%1”正被另一个程序占用，这次的成绩没有保存。");
-        break;
-    case HistoryStore::Saved::ReadOnly:
-        said = QStringLiteral("成绩记录“%1”不能写入（只读），这次的成绩没有保存。");
-        break;
-    case HistoryStore::Saved::Failed:
-        said = QStringLiteral("无法把这次的成绩写入成绩记录“%1”（写入文件失败）。");
-        break;
+    if (figures.total != 0 || !finished.log().empty()) {
+        ExerciseRecord &record = keep.exercise.emplace(ExerciseRecord{run.startedAt,
+                                                                      factsOf(run.kind).id,
+                                                                      run.lesson,
+                                                                      finished.clock().shownSeconds(),
+                                                                      figures.total,
+                                                                      figures.right,
+                                                                      figures.wrong,
+                                                                      figures.speed,
+                                                                      {},
+                                                                      {},
+                                                                      keys});
+        tallyLog(finished.log(), record);
     }
-    std::fprintf(stderr, "tavi: the exercise could not be kept in the history: %s\n", error.c_str());
-    modal::warn(this, said.arg(historyPath()));
+    std::shared_ptr<History> store = history_;
+    if (keep.exercise || run.pathDrill || run.kind == ExerciseKind::LoadedText) {
+        if (history_ && history_->readOnly() && !historyNewer_)
+            history_.reset(); // it may have been made writable since
+        store = history(true);
+    }
+    takeItemRecords(run, finished, store.get(), keep);
+    return keep;
 }
 
 std::optional<KeyReport> MainWindow::keyReportOf(ExerciseKind kind, const Exercise &finished) const
 {
-    switch (figureSetOf(kind)) {
+    switch (factsOf(kind).figures) {
     case FigureSet::English:
         return englishKeyReport(finished.log());
     case FigureSet::Chinese:
@@ -279,88 +246,6 @@ QString MainWindow::mistakesOf(ExerciseKind kind, const Exercise &finished) cons
         shown << (code.isEmpty() || code == name ? name : name + kNoBreak + QString(code).replace(u' ', kNoBreak));
     }
     return shown.join(QStringLiteral("　"));
-}
-
-QString MainWindow::historyPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/TaviType/history.db");
-}
-
-std::shared_ptr<HistoryStore> MainWindow::history(bool toKeepAnExercise)
-{
-    if (history_ || historyGivenUp_)
-        return history_;
-    const QString path = historyPath();
-    const QString folder = QFileInfo(path).path();
-    if (!QDir().mkpath(folder)) {
-        historyGivenUp_ = true;
-        modal::warn(this, QStringLiteral("无法建立成绩记录的文件夹“%1”，成绩不会保存。").arg(folder));
-        return nullptr;
-    }
-    HistoryStore::Opening opening =
-        historyOpening_.valid() ? historyOpening_.get() : HistoryStore::open(QFile::encodeName(path).toStdString());
-    if (!opening.detail.empty()) // SQLite's own words, for whoever looks into it
-        std::fprintf(stderr, "tavi: the history %s: %s\n", QFile::encodeName(path).constData(), opening.detail.c_str());
-    using Problem = HistoryStore::Problem;
-    if (!opening.setAsideAs.empty()) {
-        const QString why = opening.problem == Problem::Newer     ? QStringLiteral("它由较新版本的程序写成")
-                            : opening.problem == Problem::NotOurs ? QStringLiteral("它不是本程序的成绩记录")
-                                                                  : QStringLiteral("文件已损坏");
-        modal::warn(this, QStringLiteral("成绩记录“%1”无法使用（%2），已改名为“%3”保存，现在开始新的记录。")
-                              .arg(path, why, QFile::decodeName(opening.setAsideAs.c_str())));
-    }
-    if (!opening.store) {
-        switch (opening.problem) {
-        case Problem::Busy: // tried again the next time
-            modal::warn(this, QStringLiteral("成绩记录“%1”正被另一个程序占用，%2")
-                                  .arg(path, toKeepAnExercise ? QStringLiteral("这次的成绩没有保存。")
-                                                              : QStringLiteral("现在无法查看。")));
-            break;
-        case Problem::CannotOpen:
-            historyGivenUp_ = true;
-            modal::warn(this,
-                        QStringLiteral("无法打开或建立成绩记录“%1”（文件夹不能写入，或文件无法打开），成绩不会保存。")
-                            .arg(path));
-            break;
-        default: // no history of ours, and it could not be set aside
-            historyGivenUp_ = true;
-            modal::warn(this, QStringLiteral("成绩记录“%1”无法使用，也无法改名保存，成绩不会保存。").arg(path));
-            break;
-        }
-    }
-    history_ = std::move(opening.store);
-    return history_;
-}
-
-void MainWindow::openHistoryInBackground()
-{
-    const QString path = historyPath();
-    // A folder that cannot be made is told of by history(), when the history is needed.
-    if (history_ || historyGivenUp_ || historyOpening_.valid() || !QDir().mkpath(QFileInfo(path).path()))
-        return;
-    historyOpening_ = std::async(std::launch::async,
-                                 [file = QFile::encodeName(path).toStdString()] { return HistoryStore::open(file); });
-    if (!historyOpened_) {
-        historyOpened_ = new QTimer(this);
-        historyOpened_->setInterval(20);
-        connect(historyOpened_, &QTimer::timeout, this, &MainWindow::takeOpenedHistory);
-    }
-    historyOpened_->start();
-}
-
-void MainWindow::takeOpenedHistory()
-{
-    if (!historyOpening_.valid()) {
-        historyOpened_->stop(); // taken already, by an exercise or the history window
-        return;
-    }
-    if (historyOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return;
-    historyOpened_->stop();
-    // What it may have to say never interrupts an exercise: one that runs takes it at its end.
-    if (!exercise_)
-        history();
 }
 
 QString MainWindow::codeOf(const GbkString &character, bool radical) const

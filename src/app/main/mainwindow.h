@@ -6,12 +6,13 @@
 // by subsystem into the source files of this folder.
 
 #include "exercise/exercise.h"
+#include "exercise/kinds.h"
 #include "exercise/radicaldrill.h"
 #include "exercise/random.h"
-#include "history/store.h"
+#include "history/history.h"
 #include "keyboard/keyboard.h"
-#include "loadedtext/loadedtext.h"
-#include "path/learningpath.h"
+#include "loadedtext/session.h"
+#include "path/pathsession.h"
 #include "platform/musicplayer.h"
 #include "settings/settings.h"
 #include "text/lessoncheck.h"
@@ -103,7 +104,6 @@ class MainWindow : public QWidget, public KeyPreview {
     // The path of a data file of the data folder, as the file system spells it.
     std::string dataFile(const char *name) const;
 
-    enum class ExerciseKind { ChineseDrill, ChineseTest, English, Words, Radicals, WeakCharacters, LoadedText };
     // What the history keeps of an exercise besides its model.
     struct ExerciseRun {
         ExerciseKind kind = ExerciseKind::ChineseDrill;
@@ -111,9 +111,6 @@ class MainWindow : public QWidget, public KeyPreview {
         std::string lesson;         // the lesson's file name, if it has one
         bool pathDrill = false;     // a drill of the learning path
     };
-    // The history's name of an exercise's kind.
-    static const char *kindName(ExerciseKind kind);
-
     // ---- Start-up and layout.
     void startUp();
     void layOut();
@@ -166,21 +163,27 @@ class MainWindow : public QWidget, public KeyPreview {
     void startSegment();    // the segment the practice stands at
     // The exercise is all typed (a segment, a path drill): the report, then what comes next.
     void exerciseTyped();
-    // After a segment's report: its attempt kept, and the next one or the same again offered.
-    void segmentEnded(const ReportFigures &figures, const KeyRecord &keys, long long seconds, QString *resultLine);
-    void offerNextSegment();
+    // A segment ended: judged, the practice moved on, what the history keeps of it put in
+    // `keep`; the line to copy.
+    QString segmentEnded(const ReportFigures &figures, const KeyRecord &keys, long long seconds,
+                         FinishedExercise &keep);
+    // After the history kept it: a text it has taken now is resumable from here on.
+    void segmentKept(const FinishedExercise &kept);
+    void offerNextSegment(); // after its report: the next one or the same again
 
     // ---- The learning paths.
     enum class PathKind { Chinese, English };
     void openPath(PathKind kind); // its window, then its next drill
     // The path with its stages from the data files and where the learner stands from the
-    // history; nothing when its data cannot be read (the learner has been told).
-    std::optional<LearningPath> loadPath(PathKind kind);
+    // history; nothing when its data or the history cannot be read (the learner has been told).
+    std::optional<PathSession> loadPath(PathKind kind);
     void startPathDrill();
-    // After a path drill: the path advanced and kept; what the report adds.
-    QString pathDrillEnded(std::int64_t startedAt);
-    // The typing of a finished exercise taken into the records of its items.
-    void keepItemRecords(const ExerciseRun &run, const Exercise &finished);
+    // What the report adds after a path drill, once the drill is kept.
+    QString pathNews(const PathAdvance &step);
+    // The typing of a finished exercise taken into the records of its items, as `keep` is
+    // to keep them, and into the path's while one goes on.
+    void takeItemRecords(const ExerciseRun &run, const Exercise &finished, const History *store,
+                         FinishedExercise &keep);
 
     // ---- English practice and the word drill.
     void startEnglish(const char *status, const char *fileName);
@@ -208,15 +211,20 @@ class MainWindow : public QWidget, public KeyPreview {
     // null when it cannot be used now (the learner has been told why, and what that means
     // for the exercise to keep, if there is one). A history that was busy or could not be
     // written is tried again the next time.
-    std::shared_ptr<HistoryStore> history(bool toKeepAnExercise = false);
+    std::shared_ptr<History> history(bool toKeepAnExercise = false);
     static QString historyPath();
     // At the idle moment: the history checked and opened off the window's thread (a long
     // one takes a while to check), and taken up once ready, if no exercise runs by then.
     void openHistoryInBackground();
     void takeOpenedHistory();
-    // The finished exercise kept in the history; the learner is told when it cannot be.
-    void keepInHistory(const ExerciseRun &run, const Exercise &finished, const KeyRecord &keys);
-    static FigureSet figureSetOf(ExerciseKind kind);
+    // A history set aside earlier that holds more than the one in use: asked to take it back.
+    void offerSetAsideHistory(const SetAsideHistory &found);
+    // What the history keeps of a finished exercise: its record (none when nothing was
+    // typed) and the records of its items.
+    FinishedExercise whatToKeep(const ExerciseRun &run, const Exercise &finished, const KeyRecord &keys);
+    // All of it kept in one transaction; the learner is told when it cannot be (`also`:
+    // what else that means).
+    void keepInHistory(FinishedExercise &keep, const QString &also = {});
     KeyRecord keyRecordOf(ExerciseKind kind, const Exercise &exercise) const;
     // 击键 (and 码长) so far in the status bar, each second; the program's name again after.
     void showRunningFigures();
@@ -257,11 +265,12 @@ class MainWindow : public QWidget, public KeyPreview {
     ExerciseRun run_;
     ExerciseScreen *screen_ = nullptr;
     int roomBelow_ = 0; // what the screen shown asked for beyond the window's usual height
-    std::shared_ptr<HistoryStore> history_;
+    std::shared_ptr<History> history_;
     bool historyGivenUp_ = false; // it was set aside, or no file could be made: said once
+    bool historyNewer_ = false;   // a newer version's, read and never written
     bool shownOnce_ = false;
-    std::future<HistoryStore::Opening> historyOpening_; // valid while opened in the background
-    QTimer *historyOpened_ = nullptr;                   // looks in on it
+    std::future<History::Opening> historyOpening_; // valid while opened in the background
+    QTimer *historyOpened_ = nullptr;              // looks in on it
 
     std::optional<bool> soundOk_;      // whether there is anywhere to play music; see soundOk()
     std::array<QString, 6> tunePaths_; // entries 1 to 5: the tunes
@@ -276,21 +285,11 @@ class MainWindow : public QWidget, public KeyPreview {
     LoadTextDialog *loadTextDialog_ = nullptr;
     PathDialog *pathDialog_ = nullptr;
 
-    // The learning path last opened, while its drills go on.
-    struct PathRun {
-        PathKind kind;
-        LearningPath path;
-        std::vector<GbkString> laid;          // the running drill's items, in order
-        std::vector<GbkString> learnedBefore; // the items in play learned before it
-    };
-    std::optional<PathRun> pathRun_;
-    std::vector<std::string> englishWords_; // of the word lists and the article, read once
+    std::optional<PathSession> pathSession_; // the learning path last opened, while its drills go on
+    std::vector<std::string> englishWords_;  // of the word lists and the article, read once
 
-    std::optional<SegmentedText> loadedText_; // the text practised in segments, while it is
-    bool segmentComplete_ = false;            // the segment running was typed to its end
-    bool segmentPassed_ = false;              // the segment just ended met every target
-    std::vector<std::string> segmentMissed_;  // the targets it missed
-    QString lastSegmentResult_;               // shown while the next segment is typed
+    std::optional<LoadedTextSession> loadedText_; // the text practised in segments, while it is
+    bool segmentComplete_ = false;                // the segment running was typed to its end
 
     Picture *titleStrip_ = nullptr; // drags the window
     GlyphButton *helpButton_ = nullptr;

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 
 #include "exercise/typingpage.h"
+#include "modal.h"
 #include "path/pathstages.h"
 #include "pathdialog.h"
 #include "screens/chinesescreen.h"
@@ -21,25 +22,9 @@ namespace {
 constexpr int kRadicalRows = 2;  // a path drill of radicals: two rows of the drill
 constexpr int kEnglishPages = 3; // of letters: three pages of the two rows
 
-const char *pathName(bool english)
-{
-    return english ? "english" : "chinese";
-}
-
-QString joined(const std::vector<GbkString> &items, std::size_t most)
-{
-    QStringList shown;
-    for (std::size_t i = 0; i < items.size() && i < most; ++i)
-        shown << toQt(items[i]);
-    QString text = shown.join(u' ');
-    if (items.size() > most)
-        text += QStringLiteral(" 等 %1 个").arg(items.size());
-    return text;
-}
-
 } // namespace
 
-std::optional<LearningPath> MainWindow::loadPath(PathKind kind)
+std::optional<PathSession> MainWindow::loadPath(PathKind kind)
 {
     const bool english = kind == PathKind::English;
     std::vector<PathStage> stages;
@@ -69,163 +54,125 @@ std::optional<LearningPath> MainWindow::loadPath(PathKind kind)
         stages =
             chinesePathStages(radicalTable_, {shortCodes_.text(), common->text(), levelTwo->text(), phrases->text()});
     }
-    LearningPath path(std::move(stages), english ? kEnglishTargetMs : kChineseTargetMs);
-    const std::shared_ptr<HistoryStore> store = history();
-    for (const PathStage &stage : path.stages())
-        if (!path.tracks().contains(stage.track))
-            path.tracks()[stage.track] = store ? store->itemRecords(stage.track) : ItemRecords{};
-    if (const std::optional<PathState> state = store ? store->pathState(pathName(english)) : std::nullopt) {
-        path.setTargetMs(state->targetMs);
-        path.setUnlocked(state->unlocked);
-    } else {
-        path.advance({}); // a learner who typed before the path starts where the records say
+    PathSession session(english, LearningPath(std::move(stages), english ? kEnglishTargetMs : kChineseTargetMs));
+    const std::shared_ptr<History> store = history();
+    std::string failure; // the first read that failed
+    const auto records = [&](const std::string &track) {
+        Read<ItemRecords> read = store ? store->paths.items(track) : Read<ItemRecords>{};
+        if (read.failed && failure.empty())
+            failure = read.error;
+        return read.value;
+    };
+    Read<std::optional<PathState>> state;
+    if (store)
+        state = store->paths.state(session.name());
+    session.standAt(records, state.value);
+    if (state.failed && failure.empty())
+        failure = state.error;
+    if (!failure.empty()) { // a path drawn from nothing would start the learner over
+        modal::warn(this, QStringLiteral("成绩记录现在无法读取（%1），学习路线打不开。")
+                              .arg(QString::fromStdString(historyFailureInWords(failure))));
+        return std::nullopt;
     }
-    return path;
+    return session;
 }
 
 void MainWindow::openPath(PathKind kind)
 {
     hideMenus();
-    std::optional<LearningPath> path = loadPath(kind);
-    if (!path)
+    std::optional<PathSession> session = loadPath(kind);
+    if (!session)
         return;
-    const bool english = kind == PathKind::English;
-    const std::shared_ptr<HistoryStore> store = history();
+    const std::shared_ptr<History> store = history();
+    const LearningPath &path = session->path();
     const std::vector<double> recent =
-        store ? store->pathProgress(pathName(english), path->unlocked()) : std::vector<double>{};
-    const std::optional<int> target = pathDialog().open({&*path, LearningPath::drillsToGo(recent), english});
+        store ? store->paths.progress(session->name(), path.unlocked()).value : std::vector<double>{};
+    const std::optional<int> target =
+        pathDialog().open({&path, LearningPath::drillsToGo(recent), kind == PathKind::English});
     if (!target) {
-        pathRun_.reset();
+        pathSession_.reset();
         musicByMainSwitch();
         return;
     }
     const double targetMs = 60000.0 / *target;
-    if (targetMs != path->targetMs()) {
-        path->setTargetMs(targetMs);
+    if (targetMs != path.targetMs()) {
+        session->path().setTargetMs(targetMs);
         std::string error;
-        if (store && store->keepPathDrill(pathName(english), {path->unlocked(), targetMs}, 0, 0, &error) !=
-                         HistoryStore::Saved::Yes)
+        if (store && store->paths.keepDrill({session->name(), {path.unlocked(), targetMs}, 0, 0}, &error) != Saved::Yes)
             std::fprintf(stderr, "tavi: the path's target could not be kept: %s\n", error.c_str());
     }
-    pathRun_ = PathRun{kind, std::move(*path), {}, {}};
+    pathSession_ = std::move(session);
     startPathDrill();
 }
 
 void MainWindow::startPathDrill()
 {
     hideMenus();
-    PathRun &run = *pathRun_;
-    const LearningPath &path = run.path;
-    run.learnedBefore = path.learnedInPlay();
-    const PathStage &stage = path.stage();
-    const QString group = QString::fromStdString(stage.groups[path.groupIndex()].name);
-    // The status has one line: the focus's items only; the Chinese page says why beside the hint.
-    const QString focus = QStringLiteral("重点：") + joined(path.focus(), 3);
+    PathSession &session = *pathSession_;
+    const std::string track = session.path().stage().track;
     const auto below = [this](int n) { return drawBelow_(n); };
-
-    if (stage.track == kRadicalTrack) {
-        std::vector<GbkString> rows;
-        for (int r = 0; r < kRadicalRows; ++r) {
-            GbkString row;
-            for (const GbkString &radical : path.draw(kRadicalRowLength, below).items)
-                row += radical;
-            rows.push_back(row);
-        }
-        auto drill = std::make_unique<RadicalDrill>(radicalTable_, std::move(rows), monotonicMs_());
+    if (track == kRadicalTrack) {
+        auto drill =
+            std::make_unique<RadicalDrill>(radicalTable_, session.radicalRows(kRadicalRows, below), monotonicMs_());
         RadicalDrill &shown = *drill;
         begin(ExerciseKind::Radicals, &radicalScreen(), std::move(drill), "", "path");
-        radicalScreen().showStatus(toGbk(QStringLiteral("当前状态：学习路线之%1！%2").arg(group, focus)));
+        radicalScreen().showStatus(utf8ToGbk(session.status()));
         radicalScreen().start(shown);
-    } else if (stage.track == kChineseTrack) {
+    } else if (track == kChineseTrack) {
         const int units = 6 * chineseScreen().lineLength() / 2; // a page
-        run.laid = path.draw(units, below).items;
-        GbkString text;
-        for (const GbkString &item : run.laid)
-            text += item;
-        auto page = std::make_unique<TypingPage>(text, PageShape{6, 2, chineseScreen().lineLength(), true, true}, 0,
-                                                 monotonicMs_());
+        auto page =
+            std::make_unique<TypingPage>(session.chinesePage(units, below),
+                                         PageShape{6, 2, chineseScreen().lineLength(), true, true}, 0, monotonicMs_());
         TypingPage &shown = *page;
         begin(ExerciseKind::ChineseDrill, &chineseScreen(), std::move(page), "", "path");
-        chineseScreen().showStatus(
-            toGbk(QStringLiteral("当前状态：学习路线之%1 %2！").arg(QString::fromStdString(stage.name), group)));
+        chineseScreen().showStatus(utf8ToGbk(session.status()));
         chineseScreen().start(shown, 0, false);
-        chineseScreen().showAside(QString::fromStdString(path.focusText()));
+        chineseScreen().showAside(QString::fromStdString(session.path().focusText()));
     } else {
-        std::string letters;
-        for (const GbkString &letter : path.itemsInPlay())
-            letters += letter;
-        const char focusLetter = path.focus().empty() ? letters.front() : path.focus().front().front();
+        const std::string letters = session.englishLetters();
         const int length = kEnglishPages * 2 * englishScreen().lineLength();
-        run.laid.clear(); // each letter is its own item
         auto page =
-            std::make_unique<TypingPage>(englishDrillText(englishWords_, letters, focusLetter, length, below),
+            std::make_unique<TypingPage>(englishDrillText(englishWords_, letters, session.focusLetter(), length, below),
                                          PageShape{2, 1, englishScreen().lineLength(), false, true}, 0, monotonicMs_());
         TypingPage &shown = *page;
         begin(ExerciseKind::English, &englishScreen(), std::move(page), "", "path");
-        englishScreen().showStatus(
-            toGbk(QStringLiteral("当前状态：学习路线之字母！重点：%1").arg(QChar::fromLatin1(focusLetter))));
+        englishScreen().showStatus(utf8ToGbk(session.status()));
         englishScreen().start(shown);
     }
     run_.pathDrill = true;
 }
 
-void MainWindow::keepItemRecords(const ExerciseRun &run, const Exercise &finished)
+void MainWindow::takeItemRecords(const ExerciseRun &run, const Exercise &finished, const History *store,
+                                 FinishedExercise &keep)
 {
-    const std::string track = trackOfKind(kindName(run.kind));
+    const std::string track = factsOf(run.kind).track;
     if (track.empty())
         return;
-    // The history as keeping the exercise left it: asked again, a busy or missing one would
-    // be reported a second time.
-    const std::shared_ptr<HistoryStore> store = history_;
-    ItemRecords records = store ? store->itemRecords(track) : ItemRecords{};
-    if (!store && run.pathDrill)
-        records = pathRun_->path.tracks()[track]; // no history: the path goes on in memory
-    const std::vector<ItemSample> samples =
-        itemSamples(finished.log(), run.pathDrill ? pathRun_->laid : std::vector<GbkString>{});
-    const auto counts = [&](const GbkString &item) { return belongsToTrack(track, item); };
-    takeSamples(records, samples, counts);
-    ItemRecords changed;
-    for (const ItemSample &sample : samples)
-        if (counts(sample.item))
-            changed[sample.item] = records.at(sample.item);
-    std::string error;
-    if (store && !changed.empty() && store->keepItems(track, changed, &error) != HistoryStore::Saved::Yes)
-        std::fprintf(stderr, "tavi: the records of the items typed could not be kept: %s\n", error.c_str());
-    if (pathRun_)
-        pathRun_->path.tracks()[track] = std::move(records);
+    ItemRecords records;
+    if (store) {
+        Read<ItemRecords> read = store->paths.items(track);
+        if (read.failed) { // records moved from nothing would overwrite the learner's
+            std::fprintf(stderr, "tavi: the records of the items typed could not be read: %s\n", read.error.c_str());
+            return;
+        }
+        records = std::move(read.value);
+    } else if (run.pathDrill) {
+        records = pathSession_->path().tracks()[track]; // no history: the path goes on in memory
+    }
+    keep.track = track;
+    keep.items = takeExercise(
+        records, itemSamples(finished.log(), run.pathDrill ? pathSession_->laid() : std::vector<GbkString>{}), track);
+    if (pathSession_)
+        pathSession_->path().tracks()[track] = std::move(records);
 }
 
-QString MainWindow::pathDrillEnded(std::int64_t startedAt)
+QString MainWindow::pathNews(const PathAdvance &step)
 {
-    LearningPath &path = pathRun_->path;
-    const bool english = pathRun_->kind == PathKind::English;
-    const PathAdvance step = path.advance(pathRun_->learnedBefore);
-    const std::shared_ptr<HistoryStore> store = history_; // as keeping the exercise left it
-    std::string error;
-    if (store && store->keepPathDrill(pathName(english), {path.unlocked(), path.targetMs()}, startedAt, path.progress(),
-                                      &error) != HistoryStore::Saved::Yes)
-        std::fprintf(stderr, "tavi: the path drill could not be kept: %s\n", error.c_str());
-
-    QStringList news;
-    if (!step.learned.empty())
-        news << QStringLiteral("学会了：%1").arg(joined(step.learned, 12));
-    if (!step.unlocked.empty()) {
-        QStringList names;
-        for (const std::string &name : step.unlocked)
-            names << QString::fromStdString(name);
-        news << QStringLiteral("解锁了：%1").arg(names.join(QStringLiteral("、")));
-    }
-    if (step.finished) {
-        news << QStringLiteral("整条路线都学会了！");
-    } else if (step.unlocked.empty()) {
-        QString standing = QStringLiteral("这一组进度 %1%").arg(static_cast<int>(path.progress() * 100));
-        const std::vector<double> recent =
-            store ? store->pathProgress(pathName(english), path.unlocked()) : std::vector<double>{};
-        if (const std::optional<int> toGo = LearningPath::drillsToGo(recent); toGo && *toGo > 0)
-            standing += QStringLiteral("，大约还要练 %1 次").arg(*toGo);
-        news << standing;
-    }
-    return news.join(QStringLiteral("　"));
+    const std::shared_ptr<History> store = history_; // as keeping the drill left it
+    const std::vector<double> recent =
+        store ? store->paths.progress(pathSession_->name(), pathSession_->path().unlocked()).value
+              : std::vector<double>{};
+    return QString::fromStdString(pathSession_->news(step, recent));
 }
 
 } // namespace tavi

@@ -1,5 +1,7 @@
 #include "history/itemrecords.h"
 
+#include "exercise/kinds.h"
+
 namespace tavi {
 
 namespace {
@@ -26,11 +28,8 @@ void takeTally(ItemRecord &record, const DrillTally &t)
 
 std::string trackOfKind(const std::string &kind)
 {
-    if (kind == "chinese" || kind == "test" || kind == "weak" || kind == "loaded")
-        return "chinese";
-    if (kind == "radicals" || kind == "english")
-        return kind;
-    return {};
+    const ExerciseKindFacts *facts = kindWithId(kind);
+    return facts ? facts->track : "";
 }
 
 bool belongsToTrack(const std::string &track, const GbkString &item)
@@ -67,6 +66,17 @@ void takeTallies(ItemRecords &records, const std::vector<CharacterTally> &tallie
     for (const CharacterTally &t : tallies)
         if (counts(t.character) && t.attempts > 0)
             takeTally(records[t.character], {meanMs * t.attempts, meanMs > 0 ? t.attempts : 0, t.attempts, t.errors});
+}
+
+ItemRecords takeExercise(ItemRecords &records, const std::vector<ItemSample> &samples, const std::string &track)
+{
+    const auto counts = [&](const GbkString &item) { return belongsToTrack(track, item); };
+    takeSamples(records, samples, counts);
+    ItemRecords changed;
+    for (const ItemSample &sample : samples)
+        if (counts(sample.item))
+            changed[sample.item] = records.at(sample.item);
+    return changed;
 }
 
 } // namespace tavi

@@ -47,4 +47,7 @@ void takeSamples(ItemRecords &records, const std::vector<ItemSample> &samples,
 void takeTallies(ItemRecords &records, const std::vector<CharacterTally> &tallies, double meanMs,
                  const std::function<bool(const GbkString &)> &counts);
 
+// An exercise's typings of a track taken into its records; the records it changed.
+ItemRecords takeExercise(ItemRecords &records, const std::vector<ItemSample> &samples, const std::string &track);
+
 } // namespace tavi

@@ -214,7 +214,7 @@ std::vector<std::string> missedTargets(const SegmentTargets &t, const SegmentRes
     const int judged = r.right + r.wrong;
     if (t.speed > 0 && r.speed < t.speed)
         missed.emplace_back("速度");
-    if (t.accuracy > 0 && (judged == 0 || r.right * 100 < t.accuracy * judged))
+    if (t.accuracy > 0 && (judged == 0 || std::int64_t{r.right} * 100 < std::int64_t{t.accuracy} * judged))
         missed.emplace_back("正确率");
     if (t.mostWrong >= 0 && r.wrong > t.mostWrong)
         missed.emplace_back("错字");
@@ -227,57 +227,26 @@ std::vector<std::string> missedTargets(const SegmentTargets &t, const SegmentRes
     return missed;
 }
 
+std::vector<std::string> resultFigures(int segment, const SegmentResult &r)
+{
+    char keys[160];
+    std::snprintf(keys, sizeof keys, "击键%.2f 码长%.2f 回改%d 错字%d 键准%.1f%% 用时%lld:%02lld", r.keys.keysPerSecond,
+                  r.keys.keysPerCharacter, r.keys.takenBack, r.wrong, r.keys.keyAccuracy * 100, r.seconds / 60,
+                  r.seconds % 60);
+    std::vector<std::string> figures{"第" + std::to_string(segment) + "段", "速度" + std::to_string(r.speed)};
+    std::string_view rest = keys;
+    for (std::size_t space; (space = rest.find(' ')) != std::string_view::npos; rest.remove_prefix(space + 1))
+        figures.emplace_back(rest.substr(0, space));
+    figures.emplace_back(rest);
+    return figures;
+}
+
 std::string resultLine(const std::string &title, int segment, const SegmentResult &r)
 {
-    char line[256];
-    std::snprintf(line, sizeof line, " 第%d段 速度%d 击键%.2f 码长%.2f 回改%d 错字%d 键准%.1f%% 用时%lld:%02lld",
-                  segment, r.speed, r.keys.keysPerSecond, r.keys.keysPerCharacter, r.keys.takenBack, r.wrong,
-                  r.keys.keyAccuracy * 100, r.seconds / 60, r.seconds % 60);
-    return title + line;
-}
-
-std::string planText(const PracticePlan &p)
-{
-    std::ostringstream out;
-    out << "segment=" << p.segmentCharacters << " shuffled=" << p.shuffled << " retryShuffled=" << p.retryShuffled
-        << " speed=" << p.targets.speed << " accuracy=" << p.targets.accuracy << " mostWrong=" << p.targets.mostWrong
-        << " keysPerSecond=" << p.targets.keysPerSecond << " keysPerCharacter=" << p.targets.keysPerCharacter
-        << " keyAccuracy=" << p.targets.keyAccuracy;
-    return out.str();
-}
-
-PracticePlan planFromText(std::string_view text)
-{
-    PracticePlan p;
-    std::istringstream in{std::string(text)};
-    std::string item;
-    while (in >> item) {
-        const std::size_t equals = item.find('=');
-        if (equals == std::string::npos)
-            continue;
-        const std::string name = item.substr(0, equals);
-        std::istringstream value(item.substr(equals + 1));
-        if (name == "segment")
-            value >> p.segmentCharacters;
-        else if (name == "shuffled")
-            value >> p.shuffled;
-        else if (name == "retryShuffled")
-            value >> p.retryShuffled;
-        else if (name == "speed")
-            value >> p.targets.speed;
-        else if (name == "accuracy")
-            value >> p.targets.accuracy;
-        else if (name == "mostWrong")
-            value >> p.targets.mostWrong;
-        else if (name == "keysPerSecond")
-            value >> p.targets.keysPerSecond;
-        else if (name == "keysPerCharacter")
-            value >> p.targets.keysPerCharacter;
-        else if (name == "keyAccuracy")
-            value >> p.targets.keyAccuracy;
-    }
-    p.segmentCharacters = std::max(p.segmentCharacters, 0);
-    return p;
+    std::string line = title;
+    for (const std::string &figure : resultFigures(segment, r))
+        line += " " + figure;
+    return line;
 }
 
 SegmentedText::SegmentedText(LoadedTextRecord record) : record_(std::move(record))

@@ -5,6 +5,7 @@
 // targets.
 
 #include "exercise/typingfigures.h"
+#include "history/loadedtextrecord.h"
 #include "text/gbk.h"
 
 #include <cstdint>
@@ -54,17 +55,6 @@ GbkString shuffleCharacters(std::string_view text, const std::function<int(int)>
 
 // ---- Targets.
 
-// What a segment must reach before the next one; 0 leaves a target out.
-struct SegmentTargets {
-    int speed = 0;               // characters a minute, at least
-    int accuracy = 0;            // percent right, at least
-    int mostWrong = -1;          // 错字 at most; -1: no such target
-    double keysPerSecond = 0;    // 击键, at least
-    double keysPerCharacter = 0; // 码长, at most
-    int keyAccuracy = 0;         // 键准 in percent, at least
-    bool operator==(const SegmentTargets &) const = default;
-};
-
 struct SegmentResult {
     int speed = 0;
     int right = 0;
@@ -77,37 +67,13 @@ struct SegmentResult {
 // that order; none: the segment passed.
 std::vector<std::string> missedTargets(const SegmentTargets &targets, const SegmentResult &result);
 
+// A segment's figures in the order the result line gives them: 第n段, 速度, 击键, 码长,
+// 回改, 错字, 键准, 用时 (UTF-8).
+std::vector<std::string> resultFigures(int segment, const SegmentResult &result);
+
 // The one-line result the follow-typing trainers paste: title, segment, 速度, 击键, 码长,
 // 回改, 错字, 键准, time (UTF-8).
 std::string resultLine(const std::string &title, int segment, const SegmentResult &result);
-
-// ---- How a text is practised, as kept between runs.
-
-struct PracticePlan {
-    int segmentCharacters = 50; // 0: the whole text
-    bool shuffled = false;      // the characters shuffled, once a round
-    bool retryShuffled = false; // a missed segment comes again reshuffled, not as it was
-    SegmentTargets targets;
-    bool operator==(const PracticePlan &) const = default;
-};
-// The plan as one line of text for the history, and back (a line it cannot read gives the
-// defaults where it cannot).
-std::string planText(const PracticePlan &plan);
-PracticePlan planFromText(std::string_view text);
-
-// A text practised in segments, as the history keeps it between runs.
-struct LoadedTextRecord {
-    std::int64_t id = 0;
-    std::string title; // UTF-8
-    GbkString source;  // the typable text
-    GbkString served;  // this round's order of it (the source itself unless shuffled)
-    PracticePlan plan;
-    int round = 1;
-    int nextSegment = 0;   // 0-based, in this round
-    int segments = 0;      // of this round
-    std::int64_t used = 0; // seconds since the epoch
-    bool operator==(const LoadedTextRecord &) const = default;
-};
 
 // Where the practice of a text stands, and what comes after each segment.
 class SegmentedText {
@@ -118,6 +84,7 @@ class SegmentedText {
                                   const std::function<int(int)> &below, std::int64_t now);
 
     const LoadedTextRecord &record() const { return record_; }
+    void keptAs(std::int64_t id) { record_.id = id; } // the history has taken it
     // The segment to type now, and its number from 1. A segment holds the plan's number of
     // characters (0: the whole text in one); the last one takes what is left.
     const GbkString &segment() const { return segment_; }

@@ -1,0 +1,339 @@
+#include "history/file.h"
+
+#include "history/schema.h"
+#include "history/sqlite.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <dirent.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tavi {
+
+namespace {
+
+using Problem = HistoryOpening::Problem;
+
+// What SQLite's check and the tables say of an open file.
+struct Verdict {
+    Problem problem = Problem::None;
+    std::string detail;
+    SchemaVerdict schema;
+    int version = 0;
+};
+
+Problem problemOf(int result)
+{
+    return isBusy(result) ? Problem::Busy : isDamage(result) ? Problem::Damaged : Problem::CannotOpen;
+}
+
+Verdict judgeFile(sqlite3 *db)
+{
+    const auto failed = [](int result, const std::string &detail) { return Verdict{problemOf(result), detail, {}, 0}; };
+    Statement check(db, "PRAGMA quick_check");
+    if (!check.next())
+        return failed(check.result(), check.error());
+    if (check.text(0) != "ok")
+        return {Problem::Damaged, check.text(0), {}, 0};
+    Statement version(db, "PRAGMA user_version");
+    if (!version.next())
+        return failed(version.result(), version.error());
+    Verdict verdict;
+    verdict.version = version.figure(0);
+    verdict.schema = judgeSchema(db);
+    if (verdict.schema.result != SQLITE_OK)
+        return failed(verdict.schema.result, verdict.schema.why);
+    const HistoryTables &has = verdict.schema.tables;
+    const bool complete = has.totals && has.keys && has.texts && has.paths;
+    if (verdict.version > kHistorySchemaVersion) {
+        // Every version so far only added: a later one that kept our tables as they are is
+        // read as it is; one that did not is no history this version can read.
+        verdict.problem = Problem::Newer;
+        if (!verdict.schema.ours || !complete)
+            verdict.detail = verdict.schema.ours ? "a table of this version is missing" : verdict.schema.why;
+        return verdict;
+    }
+    if (!verdict.schema.ours)
+        return {Problem::NotOurs, verdict.schema.why, verdict.schema, verdict.version};
+    return verdict;
+}
+
+// A newer version's file this version can read.
+bool readableNewer(const Verdict &verdict)
+{
+    return verdict.problem == Problem::Newer && verdict.detail.empty();
+}
+
+bool setAsideKind(Problem problem)
+{
+    return problem == Problem::Damaged || problem == Problem::NotOurs || problem == Problem::Newer;
+}
+
+struct stat statOf(const std::string &path, bool *found)
+{
+    struct stat info {};
+    *found = ::lstat(path.c_str(), &info) == 0;
+    return info;
+}
+
+bool exists(const std::string &path)
+{
+    bool found = false;
+    statOf(path, &found);
+    return found;
+}
+
+// Whether this process may write `path` (a file or a folder). For root access() allows
+// anything, so a file nobody may write counts as read-only too.
+bool writable(const std::string &path)
+{
+    bool found = false;
+    const struct stat info = statOf(path, &found);
+    return found && ::access(path.c_str(), W_OK) == 0 && (info.st_mode & 0222) != 0;
+}
+
+std::string folderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A file name as the path of an SQLite URI.
+std::string uriPath(const std::string &path)
+{
+    std::string out;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+enum class Access { Write, Read, ReadAsItIs };
+
+// Opens the file to read and write, to read (beside a writer), or, when it or its folder
+// cannot be written, to read as it is: no journal files are made beside it and nothing in
+// it changes.
+sqlite3 *openFile(const std::string &path, Access access, std::string *error)
+{
+    sqlite3 *db = nullptr;
+    const int result = access == Access::ReadAsItIs
+                           ? sqlite3_open_v2(("file:" + uriPath(path) + "?immutable=1").c_str(), &db,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr)
+                           : sqlite3_open_v2(path.c_str(), &db,
+                                             (access == Access::Read ? SQLITE_OPEN_READONLY
+                                                                     : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                                                 SQLITE_OPEN_NOFOLLOW,
+                                             nullptr);
+    if (result != SQLITE_OK) {
+        *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    // Another copy writing at the same moment: wait a little before calling it busy.
+    sqlite3_busy_timeout(db, 2000);
+    return db;
+}
+
+// Moves the file and its journal files to a free name beside it; the new name.
+std::string setAside(const std::string &path)
+{
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
+    std::string target = path + ".set-aside-" + stamp;
+    for (int n = 2; exists(target); ++n)
+        target = path + ".set-aside-" + stamp + "-" + std::to_string(n);
+    if (std::rename(path.c_str(), target.c_str()) != 0)
+        return {};
+    for (const char *journal : {"-wal", "-shm"})
+        if (exists(path + journal))
+            std::rename((path + journal).c_str(), (target + journal).c_str());
+    return target;
+}
+
+// The exercises of a history this version can read; -1 for any other file.
+int readableExercises(const std::string &path)
+{
+    std::string error;
+    sqlite3 *db = openFile(path, Access::Read, &error);
+    if (!db)
+        return -1;
+    const Verdict verdict = judgeFile(db);
+    int count = -1;
+    if (verdict.problem == Problem::None || readableNewer(verdict)) {
+        Statement rows(db, "SELECT COUNT(*) FROM exercise");
+        count = rows.next() ? rows.figure(0) : -1;
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+int exercisesIn(sqlite3 *db)
+{
+    Statement rows(db, "SELECT COUNT(*) FROM exercise");
+    return rows.next() ? rows.figure(0) : 0;
+}
+
+// The histories set aside beside `path` that this version can read and that hold more
+// exercises than `than`, the largest first.
+std::vector<SetAsideHistory> setAsideBeside(const std::string &path, int than)
+{
+    std::vector<SetAsideHistory> found;
+    const std::string folder = folderOf(path);
+    const std::string prefix = path.substr(path.rfind('/') + 1) + ".set-aside-";
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return found;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!name.starts_with(prefix) || name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal"))
+            continue;
+        const std::string file = folder + "/" + name;
+        if (const int exercises = readableExercises(file); exercises > than)
+            found.push_back({file, exercises});
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end(), [](const SetAsideHistory &a, const SetAsideHistory &b) {
+        return a.exercises != b.exercises ? a.exercises > b.exercises : a.path > b.path;
+    });
+    return found;
+}
+
+} // namespace
+
+std::unique_ptr<HistoryFile> HistoryFile::open(const std::string &path, HistoryOpening &said)
+{
+    said = {};
+    const bool found = exists(path);
+    if (!found && !writable(folderOf(path))) {
+        said.problem = Problem::CannotOpen;
+        said.detail = "the folder cannot be written";
+        return nullptr;
+    }
+    const bool readOnly = found && (!writable(path) || !writable(folderOf(path)));
+    // At most twice: the file found, and a new one in its place once it is set aside.
+    for (;;) {
+        sqlite3 *db = openFile(path, readOnly ? Access::ReadAsItIs : Access::Write, &said.detail);
+        if (!db) {
+            said.problem = Problem::CannotOpen;
+            return nullptr;
+        }
+        Verdict verdict = judgeFile(db);
+        const bool newer = readableNewer(verdict);
+        if (verdict.problem == Problem::None && !readOnly) {
+            // An upgrade that fails judges the file as the check does.
+            std::string error;
+            if (const int result = prepareForWriting(db, verdict.schema, &error); result != SQLITE_OK) {
+                const Problem problem = problemOf(result);
+                verdict = {problem == Problem::CannotOpen && (result & 0xFF) == SQLITE_ERROR ? Problem::NotOurs
+                                                                                             : problem,
+                           error, verdict.schema, verdict.version};
+            } else {
+                verdict.schema = judgeSchema(db);
+            }
+        }
+        if (verdict.problem == Problem::None || newer) {
+            // The check read every page of the file: none of it need stay in memory.
+            sqlite3_db_release_memory(db);
+            if (newer)
+                said.problem = Problem::Newer;
+            if (said.setAsideAs.empty())
+                said.setAsideBefore = setAsideBeside(path, exercisesIn(db));
+            return std::unique_ptr<HistoryFile>(new HistoryFile(db, readOnly || newer, verdict.schema.tables));
+        }
+        sqlite3_close(db);
+        const bool firstTry = said.setAsideAs.empty();
+        if (firstTry) {
+            said.problem = verdict.problem;
+            said.detail = verdict.detail;
+        }
+        if (!setAsideKind(verdict.problem) || readOnly || !firstTry)
+            return nullptr; // it stays where it is: no history now
+        said.setAsideAs = setAside(path);
+        if (said.setAsideAs.empty())
+            return nullptr;
+    }
+}
+
+HistoryFile::~HistoryFile()
+{
+    sqlite3_close(db_);
+}
+
+Saved HistoryFile::change(const std::function<void(HistoryChange &)> &statements, std::string *error)
+{
+    if (readOnly_)
+        return Saved::ReadOnly;
+    HistoryChange change(db_);
+    change.run("BEGIN IMMEDIATE");
+    if (change.ok())
+        statements(change);
+    change.run("COMMIT");
+    if (change.ok())
+        return Saved::Yes;
+    execute(db_, "ROLLBACK");
+    if (error)
+        *error = change.error();
+    const int result = change.result();
+    return isBusy(result) ? Saved::Busy : (result & 0xFF) == SQLITE_READONLY ? Saved::ReadOnly : Saved::Failed;
+}
+
+std::string historyFailureInWords(const std::string &words)
+{
+    static const std::vector<std::pair<std::string_view, std::string_view>> kMeanings{
+        {"database or disk is full", "磁盘已满"},
+        {"disk I/O error", "读写磁盘出错"},
+        {"database disk image is malformed", "文件已损坏"},
+        {"file is not a database", "文件已损坏"},
+        {"database is locked", "文件正被另一个程序占用"},
+        {"database table is locked", "文件正被另一个程序占用"},
+        {"attempt to write a readonly database", "文件不能写入"},
+        {"unable to open database file", "文件无法打开"},
+        {"the folder cannot be written", "文件夹不能写入"},
+        {"authorization denied", "没有权限"},
+        {"access permission denied", "没有权限"},
+    };
+    for (const auto &[english, chinese] : kMeanings)
+        if (words.find(english) != std::string::npos)
+            return std::string(chinese);
+    return "文件无法使用";
+}
+
+bool takeBackHistory(const std::string &path, const std::string &setAsideFile, std::string *error)
+{
+    if (!exists(setAsideFile)) {
+        if (error)
+            *error = "the history set aside is gone";
+        return false;
+    }
+    const std::string current = exists(path) ? setAside(path) : std::string();
+    if (exists(path)) {
+        if (error)
+            *error = "the history in use could not be set aside";
+        return false;
+    }
+    if (std::rename(setAsideFile.c_str(), path.c_str()) != 0) {
+        if (!current.empty()) // the one in use back in its place
+            std::rename(current.c_str(), path.c_str());
+        if (error)
+            *error = "the history set aside could not be moved back";
+        return false;
+    }
+    for (const char *journal : {"-wal", "-shm"})
+        if (exists(setAsideFile + journal))
+            std::rename((setAsideFile + journal).c_str(), (path + journal).c_str());
+    return true;
+}
+
+} // namespace tavi

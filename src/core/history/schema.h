@@ -1,0 +1,33 @@
+#pragma once
+// The history file's tables, version by version, and the ladder that takes an older file
+// up to this version. Included by the history's sources only.
+
+#include "history/file.h"
+#include "history/sqlite.h"
+
+#include <string>
+
+namespace tavi {
+
+// The columns of an exercise's keys (version 2), in the order of KeyRecord.
+inline constexpr const char *kKeyColumnNames = "keys, key_ms, committed, fewest_keys, text_characters,"
+                                               " ime_backspaces, taken_back, reselections, word_characters,"
+                                               " wasted_keys";
+
+// What is in the file: nothing that stands where a table of ours should stand unless it is
+// that table with the columns the program uses. `why` names what is in the way.
+struct SchemaVerdict {
+    bool empty = false; // no tables at all: a new history
+    bool ours = true;   // every table of ours that is there fits
+    std::string why;    // when it is not ours
+    HistoryTables tables;
+    int result = SQLITE_OK; // SQLite's result when the file could not be read
+};
+SchemaVerdict judgeSchema(sqlite3 *db);
+
+// The tables of a new history, the sums and the later versions' tables a history lacks,
+// in one transaction that also sets the version; then the journal mode of every history.
+// A failure is SQLite's result, with its message in `error`.
+int prepareForWriting(sqlite3 *db, const SchemaVerdict &found, std::string *error);
+
+} // namespace tavi
