@@ -1,5 +1,6 @@
 #include "history/history.h"
 #include "history/records.h"
+#include "historyfolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,9 +14,7 @@ namespace tavi {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr Saved kSaved = Saved::Yes;
 
-const GbkString kDe = utf8ToGbk("的"), kShi = utf8ToGbk("是"), kZai = utf8ToGbk("在"), kYi = utf8ToGbk("一");
 
 Keystroke key(const GbkString &expected, const GbkString &typed)
 {
@@ -140,34 +139,9 @@ TEST(History, TheMistakesCsvListsEachCharacterOfEachKind)
                    "英文练习,\",\",3,3,100%\r\n");
 }
 
-const KeyRecord kKeys{7, 3000, 5, 0, 0, 0, 1, 0, 0, 2};
 
-class HistoryStoreTest : public ::testing::Test {
-  protected:
-    std::string folder = [] {
-        char name[] = "/tmp/tavi-history-XXXXXX";
-        return std::string(::mkdtemp(name));
-    }();
-    std::string path = folder + "/history.db";
 
-    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
-
-    static ExerciseRecord drill(std::int64_t started, int wrong)
-    {
-        ExerciseRecord record{started, "chinese", "Gpz.tav", 90, 30, 30 - wrong, wrong, 20, {}, {}, {}};
-        record.characters = {{kDe, 10, wrong}, {kShi, 20, 0}};
-        if (wrong > 0)
-            record.mistakes = {{kDe, kYi, wrong}};
-        return record;
-    }
-    static std::string contents(const std::string &file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-};
-
-TEST_F(HistoryStoreTest, WhatIsAddedIsReadBackAndSummed)
+TEST_F(HistoryFolder, WhatIsAddedIsReadBackAndSummed)
 {
     {
         History::Opening opened = History::open(path);
@@ -195,7 +169,7 @@ TEST_F(HistoryStoreTest, WhatIsAddedIsReadBackAndSummed)
     EXPECT_TRUE(again.store->exercises.characters({"test"}).value.empty());
 }
 
-TEST_F(HistoryStoreTest, TheChartAndTheFiguresComeByKindInTheOrderTheyHappened)
+TEST_F(HistoryFolder, TheChartAndTheFiguresComeByKindInTheOrderTheyHappened)
 {
     History::Opening opened = History::open(path);
     ASSERT_TRUE(opened.store) << opened.detail;
@@ -214,7 +188,7 @@ TEST_F(HistoryStoreTest, TheChartAndTheFiguresComeByKindInTheOrderTheyHappened)
 
 // A history kept before the sums per character existed gets them once, from its tallies;
 // one that cannot be written is summed from its tallies each time.
-TEST_F(HistoryStoreTest, AnOlderHistoryGetsItsSumsFromItsTallies)
+TEST_F(HistoryFolder, AnOlderHistoryGetsItsSumsFromItsTallies)
 {
     const std::vector<CharacterTally> sums{{kDe, 20, 3}, {kShi, 40, 0}};
     for (const bool writable : {true, false}) {
@@ -282,7 +256,7 @@ int versionOf(const std::string &path)
 }
 
 // Version 1 steps up to 2 keeping every row; one that cannot be written is read as it is.
-TEST_F(HistoryStoreTest, AVersionOneHistoryKeepsItsRowsAndGainsTheKeys)
+TEST_F(HistoryFolder, AVersionOneHistoryKeepsItsRowsAndGainsTheKeys)
 {
     ExerciseRecord old{1000, "chinese", "Gpz.tav", 90, 30, 28, 2, 20, {}, {}, {}};
     ExerciseRecord typed = drill(2000, 0);
@@ -319,7 +293,7 @@ TEST_F(HistoryStoreTest, AVersionOneHistoryKeepsItsRowsAndGainsTheKeys)
 
 // The learning paths' records: a history kept before them has them made from its
 // exercises; what a drill changes is kept and read back after the history is opened again.
-TEST_F(HistoryStoreTest, ThePathsRecordsAreMadeFromAnOlderHistoryAndKeptAfterEachDrill)
+TEST_F(HistoryFolder, ThePathsRecordsAreMadeFromAnOlderHistoryAndKeptAfterEachDrill)
 {
     writeVersionOne(path); // 的 tried 10 times, missed twice, at 20 characters a minute
     {
@@ -346,7 +320,7 @@ TEST_F(HistoryStoreTest, ThePathsRecordsAreMadeFromAnOlderHistoryAndKeptAfterEac
 }
 
 // A text practised in segments resumes where it stood after the history is opened again.
-TEST_F(HistoryStoreTest, ATextPractisedInSegmentsResumesWhereItStood)
+TEST_F(HistoryFolder, ATextPractisedInSegmentsResumesWhereItStood)
 {
     const GbkString text = utf8ToGbk("春眠不觉晓处处闻啼鸟");
     LoadedTextRecord poem{0, "春晓", text, text, PracticePlan{5, false, true, {30, 0, 2, 0, 0, 0}}, 1, 0, 2, 1000};
@@ -391,7 +365,7 @@ void inChildKilled(const std::function<void()> &work)
     ::waitpid(child, &status, 0);
 }
 
-TEST_F(HistoryStoreTest, AKilledProgramLosesOnlyTheExerciseInProgress)
+TEST_F(HistoryFolder, AKilledProgramLosesOnlyTheExerciseInProgress)
 {
     ASSERT_EQ(History::open(path).store->exercises.add(drill(1000, 1)), kSaved);
     inChildKilled([this] {
@@ -414,16 +388,8 @@ TEST_F(HistoryStoreTest, AKilledProgramLosesOnlyTheExerciseInProgress)
     EXPECT_EQ(opened.store->exercises.add(drill(4000, 0)), kSaved);
 }
 
-// Runs `sql` on the file at `path` with a connection of its own.
-void onFile(const std::string &path, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-}
 
-TEST_F(HistoryStoreTest, AFileThatIsNoHistoryOfOursIsSetAsideAndANewHistoryBegins)
+TEST_F(HistoryFolder, AFileThatIsNoHistoryOfOursIsSetAsideAndANewHistoryBegins)
 {
     using Problem = History::Problem;
     struct Case {
@@ -469,7 +435,7 @@ TEST_F(HistoryStoreTest, AFileThatIsNoHistoryOfOursIsSetAsideAndANewHistoryBegin
     }
 }
 
-TEST_F(HistoryStoreTest, AHistoryHeldByAnotherProgramStaysAndIsUsedOnceItIsFree)
+TEST_F(HistoryFolder, AHistoryHeldByAnotherProgramStaysAndIsUsedOnceItIsFree)
 {
     ASSERT_EQ(History::open(path).store->exercises.add(drill(1000, 1)), kSaved);
     sqlite3 *holder = nullptr;
@@ -506,7 +472,7 @@ TEST_F(HistoryStoreTest, AHistoryHeldByAnotherProgramStaysAndIsUsedOnceItIsFree)
     EXPECT_EQ(after.store->exercises.add(drill(3000, 0)), kSaved);
 }
 
-TEST_F(HistoryStoreTest, AFileThatCannotBeWrittenIsReadAsItIsAndLeavesNoJournalBehind)
+TEST_F(HistoryFolder, AFileThatCannotBeWrittenIsReadAsItIsAndLeavesNoJournalBehind)
 {
     {
         History::Opening made = History::open(path);
@@ -535,7 +501,7 @@ TEST_F(HistoryStoreTest, AFileThatCannotBeWrittenIsReadAsItIsAndLeavesNoJournalB
     EXPECT_EQ(again.store->exercises.all().value.size(), 2u);
 }
 
-TEST_F(HistoryStoreTest, AFolderThatCannotBeWrittenIsNoDamage)
+TEST_F(HistoryFolder, AFolderThatCannotBeWrittenIsNoDamage)
 {
     {
         History::Opening made = History::open(path);

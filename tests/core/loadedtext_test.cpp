@@ -140,6 +140,12 @@ TEST(LoadedText, TheResultLineAndThePlanAsKept)
     PracticePlan plan{100, true, true, {40, 95, 3, 4.5, 2.5, 90}};
     EXPECT_EQ(planFromText(planText(plan)), plan);
     EXPECT_EQ(planFromText("segment=20 nonsense speed=x"), (PracticePlan{20, false, false, {}}));
+    // A line damaged or kept by hand: each figure at the nearest end of its range.
+    EXPECT_EQ(planFromText("segment=-4 speed=99999999999 accuracy=99999999999 mostWrong=-9 keysPerSecond=1e300"
+                           " keysPerCharacter=-2 keyAccuracy=250"),
+              (PracticePlan{0, false, false, {500, 100, -1, 20, 0, 100}}));
+    SegmentResult typed{40, 50, 0, 60, {}};
+    EXPECT_EQ(missedTargets(planFromText("accuracy=99999999999").targets, typed), std::vector<std::string>{});
 }
 
 // A missed segment comes again, a passed one gives the next; after the last, a new round.

@@ -186,8 +186,8 @@ int exercisesIn(sqlite3 *db)
 }
 
 // The histories set aside beside `path` that this version can read and that hold more
-// exercises than `than`, the largest first.
-std::vector<SetAsideHistory> setAsideBeside(const std::string &path, int than)
+// exercises than it (`exercises()`, counted only when there are any), the largest first.
+std::vector<SetAsideHistory> setAsideBeside(const std::string &path, const std::function<int()> &exercises)
 {
     std::vector<SetAsideHistory> found;
     const std::string folder = folderOf(path);
@@ -200,10 +200,14 @@ std::vector<SetAsideHistory> setAsideBeside(const std::string &path, int than)
         if (!name.starts_with(prefix) || name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal"))
             continue;
         const std::string file = folder + "/" + name;
-        if (const int exercises = readableExercises(file); exercises > than)
-            found.push_back({file, exercises});
+        if (const int count = readableExercises(file); count > 0)
+            found.push_back({file, count});
     }
     ::closedir(dir);
+    if (!found.empty()) {
+        const int inUse = exercises();
+        std::erase_if(found, [inUse](const SetAsideHistory &aside) { return aside.exercises <= inUse; });
+    }
     std::sort(found.begin(), found.end(), [](const SetAsideHistory &a, const SetAsideHistory &b) {
         return a.exercises != b.exercises ? a.exercises > b.exercises : a.path > b.path;
     });
@@ -244,12 +248,12 @@ std::unique_ptr<HistoryFile> HistoryFile::open(const std::string &path, HistoryO
             }
         }
         if (verdict.problem == Problem::None || newer) {
-            // The check read every page of the file: none of it need stay in memory.
-            sqlite3_db_release_memory(db);
             if (newer)
                 said.problem = Problem::Newer;
             if (said.setAsideAs.empty())
-                said.setAsideBefore = setAsideBeside(path, exercisesIn(db));
+                said.setAsideBefore = setAsideBeside(path, [db] { return exercisesIn(db); });
+            // The check read every page of the file: none of it need stay in memory.
+            sqlite3_db_release_memory(db);
             return std::unique_ptr<HistoryFile>(new HistoryFile(db, readOnly || newer, verdict.schema.tables));
         }
         sqlite3_close(db);

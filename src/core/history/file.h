@@ -51,6 +51,7 @@ struct HistoryTables {
 struct SetAsideHistory {
     std::string path;
     int exercises = 0;
+    bool operator==(const SetAsideHistory &) const = default;
 };
 
 // What opening the file found.

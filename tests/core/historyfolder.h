@@ -1,0 +1,54 @@
+#pragma once
+// A folder of its own for each test of the history, with the exercises they keep.
+
+#include "history/history.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sqlite3.h>
+#include <string>
+#include <unistd.h>
+
+namespace tavi {
+
+inline const GbkString kDe = utf8ToGbk("的"), kShi = utf8ToGbk("是"), kZai = utf8ToGbk("在"), kYi = utf8ToGbk("一");
+inline const KeyRecord kKeys{7, 3000, 5, 0, 0, 0, 1, 0, 0, 2};
+inline constexpr Saved kSaved = Saved::Yes;
+
+// Runs `sql` on the file at `path` with a connection of its own.
+inline void onFile(const std::string &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+class HistoryFolder : public ::testing::Test {
+  protected:
+    std::string folder = [] {
+        char name[] = "/tmp/tavi-history-XXXXXX";
+        return std::string(::mkdtemp(name));
+    }();
+    std::string path = folder + "/history.db";
+
+    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+
+    static ExerciseRecord drill(std::int64_t started, int wrong)
+    {
+        ExerciseRecord record{started, "chinese", "Gpz.tav", 90, 30, 30 - wrong, wrong, 20, {}, {}, {}};
+        record.characters = {{kDe, 10, wrong}, {kShi, 20, 0}};
+        if (wrong > 0)
+            record.mistakes = {{kDe, kYi, wrong}};
+        return record;
+    }
+    static std::string contents(const std::string &file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+} // namespace tavi
