@@ -155,9 +155,7 @@ void HistoryWindow::showKind()
         tallies = store->exercises.characters({kind});
     }
     if (points.failed || practice.failed || tallies.failed)
-        return showUnreadable(QString::fromStdString(points.failed     ? points.error
-                                                     : practice.failed ? practice.error
-                                                                       : tallies.error));
+        return showUnreadable(points.failed ? points.error : practice.failed ? practice.error : tallies.error);
 
     // Figures: the best speed of this kind; the time and the days over every kind.
     int best = 0;
@@ -201,8 +199,9 @@ void HistoryWindow::showKind()
     }
 }
 
-void HistoryWindow::showUnreadable(const QString &why)
+void HistoryWindow::showUnreadable(const std::string &sqliteWords)
 {
+    const QString why = QString::fromStdString(historyFailureInWords(sqliteWords));
     // Nothing of it shown as if it were all there is: an empty table would say "no mistakes".
     figures_->setText(QStringLiteral("成绩记录现在无法读取。"));
     if (chart_)
@@ -222,7 +221,7 @@ bool HistoryWindow::showKeys(const std::string &kind, bool chinese)
         const Read<std::vector<CharacterTally>> tallies = store_->exercises.characters({kind});
         const Read<std::vector<MistakeTally>> mistakes = store_->exercises.mistakes(kind);
         if (tallies.failed || mistakes.failed) {
-            showUnreadable(QString::fromStdString(tallies.failed ? tallies.error : mistakes.error));
+            showUnreadable(tallies.failed ? tallies.error : mistakes.error);
             return false;
         }
         report = chinese ? codeKeyReport(tallies.value, mistakes.value,
@@ -358,7 +357,8 @@ bool HistoryWindow::exportTo(const QString &path)
         if (store)
             tallies = store->exercises.characters({kind.id});
         if (exercises.failed || tallies.failed) { // a header line alone would pass for an empty history
-            const QString why = QString::fromStdString(exercises.failed ? exercises.error : tallies.error);
+            const QString why =
+                QString::fromStdString(historyFailureInWords(exercises.failed ? exercises.error : tallies.error));
             modal::warn(this, QStringLiteral("无法导出到“%1”：成绩记录现在无法读取（%2）。").arg(path, why));
             return false;
         }

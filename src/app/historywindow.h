@@ -44,8 +44,8 @@ class HistoryWindow : public TaviDialog {
     void layOut() override;
 
   private:
-    void showKind();                         // the chart, figures and mistakes of the kind chosen
-    void showUnreadable(const QString &why); // in place of them, when the history cannot be read now
+    void showKind();                                     // the chart, figures and mistakes of the kind chosen
+    void showUnreadable(const std::string &sqliteWords); // in place of them, when the history cannot be read now
     void showChart(const std::vector<ProgressRecord> &points, const QString &unit, bool chinese);
     // In the chart's place: the keyboard of the kind's keys and what was pressed instead.
     // False when the history could not be read (and the window says so).

@@ -5,6 +5,8 @@
 #include "history/history.h"
 #include "historywindow.h"
 #include "platform/fonts.h"
+#include "questiondialog.h"
+#include "widgets/gbklabel.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -385,6 +387,8 @@ class HistoryAtStart : public HistoryWindowTest {
                 said << box->text();
             else if (qobject_cast<ReportDialog *>(&dialog))
                 ++reports;
+            else if (auto *chooser = qobject_cast<QFileDialog *>(&dialog))
+                chooser->selectFile(appdir() + "/out.csv");
             if (whileOpen)
                 whileOpen();
             return int(QDialog::Accepted);
@@ -539,6 +543,115 @@ TEST_F(ForeignHistory, IsSetAsideAsItWasAndTheNextDrillIsKept)
     typeAndEnd(QStringLiteral("中王"));
     EXPECT_EQ(said.size(), 1);
     EXPECT_EQ(keptExercises(), 1);
+}
+
+// A history of a year that the program opened and checked, and that was damaged after:
+// every view of it says it cannot be read now, none passes for an empty history.
+class HistoryDamagedAfterItsCheck : public HistoryAtStart {
+    void makeHistory() override
+    {
+        const History::Opening made = History::open(QFile::encodeName(historyFile()).toStdString());
+        ASSERT_TRUE(made.store);
+        for (int day = 0; day < 365; ++day) {
+            ExerciseRecord drill{1'700'000'000 + 86'400 * day, "chinese", "Gpz.tav", 60, 20, 18, 2, 20, {}, {}, {}};
+            drill.characters = {{gbk("中"), 10, 2}, {gbk("国"), 10, 0}};
+            drill.mistakes = {{gbk("中"), gbk("王"), 2}};
+            ASSERT_EQ(made.store->exercises.add(drill), Saved::Yes);
+        }
+    }
+
+  protected:
+    // Once the program has the history open: every page after the first overwritten.
+    void damage()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(historyFile() + "-shm"); }, 3000));
+        QTest::qWait(100); // taken up by the window
+        QFile file(historyFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(4096);
+        file.write(QByteArray(static_cast<int>(file.size()) - 4096, '\x5A'));
+    }
+};
+
+TEST_F(HistoryDamagedAfterItsCheck, TheWindowTheExportAndTheDrillSaySo)
+{
+    damage();
+    EXPECT_TRUE(said.isEmpty());
+    HistoryWindow &window = openHistory();
+    EXPECT_EQ(window.findChild<QLabel *>("figures")->text(), QStringLiteral("成绩记录现在无法读取。"));
+    auto *why = window.findChild<QLabel *>("noExercises");
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_EQ(why->text(), QStringLiteral("成绩记录现在无法读取：文件已损坏"));
+    EXPECT_EQ(window.findChild<QTableWidget *>("mistakes")->rowCount(), 0);
+
+    QTest::mouseClick(window.findChild<QWidget *>("export"), Qt::LeftButton);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains(QStringLiteral("成绩记录现在无法读取（文件已损坏）"))) << said[0].toStdString();
+    EXPECT_FALSE(QFile::exists(appdir() + "/out.csv"));
+    window.close();
+
+    chooseMenu(1, "weakDrillEntry");
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_EQ(said[1], QStringLiteral("无法读取成绩记录（文件已损坏），现在不能练习易错字。"));
+    EXPECT_EQ(form().exercise(), nullptr);
+}
+
+// A history a later version wrote, keeping our tables: read and shown, never written.
+class NewerHistory : public HistoryAtStart {
+    void makeHistory() override
+    {
+        const std::string path = QFile::encodeName(historyFile()).toStdString();
+        ASSERT_EQ(History::open(path).store->exercises.add(
+                      {1'700'000'000, "chinese", "Gpz.tav", 60, 20, 18, 2, 20, {}, {}, {}}),
+                  Saved::Yes);
+        sqlite3 *db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE later(x); PRAGMA user_version=5;", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+};
+
+TEST_F(NewerHistory, IsShownAndNeverWrittenWithOneWordOfWhy)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !said.isEmpty(); }, 3000));
+    EXPECT_TRUE(said[0].contains(QStringLiteral("较新版本"))) << said[0].toStdString();
+    EXPECT_TRUE(beside().filter("set-aside").isEmpty());
+    EXPECT_EQ(keptExercises(), 1);
+    typeAndEnd(QStringLiteral("中王"));
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[1].contains(QStringLiteral("这次的成绩没有保存"))) << said[1].toStdString();
+    EXPECT_EQ(keptExercises(), 1);
+}
+
+// An older program set this history aside and began a new one: it is offered back.
+class HistorySetAsideByAnOlderProgram : public HistoryAtStart {
+    void makeHistory() override
+    {
+        const std::string path = QFile::encodeName(historyFile()).toStdString();
+        const History::Opening year = History::open(path + ".set-aside-20261201-080000");
+        for (int day = 0; day < 30; ++day)
+            ASSERT_EQ(year.store->exercises.add(
+                          {1'700'000'000 + 86'400 * day, "chinese", "Gpz.tav", 60, 20, 18, 2, 20, {}, {}, {}}),
+                      Saved::Yes);
+        ASSERT_EQ(History::open(path).store->exercises.add(
+                      {1'800'000'000, "chinese", "Gpz.tav", 60, 20, 20, 0, 20, {}, {}, {}}),
+                  Saved::Yes);
+    }
+};
+
+TEST_F(HistorySetAsideByAnOlderProgram, IsNamedAndTakenBack)
+{
+    QString asked;
+    whileOpen = [&] {
+        if (auto *question = form().findChild<QuestionDialog *>(); question && asked.isEmpty())
+            asked = toQt(question->findChild<GbkLabel *>("question")->caption());
+    };
+    EXPECT_EQ(keptExercises(), 30); // asked, and taken back, when the history was first wanted
+    EXPECT_TRUE(asked.contains(QStringLiteral("history.db.set-aside-20261201-080000"))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("30 次练习"))) << asked.toStdString();
+    QStringList setAside = beside().filter("set-aside");
+    setAside.removeIf([](const QString &name) { return name.endsWith("-wal") || name.endsWith("-shm"); });
+    EXPECT_EQ(setAside.size(), 1); // the new one set aside in its turn
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "history/history.h"
+#include "historywindow.h"
 #include "loadtextdialog.h"
 
 #include <QClipboard>
@@ -10,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <sqlite3.h>
 
 namespace tavi::testing {
 namespace {
@@ -162,6 +165,52 @@ TEST_F(LoadedText, AFileSaysItsEncodingAndWhatWasLeftOutOrWhyItCannotBeUsed)
     const QString refused = load("picture.png").second;
     EXPECT_TRUE(refused.contains(appdir() + "/picture.png")) << refused.toStdString();
     EXPECT_TRUE(refused.contains(QStringLiteral("不是文本文件"))) << refused.toStdString();
+}
+
+// Another program held the history when the text was loaded: it is kept with the end of
+// its first segment, and can be continued after a restart.
+TEST_F(LoadedText, ATextTheHistoryRefusedAtItsStartIsKeptAtItsSegmentsEnd)
+{
+    const std::string path = QFile::encodeName(historyFile()).toStdString();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(historyFile()).path()));
+    ASSERT_TRUE(History::open(path).store);
+    chooseMenu(5, "historyEntry"); // the program has the history open before it is held
+    dialog<HistoryWindow>().close();
+    sqlite3 *holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QGuiApplication::clipboard()->setText(kPoem);
+    {
+        ModalAnswers loading([](QDialog &dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton *>("fromClipboard"), Qt::LeftButton);
+            dialog.findChild<QComboBox *>("segmentLength")->setCurrentIndex(0); // 10 characters
+            QTest::mouseClick(dialog.findChild<QWidget *>("startText"), Qt::LeftButton);
+            return dialog.result();
+        });
+        chooseMenu(1, "loadTextEntry");
+    }
+    ASSERT_NE(form().exercise(), nullptr);
+    EXPECT_TRUE(History::open(path).store->texts.all().value.empty()); // refused
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    EXPECT_EQ(typeSegment(0, false), QStringLiteral("这一段达到了目标。接着打第 2 段吗？"));
+    const History::Opening kept = History::open(path);
+    const std::vector<LoadedTextRecord> texts = kept.store->texts.all().value;
+    EXPECT_EQ(kept.store->exercises.all().value.size(), 1u);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].nextSegment, 1);
+    EXPECT_EQ(kept.store->texts.attempts(texts[0].id, 1, 0).value.attempts, 1);
+    EXPECT_EQ(kept.store->exercises.all().value.size(), 1u);
+
+    restart();
+    ModalAnswers continuing([](QDialog &dialog) {
+        QTest::mouseClick(dialog.findChild<QWidget *>("continueText"), Qt::LeftButton);
+        return dialog.result();
+    });
+    chooseMenu(1, "loadTextEntry");
+    ASSERT_NE(form().exercise(), nullptr);
+    EXPECT_EQ(modelLine(), QStringLiteral("鸟。夜来风雨声，花落"));
 }
 
 } // namespace

@@ -166,7 +166,7 @@ std::string setAside(const std::string &path)
 int readableExercises(const std::string &path)
 {
     std::string error;
-    sqlite3 *db = openFile(path, Access::Read, &error);
+    sqlite3 *db = openFile(path, Access::ReadAsItIs, &error); // no journal files made beside it
     if (!db)
         return -1;
     const Verdict verdict = judgeFile(db);
