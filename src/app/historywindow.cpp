@@ -44,9 +44,10 @@ QDate dayOf(std::int64_t secondsSinceEpoch)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, LessonName lessonName)
+HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, FullCodeOf fullCodeOf,
+                             LessonName lessonName)
     : TaviDialog(owner, QStringLiteral("成绩记录")), dataFolder_(std::move(dataFolder)), codeOf_(std::move(codeOf)),
-      lessonName_(std::move(lessonName))
+      fullCodeOf_(std::move(fullCodeOf)), lessonName_(std::move(lessonName))
 {
     setObjectName(QStringLiteral("historyWindow"));
     auto *panel = new QFrame(this);
@@ -224,14 +225,7 @@ bool HistoryWindow::showKeys(const std::string &kind, bool chinese)
             showUnreadable(tallies.failed ? tallies.error : mistakes.error);
             return false;
         }
-        report = chinese ? codeKeyReport(tallies.value, mistakes.value,
-                                         [this](const GbkString &character) {
-                                             // The last of the codes the lists show, its flag left off.
-                                             QString code = codeOf_(character, false).section(u' ', -1);
-                                             if (code.endsWith(u'*'))
-                                                 code.chop(1);
-                                             return code.toStdString();
-                                         })
+        report = chinese ? codeKeyReport(tallies.value, mistakes.value, fullCodeOf_)
                          : englishKeyReport(tallies.value, mistakes.value);
     }
     const bool any = !report.keys.empty();

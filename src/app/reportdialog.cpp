@@ -142,7 +142,7 @@ void ReportDialog::layOut()
         heatTop += missesHeight + 10;
     }
     const int newsTop = heatTop;
-    const int newsHeight = pathNews_->text().isEmpty() ? 0 : pathNews_->heightForWidth(kWidth - 38) + 6;
+    const int newsHeight = pathNews_->isHidden() ? 0 : pathNews_->heightForWidth(kWidth - 38) + 6;
     setFixedSize(kWidth, newsTop + newsHeight + 30);
     move(centredOverOwner(size()));
     titleStrip()->setGeometry(0, 0, width(), kTitleHeight);

@@ -126,6 +126,35 @@ TEST_F(ChineseTest, GivingUpWithCancelGoesOnWithTheClockRunning)
     EXPECT_EQ(onPage<GbkLabel>("clock")->caption(), "0:01:30"); // counted from the test's start
 }
 
+// The question stops the test's clock: its limit passing meanwhile ends nothing, and the
+// time it stood up is not the test's.
+TEST_F(ChineseTest, TheGiveUpQuestionStopsTheClockWhileItIsUp)
+{
+    setTimeLimits(10, 3, 30);
+    startSequential();
+    commit(QStringLiteral("春眠"));
+    nowMs += 60'000;
+    tick();
+    bool reportOverTheQuestion = false;
+    ModalAnswers answers([&](QDialog &dialog) {
+        if (qobject_cast<ReportDialog *>(&dialog)) {
+            reportOverTheQuestion = true;
+            return int(QDialog::Accepted);
+        }
+        EXPECT_FALSE(clock()->isActive());
+        nowMs += 5 * 60'000; // the learner thinks it over, past the limit
+        QTest::qWait(1200);  // a tick would come here if the clock ran
+        return int(QDialog::Rejected);
+    });
+    giveUp();
+    EXPECT_FALSE(reportOverTheQuestion);
+    ASSERT_NE(form().exercise(), nullptr);
+    EXPECT_TRUE(clock()->isActive());
+    nowMs += 30'000;
+    tick();
+    EXPECT_EQ(onPage<GbkLabel>("clock")->caption(), "0:01:30"); // the minutes of the question left out
+}
+
 TEST_F(ChineseTest, TheTestEndsWithTheReportAtItsLimit)
 {
     for (const int limit : {0, 3}) {

@@ -94,10 +94,26 @@ TEST(CodeHint, NamesWhatToTypeForTheCharacterAtTheCaret)
     };
     for (const Case &c : cases) {
         const CodeHint hint = lookUpHint(kTables, g(c.text), c.drillCodeLength);
-        EXPECT_EQ(hint.character, g(c.character)) << c.what;
-        const GbkString shown = hint.longestFound == 0 ? "" : hint.phrases[hint.longestFound - 2];
+        EXPECT_EQ(hintLine(hint), g(c.character)) << c.what;
+        const GbkString shown = hint.longestFound == 0 ? "" : phraseLine(hint, hint.longestFound - 2);
         EXPECT_EQ(shown, g(c.phrase)) << c.what;
     }
+}
+
+// The hint as data: the character's codes with their flags, the one it leads with, and
+// the formatters the lists of mistakes and the key reports read instead of its line.
+TEST(CodeHint, KeepsItsCodesAsDataForEveryOneWhoShowsThem)
+{
+    const CodeHint hint = lookUpHint(kTables, g("须王"));
+    EXPECT_EQ(hint.character, g("须"));
+    ASSERT_FALSE(hint.codes.empty());
+    EXPECT_EQ(hint.codes[hint.lead].letters, "edm");
+    EXPECT_FALSE(hint.codes[hint.lead].shared);
+    EXPECT_EQ(fullCode(hint), "edmy");
+    EXPECT_EQ(hintCodes(hint), hintLine(hint).substr(3));      // the line without its character
+    EXPECT_EQ(fullCode(lookUpHint(kTables, g("君"))), "vtkd"); // its flag is no letter
+    EXPECT_EQ(fullCode(lookUpHint(kTables, g("，王"))), "");   // keys, no code
+    EXPECT_EQ(hintCodes(lookUpHint(kTables, g("，王"))), ",");
 }
 
 // The codes the key caps may spell, as letters alone: the one the line leads with, the
@@ -120,7 +136,7 @@ TEST(CodeHint, GivesTheCapsTheCodesAsLetters)
         {"a character with no code at all", "丶", 0, {}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(lookUpHint(kTables, g(c.text), c.drillCodeLength).codes, c.codes) << c.what;
+        EXPECT_EQ(codesToType(lookUpHint(kTables, g(c.text), c.drillCodeLength)), c.codes) << c.what;
 }
 
 TEST(CodeHint, TheSemicolonShowsTheKeysOfTheEngineInUse)
@@ -136,8 +152,8 @@ TEST(CodeHint, TheSemicolonShowsTheKeysOfTheEngineInUse)
     for (const auto &c : cases) {
         HintTables tables = kTables;
         tables.engine = c.engine;
-        EXPECT_EQ(lookUpHint(tables, g("；王")).character, g(c.shown)) << c.shown;
-        EXPECT_EQ(lookUpHint(tables, g("，王")).character, g("， ,")) << c.shown; // the same in both
+        EXPECT_EQ(hintLine(lookUpHint(tables, g("；王"))), g(c.shown)) << c.shown;
+        EXPECT_EQ(hintLine(lookUpHint(tables, g("，王"))), g("， ,")) << c.shown; // the same in both
     }
 }
 
@@ -159,9 +175,9 @@ TEST(InputEngineNamed, ReadsTheDesktopsSettingsForPrograms)
 TEST(CodeHint, WithoutTheShortCodeTableTheFullCodeStays)
 {
     const HintTables withoutShort{nullptr, {&kOne, nullptr, nullptr, nullptr}};
-    EXPECT_EQ(lookUpHint(withoutShort, g("的王")).character, g("的 rqyy"));
+    EXPECT_EQ(hintLine(lookUpHint(withoutShort, g("的王"))), g("的 rqyy"));
     const HintTables none{};
-    EXPECT_EQ(lookUpHint(none, g("的王")).character, "");
+    EXPECT_EQ(hintLine(lookUpHint(none, g("的王"))), "");
 }
 
 TEST(TextFromCaret, StartsAtTheModelCharacterAndRunsIntoTheNextLine)

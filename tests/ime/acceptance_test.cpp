@@ -120,7 +120,7 @@ QString codeOf(const GbkString &line, int index)
         return loaded;
     }();
     const CodeHint hint = lookUpHint({nullptr, {&table}}, substring(line, 2 * index + 1, 2));
-    return toQt(hint.character).section(QLatin1Char(' '), -1);
+    return QString::fromStdString(fullCode(hint));
 }
 
 // A widget of the main window by its object name, on the screen named `screen`.
@@ -209,13 +209,17 @@ struct HintedCode {
     bool flagged = false;
 };
 
-HintedCode firstCodeOf(const GbkString &text, const GbkString &hintLine)
+HintedCode firstCodeOf(const GbkString &text, const HintCode &code)
 {
-    const QString shown = toQt(hintLine);
-    QString code = shown.section(QLatin1Char(' '), 1, 1);
-    const bool flagged = code.endsWith(QStringLiteral("重"));
-    code.remove(QStringLiteral("重"));
-    return {text, code, flagged};
+    return {text, QString::fromStdString(code.letters), code.shared};
+}
+
+// The code a character's hint leads with (a punctuation mark's first keys).
+HintCode leadCodeOf(const CodeHint &hint)
+{
+    if (!hint.keys.empty())
+        return {hint.keys.substr(0, hint.keys.find(' ')), false};
+    return hint.codes.empty() ? HintCode{} : hint.codes[hint.lead];
 }
 
 class ProgramTables {
@@ -263,7 +267,7 @@ std::vector<HintedCode> hintedCharacters(const HintTables &tables)
             const GbkString character = substring(text, at, 2);
             if (!seen.insert(character).second)
                 continue;
-            hinted.push_back(firstCodeOf(character, lookUpHint(tables, character, source.drillCodeLength).character));
+            hinted.push_back(firstCodeOf(character, leadCodeOf(lookUpHint(tables, character, source.drillCodeLength))));
             ++taken;
         }
     }
@@ -282,10 +286,9 @@ std::vector<HintedCode> hintedPhrases(const HintTables &tables)
             const CodeHint hint = lookUpHint(tables, substring(text, at, 8));
             if (hint.longestFound == 0)
                 continue;
-            const GbkString line = hint.phrases[static_cast<std::size_t>(hint.longestFound - 2)];
-            const GbkString phrase = line.substr(0, line.find(' '));
-            if (seen.insert(phrase).second) {
-                hinted.push_back(firstCodeOf(phrase, line));
+            const CodeHint::Phrase &longest = *hint.phrases[static_cast<std::size_t>(hint.longestFound - 2)];
+            if (seen.insert(longest.text).second) {
+                hinted.push_back(firstCodeOf(longest.text, longest.code));
                 ++taken;
             }
         }

@@ -40,8 +40,18 @@ void MainWindow::startChinesePage(ExerciseKind kind, const char *status, const c
 
 void MainWindow::giveUpTest()
 {
-    if (!questionDialog().ask(gbk("这样退出将没有成绩，你确定吗？")))
+    if (!exercise_)
         return;
+    // The test's clock stands while the question is up: its time limit cannot end the test
+    // under it, and the answer always finds the test.
+    clock_->stop();
+    exercise_->clock().hold(monotonicMs_());
+    const bool givenUp = questionDialog().ask(gbk("这样退出将没有成绩，你确定吗？"));
+    exercise_->clock().release(monotonicMs_());
+    if (!givenUp) {
+        clock_->start();
+        return;
+    }
     closeExercise();
     musicByMainSwitch();
 }

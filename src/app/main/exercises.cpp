@@ -227,11 +227,7 @@ std::optional<KeyReport> MainWindow::keyReportOf(ExerciseKind kind, const Exerci
 
 std::string MainWindow::fullCodeOf(const GbkString &character) const
 {
-    // The last of the codes the hint teaches, its flag left off.
-    std::string code = codeOf(character).section(u' ', -1).toStdString();
-    if (!code.empty() && code.back() == '*')
-        code.pop_back();
-    return code;
+    return fullCode(lookUpHint(hintTables(), character));
 }
 
 QString MainWindow::mistakesOf(ExerciseKind kind, const Exercise &finished) const
@@ -254,9 +250,8 @@ QString MainWindow::codeOf(const GbkString &character, bool radical) const
         return {};
     if (const Radical *found = radicalTable_.find(character); radical && found)
         return toQt(found->keyText());
-    // What the hint teaches: its codes, shortest first, flags and all.
-    const QString shown = toQt(lookUpHint(hintTables(), character).character);
-    return shown.section(u' ', 1);
+    // What the hint teaches: its codes, flags and all.
+    return toQt(hintCodes(lookUpHint(hintTables(), character)));
 }
 
 Music MainWindow::musicOf() const

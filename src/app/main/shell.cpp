@@ -268,6 +268,7 @@ HistoryWindow &MainWindow::historyWindow()
     if (!historyWindow_)
         historyWindow_ = new HistoryWindow(
             *this, appdir_, [this](const GbkString &character, bool radical) { return codeOf(character, radical); },
+            [this](const GbkString &character) { return fullCodeOf(character); },
             [this](const std::string &file) {
                 const QString name = QString::fromStdString(file);
                 return lessonCaptions_.value(name, name);

@@ -100,13 +100,13 @@ void ChineseScreen::showCodeHint(int number)
     const CodeHint hint = lookUpHint(
         tables_, textFromCaret(page()->line(number), page()->lineAfter(number), row(number)->caretByteColumn()),
         drillCodeLength_);
-    characterHint_->setCaption(hint.character);
+    characterHint_->setCaption(hintLine(hint));
     for (std::size_t i = 0; i < phraseHints_.size(); ++i) {
-        phraseHints_[i]->setCaption(hint.phrases[i]);
+        phraseHints_[i]->setCaption(phraseLine(hint, i));
         // The longest phrase found is the one shown; with none, the line is empty.
         phraseHints_[i]->setVisible(static_cast<int>(i) + 2 == std::max(hint.longestFound, 2));
     }
-    codes_ = hint.codes;
+    codes_ = codesToType(hint);
     showCaps();
 }
 

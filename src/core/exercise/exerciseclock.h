@@ -16,8 +16,24 @@ class ExerciseClock {
   public:
     explicit ExerciseClock(std::int64_t startMs = 0) : startMs_(startMs) {}
 
-    // A tick: the time since the start, never negative.
-    void tick(std::int64_t nowMs) { shownSeconds_ = nowMs > startMs_ ? (nowMs - startMs_) / 1000 : 0; }
+    // A tick: the time since the start, never negative; none while the clock is held.
+    void tick(std::int64_t nowMs)
+    {
+        if (heldAt_ < 0)
+            shownSeconds_ = nowMs > startMs_ ? (nowMs - startMs_) / 1000 : 0;
+    }
+    // Held while the learner answers a question: the time it stands is not the exercise's.
+    void hold(std::int64_t nowMs)
+    {
+        if (heldAt_ < 0)
+            heldAt_ = nowMs;
+    }
+    void release(std::int64_t nowMs)
+    {
+        if (heldAt_ >= 0 && nowMs > heldAt_)
+            startMs_ += nowMs - heldAt_;
+        heldAt_ = -1;
+    }
 
     // Until the first tick the clock shows one second, as it does at the start.
     long long shownSeconds() const { return shownSeconds_; }
@@ -26,6 +42,7 @@ class ExerciseClock {
 
   private:
     std::int64_t startMs_;
+    std::int64_t heldAt_ = -1;
     long long shownSeconds_ = 1;
 };
 

@@ -54,52 +54,51 @@ std::string lettersOf(std::string_view code)
     return out;
 }
 
-GbkString shownCode(std::string_view code)
+HintCode hintCode(std::string_view code)
 {
-    return code.ends_with('*') ? GbkString(code.substr(0, code.size() - 1)) + kSharedMark : GbkString(code);
+    return {lettersOf(code), code.ends_with('*')};
 }
 
-// The character's line of the hint, with its codes as letters alone.
-struct CharacterCodes {
-    GbkString line;
-    std::vector<std::string> codes; // the one the line leads with first
-};
-
-CharacterCodes characterLine(const HintTables &tables, std::string_view character, int drillCodeLength)
+GbkString shownCode(const HintCode &code)
 {
-    if (const std::string_view key = punctuationKey(character, tables.engine); !key.empty())
-        return {GbkString(character) + " " + GbkString(key), {}};
+    return code.shared ? code.letters + kSharedMark : code.letters;
+}
+
+// The character's codes into the hint, or its keys for a punctuation mark.
+void takeCharacter(CodeHint &hint, const HintTables &tables, std::string_view character, int drillCodeLength)
+{
+    if (const std::string_view key = punctuationKey(character, tables.engine); !key.empty()) {
+        hint.character = GbkString(character);
+        hint.keys = std::string(key);
+        return;
+    }
     if (tables.shortCodes != nullptr) {
         if (const auto line = entryAfter(*tables.shortCodes, character)) {
-            const std::vector<std::string_view> codes = codesOf(*line);
-            if (!codes.empty()) {
-                const auto unflagged = std::find_if(codes.begin(), codes.end(),
-                                                    [](std::string_view code) { return !code.ends_with('*'); });
-                std::string_view first = unflagged != codes.end() ? *unflagged : codes.front();
-                for (const std::string_view code : codes)
-                    if (drillCodeLength > 0 && letters(code) == static_cast<std::size_t>(drillCodeLength))
-                        first = code;
-                GbkString shown = GbkString(character) + " " + shownCode(first);
-                if (codes.back() != first)
-                    shown += kBetweenCodes + shownCode(codes.back());
-                std::vector<std::string> typed{lettersOf(first)};
-                for (const std::string_view code : codes)
-                    if (code != first)
-                        typed.push_back(lettersOf(code));
-                return {shown, typed};
+            for (const std::string_view code : codesOf(*line))
+                hint.codes.push_back(hintCode(code));
+            if (!hint.codes.empty()) {
+                const auto unflagged = std::find_if(hint.codes.begin(), hint.codes.end(),
+                                                    [](const HintCode &code) { return !code.shared; });
+                hint.lead =
+                    unflagged != hint.codes.end() ? static_cast<std::size_t>(unflagged - hint.codes.begin()) : 0;
+                for (std::size_t i = 0; i < hint.codes.size(); ++i)
+                    if (drillCodeLength > 0 &&
+                        hint.codes[i].letters.size() == static_cast<std::size_t>(drillCodeLength))
+                        hint.lead = i;
+                hint.character = GbkString(character);
+                return;
             }
         }
     }
     // Without the short codes, the full code of the character table.
     if (tables.byCharacters[0] != nullptr) {
         if (const auto rest = entryAfter(*tables.byCharacters[0], character)) {
-            const std::size_t code = rest->find_first_not_of(' ');
-            if (code != std::string_view::npos) {
-                return {GbkString(character) + " " + GbkString(rest->substr(code)), {lettersOf(rest->substr(code))}};
+            if (const std::size_t code = rest->find_first_not_of(' '); code != std::string_view::npos) {
+                hint.codes.push_back(hintCode(rest->substr(code)));
+                hint.character = GbkString(character);
             }
         }
     }
-    return {};
 }
 
 } // namespace
@@ -118,10 +117,7 @@ CodeHint lookUpHint(const HintTables &tables, std::string_view text, int drillCo
     CodeHint hint;
     if (text.size() < 2)
         return hint;
-    CharacterCodes character = characterLine(tables, text.substr(0, 2), drillCodeLength);
-    hint.character = std::move(character.line);
-    hint.codes = std::move(character.codes);
-    std::string phraseCode; // the longest phrase's
+    takeCharacter(hint, tables, text.substr(0, 2), drillCodeLength);
     for (int characters = 2; characters <= 4; ++characters) {
         const CodeTable *table = tables.byCharacters[static_cast<std::size_t>(characters - 1)];
         const std::size_t length = 2 * static_cast<std::size_t>(characters);
@@ -129,14 +125,55 @@ CodeHint lookUpHint(const HintTables &tables, std::string_view text, int drillCo
             continue;
         const std::string_view key = text.substr(0, length);
         if (const auto code = entryAfter(*table, key)) {
-            hint.phrases[static_cast<std::size_t>(characters - 2)] = GbkString(key) + " " + shownCode(*code);
+            hint.phrases[static_cast<std::size_t>(characters - 2)] = CodeHint::Phrase{GbkString(key), hintCode(*code)};
             hint.longestFound = characters;
-            phraseCode = lettersOf(*code);
         }
     }
-    if (!hint.codes.empty() && !phraseCode.empty())
-        hint.codes.push_back(phraseCode);
     return hint;
+}
+
+GbkString hintCodes(const CodeHint &hint)
+{
+    if (!hint.keys.empty())
+        return hint.keys;
+    if (hint.codes.empty())
+        return {};
+    const HintCode &lead = hint.codes[hint.lead];
+    GbkString shown = shownCode(lead);
+    if (hint.codes.back() != lead)
+        shown += kBetweenCodes + shownCode(hint.codes.back());
+    return shown;
+}
+
+GbkString hintLine(const CodeHint &hint)
+{
+    const GbkString codes = hintCodes(hint);
+    return codes.empty() ? GbkString() : hint.character + " " + codes;
+}
+
+GbkString phraseLine(const CodeHint &hint, std::size_t at)
+{
+    const std::optional<CodeHint::Phrase> &phrase = hint.phrases.at(at);
+    return phrase ? phrase->text + " " + shownCode(phrase->code) : GbkString();
+}
+
+std::string fullCode(const CodeHint &hint)
+{
+    return hint.codes.empty() ? std::string() : hint.codes.back().letters;
+}
+
+std::vector<std::string> codesToType(const CodeHint &hint)
+{
+    std::vector<std::string> codes;
+    if (hint.codes.empty())
+        return codes;
+    codes.push_back(hint.codes[hint.lead].letters);
+    for (std::size_t i = 0; i < hint.codes.size(); ++i)
+        if (i != hint.lead && hint.codes[i].letters != codes.front())
+            codes.push_back(hint.codes[i].letters);
+    if (hint.longestFound > 0)
+        codes.push_back(hint.phrases[static_cast<std::size_t>(hint.longestFound - 2)]->code.letters);
+    return codes;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "wubi/inputengine.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,40 @@ struct HintTables {
     InputEngine engine = InputEngine::Unknown;       // whose keys a punctuation mark shows
 };
 
-struct CodeHint {
-    GbkString character;              // "的 r · rqyy", "，  ,"; "" when the character has no code
-    std::array<GbkString, 3> phrases; // "中国 khlg" from the tables of two, three and four characters
-    int longestFound = 0;             // 2, 3 or 4: the table of the longest phrase found; 0: none
-    // The codes as letters alone, for the key caps: the one the character's line leads with,
-    // the character's others shortest first, then the longest phrase's. A punctuation mark
-    // has none: its keys are no letters.
-    std::vector<std::string> codes;
+// One code as the hint teaches it.
+struct HintCode {
+    std::string letters;
+    bool shared = false; // 重: an input method offers something else first at these letters
+    bool operator==(const HintCode &) const = default;
 };
+
+// What to type for the text at the caret.
+struct CodeHint {
+    GbkString character;         // the character hinted; "" when it has no code
+    std::vector<HintCode> codes; // the character's codes, shortest first: its full code last
+    std::size_t lead = 0;        // the code the hint leads with
+    std::string keys;            // a punctuation mark's keys ("; 或 ;;"), which has no codes
+    struct Phrase {
+        GbkString text;
+        HintCode code;
+        bool operator==(const Phrase &) const = default;
+    };
+    std::array<std::optional<Phrase>, 3> phrases; // from the tables of two, three and four characters
+    int longestFound = 0;                         // 2, 3 or 4: the table of the longest phrase found; 0: none
+};
+
+// The hint's line for the character: "的 r · rqyy" (the lead code, then the full code
+// where it is another), "，  ," for a mark; "" when there is nothing to hint.
+GbkString hintLine(const CodeHint &hint);
+// The codes alone, as the lists of mistakes show them: "r · rqyy".
+GbkString hintCodes(const CodeHint &hint);
+// A phrase's line: "中国 khlg"; "" where no phrase of that many characters was found.
+GbkString phraseLine(const CodeHint &hint, std::size_t at);
+// The character's full code, letters only; "" where it has none.
+std::string fullCode(const CodeHint &hint);
+// The codes as letters alone, for the key caps: the lead code, the character's others
+// shortest first, then the longest phrase's. A punctuation mark has none.
+std::vector<std::string> codesToType(const CodeHint &hint);
 
 // The model text from the caret on: from the character boundary at or after the caret's
 // 0-based byte column, running on into the next model line, as far as a hint reads.
