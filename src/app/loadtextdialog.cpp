@@ -226,7 +226,7 @@ void LoadTextDialog::take(const std::string &utf8, const std::string &title, con
     loaded_ = Choice{0, title, std::move(typable.text), {}};
 }
 
-PracticePlan LoadTextDialog::plan() const
+PracticePlan LoadTextDialog::chosenPlan() const
 {
     PracticePlan plan;
     plan.segmentCharacters = kSegmentLengths[static_cast<std::size_t>(segment_->currentIndex())];
@@ -244,7 +244,7 @@ void LoadTextDialog::start()
         return;
     }
     choice_ = *loaded_;
-    choice_->plan = plan();
+    choice_->plan = chosenPlan();
     accept();
 }
 

@@ -43,7 +43,7 @@ class LoadTextDialog : public TaviDialog {
     void take(const std::string &utf8, const std::string &title, const QString &from);
     void start();
     void continueChosen();
-    PracticePlan plan() const;
+    PracticePlan chosenPlan() const;
 
     std::optional<Choice> choice_;
     std::optional<Choice> loaded_; // the new text, once one is found

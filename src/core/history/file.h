@@ -12,6 +12,9 @@
 // that is busy (another program holds it) or cannot be written stays as it is: a busy one
 // is tried again the next time, one that cannot be written is read without a change to it.
 
+#include "history/reads.h"
+#include "history/version.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,29 +26,6 @@ struct sqlite3;
 namespace tavi {
 
 class HistoryChange;
-
-// The version of the file this program writes. 1: the exercises.
-// 2: each exercise keeps what its keys came to (columns added to version 1's exercises,
-// empty in the rows kept before). 3: the texts practised in segments, and their segments.
-// 4: the learning paths: every item's record, where each path stands, and its drills.
-inline constexpr int kHistorySchemaVersion = 4;
-
-enum class Saved { Yes, Busy, ReadOnly, Failed };
-
-// What a read of the history found: all its rows, or that it could not read them.
-template <class T> struct Read {
-    T value{};
-    bool failed = false;
-    std::string error; // SQLite's words, when it failed
-};
-
-// Which of the later versions' tables a file has.
-struct HistoryTables {
-    bool totals = false; // the sums per character
-    bool keys = false;   // the exercises' key columns
-    bool texts = false;  // the texts practised in segments
-    bool paths = false;  // the learning paths
-};
 
 // A history set aside earlier (by this program or an older one) that this version can read.
 struct SetAsideHistory {

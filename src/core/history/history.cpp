@@ -1,5 +1,6 @@
 #include "history/history.h"
 
+#include "history/itemrows.h"
 #include "history/sqlite.h"
 
 namespace tavi {

@@ -1,20 +1,9 @@
 #include "history/pathrecords.h"
 
+#include "history/itemrows.h"
 #include "history/sqlite.h"
 
 namespace tavi {
-
-void writeItemRecords(HistoryChange &change, const std::string &track, const ItemRecords &items)
-{
-    Statement upsert(change.db(), "INSERT OR REPLACE INTO path_item(track, item, ms, attempts, errors, drills)"
-                                  " VALUES(?, ?, ?, ?, ?, ?)");
-    for (const auto &[item, r] : items) {
-        upsert.bind(1, track).bind(2, gbkToUtf8(item)).bindReal(3, r.ms).bindReal(4, r.attempts).bindReal(5, r.errors);
-        if (!change.run(upsert.bind(6, r.drills)))
-            return;
-        upsert.reset();
-    }
-}
 
 Read<ItemRecords> PathRecordStore::items(const std::string &track) const
 {

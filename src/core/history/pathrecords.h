@@ -50,7 +50,4 @@ class PathRecordStore {
     HistoryFile &file_;
 };
 
-// Writes the records of a track's items, each in place of what it was, as part of `change`.
-void writeItemRecords(HistoryChange &change, const std::string &track, const ItemRecords &items);
-
 } // namespace tavi

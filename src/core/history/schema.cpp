@@ -1,7 +1,6 @@
 #include "history/schema.h"
 
-#include "history/itemrecords.h"
-#include "history/pathrecords.h"
+#include "history/itemrows.h"
 #include "text/gbk.h"
 
 #include <array>
@@ -100,40 +99,6 @@ constexpr std::array<std::pair<const char *, const char *>, 5> kOtherNames{{{"ta
                                                                             {"loaded_segment_of", "index"},
                                                                             {"path_drill_of", "index"}}};
 
-// The items' records of a history kept before the paths, made from its exercises in the
-// order they were kept: each character taken at its exercise's pace.
-void rebuildItems(HistoryChange &change)
-{
-    std::map<std::string, ItemRecords> tracks;
-    Statement rows(change.db(), "SELECT exercise.id, kind, speed, character, attempts, errors FROM exercise"
-                                " JOIN tally ON tally.exercise = exercise.id ORDER BY exercise.id, tally.rowid");
-    std::int64_t exercise = -1;
-    std::string track;
-    double meanMs = 0;
-    std::vector<CharacterTally> tallies;
-    const auto take = [&] {
-        if (!track.empty())
-            takeTallies(tracks[track], tallies, meanMs,
-                        [&](const GbkString &item) { return belongsToTrack(track, item); });
-        tallies.clear();
-    };
-    while (rows.next()) {
-        if (rows.integer(0) != exercise) {
-            take();
-            exercise = rows.integer(0);
-            track = trackOfKind(rows.text(1));
-            const std::int64_t speed = rows.integer(2);
-            meanMs = speed > 0 ? 60000.0 / static_cast<double>(speed) : 0;
-        }
-        tallies.push_back({utf8ToGbk(rows.text(3)), rows.figure(4), rows.figure(5)});
-    }
-    if (rows.failed())
-        return change.fail(rows.result(), rows.error());
-    take();
-    for (const auto &[name, items] : tracks)
-        writeItemRecords(change, name, items);
-}
-
 } // namespace
 
 SchemaVerdict judgeSchema(sqlite3 *db)
@@ -212,7 +177,7 @@ int prepareForWriting(sqlite3 *db, const SchemaVerdict &found, std::string *erro
     if (!has.paths) {
         change.run(kPaths);
         if (!found.empty && change.ok())
-            rebuildItems(change);
+            rebuildItemRecords(change);
     }
     change.run(("PRAGMA user_version=" + std::to_string(kHistorySchemaVersion)).c_str());
     change.run("COMMIT");

@@ -2,8 +2,8 @@
 // The history file's tables, version by version, and the ladder that takes an older file
 // up to this version. Included by the history's sources only.
 
-#include "history/file.h"
 #include "history/sqlite.h"
+#include "history/version.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // What the history's files share of SQLite itself: prepared statements, and the
 // statements of one change. Included by the history's sources only.
 
-#include "history/file.h"
+#include "history/reads.h"
 
 #include <cstdint>
 #include <sqlite3.h>

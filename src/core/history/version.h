@@ -1,0 +1,21 @@
+#pragma once
+// The versions of the history file: the one this program writes, and which of the later
+// versions' tables a file has.
+
+namespace tavi {
+
+// The version of the file this program writes. 1: the exercises.
+// 2: each exercise keeps what its keys came to (columns added to version 1's exercises,
+// empty in the rows kept before). 3: the texts practised in segments, and their segments.
+// 4: the learning paths: every item's record, where each path stands, and its drills.
+inline constexpr int kHistorySchemaVersion = 4;
+
+// Which of the later versions' tables a file has.
+struct HistoryTables {
+    bool totals = false; // the sums per character
+    bool keys = false;   // the exercises' key columns
+    bool texts = false;  // the texts practised in segments
+    bool paths = false;  // the learning paths
+};
+
+} // namespace tavi
