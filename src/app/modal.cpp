@@ -30,4 +30,12 @@ void warn(QWidget *parent, const QString &text)
     run(box);
 }
 
+bool ask(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("TaviType"), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::No);
+    return run(box) == QMessageBox::Yes;
+}
+
 } // namespace tavi::modal

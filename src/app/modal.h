@@ -16,5 +16,7 @@ int run(QDialog &dialog);
 
 // A warning with an OK button.
 void warn(QWidget *parent, const QString &text);
+// A question with Yes and No; whether the answer was Yes.
+bool ask(QWidget *parent, const QString &text);
 
 } // namespace tavi::modal

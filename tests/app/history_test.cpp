@@ -5,8 +5,6 @@
 #include "history/history.h"
 #include "historywindow.h"
 #include "platform/fonts.h"
-#include "questiondialog.h"
-#include "widgets/gbklabel.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -383,9 +381,11 @@ class HistoryAtStart : public HistoryWindowTest {
     void SetUp() override
     {
         answers_ = std::make_unique<ModalAnswers>([this](QDialog &dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
                 said << box->text();
-            else if (qobject_cast<ReportDialog *>(&dialog))
+                if (box->button(QMessageBox::Yes))
+                    return int(QMessageBox::Yes);
+            } else if (qobject_cast<ReportDialog *>(&dialog))
                 ++reports;
             else if (auto *chooser = qobject_cast<QFileDialog *>(&dialog))
                 chooser->selectFile(appdir() + "/out.csv");
@@ -641,12 +641,9 @@ class HistorySetAsideByAnOlderProgram : public HistoryAtStart {
 
 TEST_F(HistorySetAsideByAnOlderProgram, IsNamedAndTakenBack)
 {
-    QString asked;
-    whileOpen = [&] {
-        if (auto *question = form().findChild<QuestionDialog *>(); question && asked.isEmpty())
-            asked = toQt(question->findChild<GbkLabel *>("question")->caption());
-    };
     EXPECT_EQ(keptExercises(), 30); // asked, and taken back, when the history was first wanted
+    ASSERT_FALSE(said.isEmpty());
+    const QString asked = said[0];
     EXPECT_TRUE(asked.contains(QStringLiteral("history.db.set-aside-20261201-080000"))) << asked.toStdString();
     EXPECT_TRUE(asked.contains(QStringLiteral("30 次练习"))) << asked.toStdString();
     QStringList setAside = beside().filter("set-aside");

@@ -15,8 +15,8 @@ using FinishedExercises = HistoryFolder;
 FinishedExercise everything(std::int64_t started, std::int64_t text)
 {
     FinishedExercise finished;
-    finished.exercise = ExerciseRecord{started, "chinese", "path", 60, 20, 19, 1, 20, {{kDe, 10, 1}}, {{kDe, kYi, 1}},
-                                       kKeys};
+    finished.exercise =
+        ExerciseRecord{started, "chinese", "path", 60, 20, 19, 1, 20, {{kDe, 10, 1}}, {{kDe, kYi, 1}}, kKeys};
     finished.track = "chinese";
     finished.items = {{kDe, {1200, 10, 1, 3}}, {kShi, {900, 4, 0, 1}}};
     finished.pathDrill = PathDrillRecord{"chinese", {2, 1500}, started, 0.5};

@@ -15,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 Keystroke key(const GbkString &expected, const GbkString &typed)
 {
     return {0, expected, typed, expected == typed};
@@ -139,8 +138,6 @@ TEST(History, TheMistakesCsvListsEachCharacterOfEachKind)
                    "英文练习,\",\",3,3,100%\r\n");
 }
 
-
-
 TEST_F(HistoryFolder, WhatIsAddedIsReadBackAndSummed)
 {
     {
@@ -241,18 +238,6 @@ void writeVersionOne(const std::string &path)
                      nullptr, nullptr, nullptr),
         SQLITE_OK);
     sqlite3_close(db);
-}
-
-int versionOf(const std::string &path)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *version = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr);
-    const int found = sqlite3_step(version) == SQLITE_ROW ? sqlite3_column_int(version, 0) : -1;
-    sqlite3_finalize(version);
-    sqlite3_close(db);
-    return found;
 }
 
 // Version 1 steps up to 2 keeping every row; one that cannot be written is read as it is.
@@ -387,7 +372,6 @@ TEST_F(HistoryFolder, AKilledProgramLosesOnlyTheExerciseInProgress)
     EXPECT_EQ(all[1].started, 2000);
     EXPECT_EQ(opened.store->exercises.add(drill(4000, 0)), kSaved);
 }
-
 
 TEST_F(HistoryFolder, AFileThatIsNoHistoryOfOursIsSetAsideAndANewHistoryBegins)
 {

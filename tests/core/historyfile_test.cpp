@@ -1,7 +1,9 @@
+#include "history/places.h"
 #include "historyfolder.h"
 
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 namespace tavi {
 namespace {
@@ -22,18 +24,6 @@ void makeVersion(const std::string &path, int version, const char *change = null
         EXPECT_EQ(sqlite3_exec(db, change, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     }
     sqlite3_close(db);
-}
-
-int versionOf(const std::string &path)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *version = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr);
-    const int found = sqlite3_step(version) == SQLITE_ROW ? sqlite3_column_int(version, 0) : -1;
-    sqlite3_finalize(version);
-    sqlite3_close(db);
-    return found;
 }
 
 using HistoryVersions = HistoryFolder;
@@ -58,8 +48,7 @@ TEST_F(HistoryVersions, EachShippedVersionIsReadWholeAndTakenUpToThisOne)
             EXPECT_EQ(opened.store->exercises.characters({"chinese"}).value,
                       (std::vector<CharacterTally>{{kDe, de, 2}, {kShi, 20, 0}}))
                 << version;
-            EXPECT_EQ(opened.store->exercises.mistakes("english").value,
-                      (std::vector<MistakeTally>{{"f", "g", 1}}));
+            EXPECT_EQ(opened.store->exercises.mistakes("english").value, (std::vector<MistakeTally>{{"f", "g", 1}}));
             const std::vector<LoadedTextRecord> texts = opened.store->texts.all().value;
             ASSERT_EQ(texts.size(), version >= 3 ? 1u : 0u) << version;
             if (version >= 3) {
@@ -83,8 +72,9 @@ TEST_F(HistoryVersions, EachShippedVersionIsReadWholeAndTakenUpToThisOne)
 // A later version only added to the file: this one reads it and never writes it.
 TEST_F(HistoryVersions, ANewerHistoryWithOurTablesIsReadNotRenamed)
 {
-    makeVersion(path, 4, "CREATE TABLE streak(day INTEGER); ALTER TABLE exercise ADD COLUMN mood TEXT;"
-                         " PRAGMA user_version=5;");
+    makeVersion(path, 4,
+                "CREATE TABLE streak(day INTEGER); ALTER TABLE exercise ADD COLUMN mood TEXT;"
+                " PRAGMA user_version=5;");
     onFile(path, "PRAGMA journal_mode=DELETE");
     const std::string before = contents(path);
     {
@@ -146,9 +136,10 @@ TEST_F(HistoryVersions, ASetAsideHistoryWithMoreInItIsNamedAndTakenBack)
 {
     const std::string aside = path + ".set-aside-20260101-090000";
     makeVersion(aside, 4);
-    makeVersion(path, 1, "DELETE FROM tally WHERE exercise = 2; DELETE FROM mistake WHERE exercise = 2;"
-                         " DELETE FROM exercise WHERE id = 2");
-    makeVersion(path + ".set-aside-20250101-090000", 1); // two exercises: more than the one in use
+    makeVersion(path, 1,
+                "DELETE FROM tally WHERE exercise = 2; DELETE FROM mistake WHERE exercise = 2;"
+                " DELETE FROM exercise WHERE id = 2");
+    makeVersion(path + ".set-aside-20250101-090000", 1);                // two exercises: more than the one in use
     std::ofstream(path + ".set-aside-20240101-090000") << "no history"; // nothing to offer
     {
         History::Opening opened = History::open(path);
@@ -168,7 +159,7 @@ TEST_F(HistoryVersions, ASetAsideHistoryWithMoreInItIsNamedAndTakenBack)
     int setAside = 0;
     for (const fs::directory_entry &file : fs::directory_iterator(folder))
         setAside += file.path().filename().string().find("set-aside") != std::string::npos ? 1 : 0;
-    EXPECT_GE(setAside, 3); // nothing deleted: the one replaced is set aside in its turn
+    EXPECT_GE(setAside, 3);                     // nothing deleted: the one replaced is set aside in its turn
     EXPECT_FALSE(takeBackHistory(path, aside)); // gone now
 }
 
@@ -215,6 +206,26 @@ TEST_F(HistoryVersions, ReadsOfAFileDamagedAfterItsCheckSayTheyFailed)
         EXPECT_TRUE(failed()) << what;
     const Read<std::vector<ExerciseRecord>> all = store.exercises.all();
     EXPECT_EQ(historyFailureInWords(all.error), "文件已损坏") << all.error;
+}
+
+// Two connections making the same new history at once: the second finds the tables the
+// first made, and neither takes the file for another program's.
+TEST_F(HistoryVersions, TwoOpeningsOfANewHistoryAtOnceSetNothingAside)
+{
+    for (int round = 0; round < 10; ++round) {
+        std::system(("rm -f '" + folder + "'/*").c_str());
+        std::vector<History::Opening> opened(4);
+        std::vector<std::thread> openers;
+        for (History::Opening &opening : opened)
+            openers.emplace_back([&opening, this] { opening = History::open(path); });
+        for (std::thread &opener : openers)
+            opener.join();
+        for (const History::Opening &opening : opened) {
+            EXPECT_TRUE(opening.setAsideAs.empty()) << round << ": " << opening.detail;
+            EXPECT_TRUE(opening.problem == Problem::None || opening.problem == Problem::Busy)
+                << round << ": " << opening.detail;
+        }
+    }
 }
 
 } // namespace

@@ -26,6 +26,19 @@ inline void onFile(const std::string &path, const char *sql)
     sqlite3_close(db);
 }
 
+// The version the file at `path` says it is; -1 when it cannot be read.
+inline int versionOf(const std::string &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *version = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr);
+    const int found = sqlite3_step(version) == SQLITE_ROW ? sqlite3_column_int(version, 0) : -1;
+    sqlite3_finalize(version);
+    sqlite3_close(db);
+    return found;
+}
+
 class HistoryFolder : public ::testing::Test {
   protected:
     std::string folder = [] {

@@ -4,9 +4,9 @@
 
 #include "mainwindow.h"
 
+#include "history/places.h"
+
 #include "modal.h"
-#include "questiondialog.h"
-#include "widgets/qtgbk.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,10 +79,10 @@ void MainWindow::offerSetAsideHistory(const SetAsideHistory &found)
 {
     const QString path = historyPath();
     const QString aside = QFile::decodeName(found.path.c_str());
-    if (!questionDialog().ask(toGbk(QStringLiteral("“%1”旁边有一份以前改名保存的成绩记录“%2”，其中有 %3 "
-                                                   "次练习，比现在用的多。要把它取回来用吗？现在用的这份会改名保存。")
-                                        .arg(path, aside)
-                                        .arg(found.exercises))))
+    if (!modal::ask(this, QStringLiteral("成绩记录“%1”旁边有一份以前改名保存的成绩记录“%2”，其中有 %3 次练习，"
+                                         "比现在用的多。要把它取回来用吗？现在用的这份会改名保存，不会删除。")
+                              .arg(path, aside)
+                              .arg(found.exercises)))
         return;
     history_.reset(); // closed before its file moves
     std::string error;

@@ -1,15 +1,12 @@
 #include "history/file.h"
 
+#include "history/places.h"
 #include "history/schema.h"
 #include "history/sqlite.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <dirent.h>
-#include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tavi {
 
@@ -72,35 +69,6 @@ bool setAsideKind(Problem problem)
     return problem == Problem::Damaged || problem == Problem::NotOurs || problem == Problem::Newer;
 }
 
-struct stat statOf(const std::string &path, bool *found)
-{
-    struct stat info {};
-    *found = ::lstat(path.c_str(), &info) == 0;
-    return info;
-}
-
-bool exists(const std::string &path)
-{
-    bool found = false;
-    statOf(path, &found);
-    return found;
-}
-
-// Whether this process may write `path` (a file or a folder). For root access() allows
-// anything, so a file nobody may write counts as read-only too.
-bool writable(const std::string &path)
-{
-    bool found = false;
-    const struct stat info = statOf(path, &found);
-    return found && ::access(path.c_str(), W_OK) == 0 && (info.st_mode & 0222) != 0;
-}
-
-std::string folderOf(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // A file name as the path of an SQLite URI.
 std::string uriPath(const std::string &path)
 {
@@ -141,25 +109,6 @@ sqlite3 *openFile(const std::string &path, Access access, std::string *error)
     // Another copy writing at the same moment: wait a little before calling it busy.
     sqlite3_busy_timeout(db, 2000);
     return db;
-}
-
-// Moves the file and its journal files to a free name beside it; the new name.
-std::string setAside(const std::string &path)
-{
-    char stamp[32];
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
-    std::string target = path + ".set-aside-" + stamp;
-    for (int n = 2; exists(target); ++n)
-        target = path + ".set-aside-" + stamp + "-" + std::to_string(n);
-    if (std::rename(path.c_str(), target.c_str()) != 0)
-        return {};
-    for (const char *journal : {"-wal", "-shm"})
-        if (exists(path + journal))
-            std::rename((path + journal).c_str(), (target + journal).c_str());
-    return target;
 }
 
 // The exercises of a history this version can read; -1 for any other file.
@@ -291,53 +240,6 @@ Saved HistoryFile::change(const std::function<void(HistoryChange &)> &statements
         *error = change.error();
     const int result = change.result();
     return isBusy(result) ? Saved::Busy : (result & 0xFF) == SQLITE_READONLY ? Saved::ReadOnly : Saved::Failed;
-}
-
-std::string historyFailureInWords(const std::string &words)
-{
-    static const std::vector<std::pair<std::string_view, std::string_view>> kMeanings{
-        {"database or disk is full", "磁盘已满"},
-        {"disk I/O error", "读写磁盘出错"},
-        {"database disk image is malformed", "文件已损坏"},
-        {"file is not a database", "文件已损坏"},
-        {"database is locked", "文件正被另一个程序占用"},
-        {"database table is locked", "文件正被另一个程序占用"},
-        {"attempt to write a readonly database", "文件不能写入"},
-        {"unable to open database file", "文件无法打开"},
-        {"the folder cannot be written", "文件夹不能写入"},
-        {"authorization denied", "没有权限"},
-        {"access permission denied", "没有权限"},
-    };
-    for (const auto &[english, chinese] : kMeanings)
-        if (words.find(english) != std::string::npos)
-            return std::string(chinese);
-    return "文件无法使用";
-}
-
-bool takeBackHistory(const std::string &path, const std::string &setAsideFile, std::string *error)
-{
-    if (!exists(setAsideFile)) {
-        if (error)
-            *error = "the history set aside is gone";
-        return false;
-    }
-    const std::string current = exists(path) ? setAside(path) : std::string();
-    if (exists(path)) {
-        if (error)
-            *error = "the history in use could not be set aside";
-        return false;
-    }
-    if (std::rename(setAsideFile.c_str(), path.c_str()) != 0) {
-        if (!current.empty()) // the one in use back in its place
-            std::rename(current.c_str(), path.c_str());
-        if (error)
-            *error = "the history set aside could not be moved back";
-        return false;
-    }
-    for (const char *journal : {"-wal", "-shm"})
-        if (exists(setAsideFile + journal))
-            std::rename((setAsideFile + journal).c_str(), (path + journal).c_str());
-    return true;
 }
 
 } // namespace tavi

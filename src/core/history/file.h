@@ -78,12 +78,4 @@ class HistoryFile {
     HistoryTables tables_;
 };
 
-// What SQLite's words about a failure of the history mean to the learner, in Chinese
-// (UTF-8): the disk full, the file damaged, locked, unreadable.
-std::string historyFailureInWords(const std::string &sqliteWords);
-
-// The history at `path` set aside under a name of its own, and `setAside` put in its
-// place (with its journal files). False, and nothing moved, when either cannot be.
-bool takeBackHistory(const std::string &path, const std::string &setAside, std::string *error = nullptr);
-
 } // namespace tavi

@@ -14,4 +14,8 @@ template <class T> struct Read {
     std::string error; // SQLite's words, when it failed
 };
 
+// What SQLite's words about a failure of the history mean to the learner, in Chinese
+// (UTF-8): the disk full, the file damaged, locked, unreadable.
+std::string historyFailureInWords(const std::string &sqliteWords);
+
 } // namespace tavi

@@ -153,15 +153,26 @@ SchemaVerdict judgeSchema(sqlite3 *db)
     return verdict;
 }
 
-int prepareForWriting(sqlite3 *db, const SchemaVerdict &found, std::string *error)
+int prepareForWriting(sqlite3 *db, const SchemaVerdict &judged, std::string *error)
 {
     if (const int result = execute(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", error))
         return result;
-    const HistoryTables &has = found.tables;
-    if (has.totals && has.keys && has.texts && has.paths)
+    const auto complete = [](const HistoryTables &has) { return has.totals && has.keys && has.texts && has.paths; };
+    if (complete(judged.tables))
         return SQLITE_OK;
     HistoryChange change(db);
     change.run("BEGIN IMMEDIATE");
+    // Judged again under the lock: another connection may have made the tables meanwhile.
+    const SchemaVerdict found = change.ok() ? judgeSchema(db) : judged;
+    if (!found.ours)
+        change.fail(SQLITE_ERROR, found.why);
+    else if (found.result != SQLITE_OK)
+        change.fail(found.result, found.why);
+    const HistoryTables &has = found.tables;
+    if (change.ok() && complete(has)) {
+        change.run("COMMIT");
+        return change.ok() ? SQLITE_OK : change.result();
+    }
     if (found.empty)
         change.run(kExercises);
     if (!has.totals) {

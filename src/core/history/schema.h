@@ -25,9 +25,10 @@ struct SchemaVerdict {
 };
 SchemaVerdict judgeSchema(sqlite3 *db);
 
-// The tables of a new history, the sums and the later versions' tables a history lacks,
-// in one transaction that also sets the version; then the journal mode of every history.
+// The journal mode of every history; then the tables of a new history, the sums and the
+// later versions' tables a history lacks (as judged again inside the transaction), in one
+// transaction that also sets the version.
 // A failure is SQLite's result, with its message in `error`.
-int prepareForWriting(sqlite3 *db, const SchemaVerdict &found, std::string *error);
+int prepareForWriting(sqlite3 *db, const SchemaVerdict &judged, std::string *error);
 
 } // namespace tavi
