@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as the history file, opened and used as the program does.
-// Whatever the file holds, the store is either refused or answers every call.
+// Whatever the file holds, the history is either refused or answers every call.
 
 #include "history/history.h"
 
@@ -39,10 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     tavi::History::Opening opening = tavi::History::open(path);
     if (opening.store) {
-        opening.store->exercises.all().value;
-        opening.store->exercises.characters({"chinese", "test"}).value;
-        tavi::ExerciseRecord record{1, "chinese", "Gpz.tav", 60, 2, 1, 1, 2, {{"\xD6\xD0", 2, 1}}, {}};
-        opening.store->exercises.add(record);
+        tavi::History &store = *opening.store;
+        store.exercises.all();
+        store.exercises.characters({"chinese", "test"});
+        store.paths.items("chinese");
+        store.texts.all();
+        tavi::FinishedExercise finished;
+        finished.exercise = tavi::ExerciseRecord{1, "chinese", "Gpz.tav", 60, 2, 1, 1, 2, {{"\xD6\xD0", 2, 1}}, {}};
+        finished.track = "chinese";
+        finished.items = {{"\xD6\xD0", {900, 2, 1, 1}}};
+        store.keep(finished);
     }
     opening.store.reset();
     if (!opening.setAsideAs.empty())

@@ -155,6 +155,8 @@ void HistoryWindow::showKind()
         practice = store->exercises.practice();
         tallies = store->exercises.characters({kind});
     }
+    mistakes_->setHorizontalHeaderLabels({QString::fromUtf8(shownKind.unitColumn), QStringLiteral("编码"),
+                                          QStringLiteral("错次"), QStringLiteral("错误率")});
     if (points.failed || practice.failed || tallies.failed)
         return showUnreadable(points.failed ? points.error : practice.failed ? practice.error : tallies.error);
 
@@ -177,8 +179,6 @@ void HistoryWindow::showKind()
 
     // The 20 weakest, as the weak-character drill takes them, with their codes and error rates.
     const std::vector<CharacterTally> weakest = weakestCharacters(tallies.value, 20);
-    mistakes_->setHorizontalHeaderLabels({QString::fromUtf8(shownKind.unitColumn), QStringLiteral("编码"),
-                                          QStringLiteral("错次"), QStringLiteral("错误率")});
     mistakes_->setRowCount(static_cast<int>(weakest.size()));
     for (std::size_t i = 0; i < weakest.size(); ++i) {
         const CharacterTally &t = weakest[i];

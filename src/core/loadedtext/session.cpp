@@ -17,8 +17,11 @@ std::string shortened(const std::string &text, std::size_t most)
 std::string joined(const std::vector<std::string> &parts, std::size_t from, std::size_t to, const char *between)
 {
     std::string line;
-    for (std::size_t i = from; i < to && i < parts.size(); ++i)
-        line += (i > from ? between : "") + parts[i];
+    for (std::size_t i = from; i < to && i < parts.size(); ++i) {
+        if (i > from)
+            line += between;
+        line += parts[i];
+    }
     return line;
 }
 

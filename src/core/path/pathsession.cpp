@@ -11,11 +11,25 @@ namespace {
 std::string joined(const std::vector<GbkString> &items, std::size_t most)
 {
     std::string text;
-    for (std::size_t i = 0; i < items.size() && i < most; ++i)
-        text += (i > 0 ? " " : "") + gbkToUtf8(items[i]);
+    for (std::size_t i = 0; i < items.size() && i < most; ++i) {
+        if (i > 0)
+            text += ' ';
+        text += gbkToUtf8(items[i]);
+    }
     if (items.size() > most)
         text += " 等 " + std::to_string(items.size()) + " 个";
     return text;
+}
+
+std::string joinedWith(const std::vector<std::string> &parts, std::string_view between)
+{
+    std::string line;
+    for (const std::string &part : parts) {
+        if (!line.empty())
+            line += between;
+        line += part;
+    }
+    return line;
 }
 
 } // namespace
@@ -105,10 +119,7 @@ std::string PathSession::news(const PathAdvance &step, const std::vector<double>
     if (!step.learned.empty())
         news.push_back("学会了：" + joined(step.learned, 12));
     if (!step.unlocked.empty()) {
-        std::string names;
-        for (const std::string &name : step.unlocked)
-            names += (names.empty() ? "" : "、") + name;
-        news.push_back("解锁了：" + names);
+        news.push_back("解锁了：" + joinedWith(step.unlocked, "、"));
     }
     if (step.finished) {
         news.emplace_back("整条路线都学会了！");
@@ -118,10 +129,7 @@ std::string PathSession::news(const PathAdvance &step, const std::vector<double>
             standing += "，大约还要练 " + std::to_string(*toGo) + " 次";
         news.push_back(standing);
     }
-    std::string line;
-    for (const std::string &item : news)
-        line += (line.empty() ? "" : "　") + item;
-    return line;
+    return joinedWith(news, "　");
 }
 
 } // namespace tavi
