@@ -161,12 +161,12 @@ void HistoryWindow::showKind()
         return showUnreadable(points.failed ? points.error : practice.failed ? practice.error : tallies.error);
 
     // Figures: the best speed of this kind; the time and the days over every kind.
-    int best = 0;
+    double best = 0;
     for (const ProgressRecord &point : points.value)
-        best = std::max(best, point.speed);
+        best = std::max(best, speedOf(point));
     const QString unit = QString::fromUtf8(shownKind.unit);
     figures_->setText(QStringLiteral("本类最高速度：%1 %2/分　　全部练习：%3，%4 天")
-                          .arg(best)
+                          .arg(QString::fromStdString(decimals(best, 1)))
                           .arg(unit, practiceTime(practice.value.seconds))
                           .arg(practice.value.days));
     const bool chinese = shownKind.chinese();
@@ -255,7 +255,7 @@ void HistoryWindow::showChart(const std::vector<ProgressRecord> &records, const 
     for (const ProgressRecord &r : records) {
         ProgressPoint point{r.started * 1000, -1, -1};
         if (!keys) {
-            point.left = r.speed;
+            point.left = speedOf(r);
             point.right = r.total > 0 ? 100.0 * r.right / r.total : -1;
         } else if (r.keys && r.keys->keys > 0) {
             const TypingFigures figures = typingFigures(*r.keys);

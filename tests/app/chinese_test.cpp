@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <cmath>
+
 #include "exercise/report.h"
 #include "history/history.h"
 #include "reportdialog.h"
@@ -317,12 +319,18 @@ TEST_F(InputMethodOrder, TheFiguresOfTheKeysShowWhileTypingAndInTheReport)
 
     // 16 keys over 5 characters committed; wasted: the abandoned code's 2, 民's 2 of the
     // phrase's 5 and the Backspace.
-    const QString keysPerSecond = QString::asprintf("%.2f", 16 * 1000.0 / double(lastJudged - firstKey));
+    const double keyMs = double(lastJudged - firstKey);
+    const QString keysPerSecond = QString::asprintf("%.2f", 16 * 1000.0 / keyMs);
+    // 速度 over the same time: the 4 characters the row holds (5 committed, 1 taken back).
+    const auto perMinute = [keyMs](int characters) {
+        return QString::asprintf("%.1f", std::round(characters * 60000.0 / keyMs * 10) / 10);
+    };
     tick();
-    EXPECT_EQ(toQt(statusPanel(2)), QStringLiteral("击键 %1  码长 3.20").arg(keysPerSecond));
+    EXPECT_EQ(toQt(statusPanel(2)), QStringLiteral("速度 %1  击键 %2  码长 3.20").arg(perMinute(4), keysPerSecond));
     reportAfter([&] { QTest::keyClick(focused(), Qt::Key_Escape); });
     const std::map<QString, QString> expected{
         {"keys", "按键 16"},
+        {"speed", "速度 " + perMinute(4)},
         {"keysPerSecond", "击键 " + keysPerSecond},
         {"keysPerCharacter", "码长 3.20"},
         {"fewestPerCharacter", "理论码长 1.00"}, // the phrase 中国人民: khwn

@@ -171,10 +171,11 @@ TEST_F(EnglishPractice, TheReportCountsTheKeysTheirPaceAndTheLettersTakenBack)
     nowMs += 250;
     QTest::keyClick(englishRow(1), 'c'); // judged a second after the first key
     tick();
-    EXPECT_EQ(toQt(statusPanel(2)), QStringLiteral("击键 5.00"));
+    // 速度 a minute from the first key: a, b and c stand in the row after a second.
+    EXPECT_EQ(toQt(statusPanel(2)), QStringLiteral("速度 180.0  击键 5.00"));
     reportAfter([&] { QTest::keyClick(englishRow(1), Qt::Key_Escape); });
     const std::map<QString, QString> expected{
-        {"keys", "按键 5"}, {"keysPerSecond", "击键 5.00"}, {"takenBack", "回改 1"}};
+        {"keys", "按键 5"}, {"speed", "速度 180.0"}, {"keysPerSecond", "击键 5.00"}, {"takenBack", "回改 1"}};
     EXPECT_EQ(shownKeyFigures, expected);
 }
 

@@ -205,9 +205,10 @@ class HistoryOverTime : public HistoryWindowTest, public ::testing::WithParamInt
         // Stored newest first: the chart must not rely on the order of the file.
         for (auto day = days.rbegin(); day != days.rend(); ++day)
             for (int n = 0; n < span.perDay; ++n) {
+                // Kept before keys were counted: the chart's speed is the rate over the seconds.
+                const int speed = 20 + *day % 17;
                 ExerciseRecord e{
-                    start + *day * 86400 + n * 600, "chinese", "Gpz.tav", 600, 200, 190, 10, 23, {}, {}, {}};
-                e.speed = 20 + *day % 17;
+                    start + *day * 86400 + n * 600, "chinese", "Gpz.tav", 12000 / speed, 200, 190, 10, 1, {}, {}, {}};
                 ASSERT_EQ(opened.store->exercises.add(e), Saved::Yes);
             }
     }

@@ -151,7 +151,8 @@ TEST_F(RadicalDrill, EscCountsThePlacesAnsweredAndNothingElse)
     EXPECT_EQ(shown.right, 1);
     EXPECT_EQ(shown.wrong, 1);
     // Two answers, a key each, and the Escape that ends the drill is none of them.
-    EXPECT_EQ(shownKeyFigures.size(), 2u);
+    EXPECT_EQ(shownKeyFigures.size(), 3u);
+    EXPECT_TRUE(shownKeyFigures.count(QStringLiteral("speed")));
     EXPECT_EQ(shownKeyFigures[QStringLiteral("keys")], QStringLiteral("按键 2"));
     EXPECT_TRUE(shownKeyFigures.count(QStringLiteral("keysPerSecond")));
     EXPECT_TRUE(onStartScreen());

@@ -122,11 +122,12 @@ TEST(History, TheCsvHasAHeaderAndQuotesWhatNeedsIt)
         0, "chinese", "Gpz.tav", 60, 40, 39, 1, 39, {}, {}, KeyRecord{100, 40000, 40, 90, 39, 2, 1, 1, 10, 8}};
     const std::string csv = historyCsv({e, typed});
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
-              "date,kind,lesson,seconds,total,right,wrong,speed,keys,keys_per_second,keys_per_character,"
+              "date,kind,lesson,seconds,total,right,wrong,score,speed,keys,keys_per_second,keys_per_character,"
               "fewest_keys_per_character,ime_backspaces,taken_back,reselections,word_share,key_accuracy");
     // Kept before keys were counted: the figures' places stay empty.
-    EXPECT_NE(csv.find(",english,\"a,\"\"b\"\".txt\",61,10,9,1,10,,,,,,,,,\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(",chinese,Gpz.tav,60,40,39,1,39,100,2.50,2.50,2.31,2,1,1,0.250,0.920\r\n"), std::string::npos)
+    EXPECT_NE(csv.find(",english,\"a,\"\"b\"\".txt\",61,10,9,1,10,9.8,,,,,,,,,\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",chinese,Gpz.tav,60,40,39,1,39,60.0,100,2.50,2.50,2.31,2,1,1,0.250,0.920\r\n"),
+              std::string::npos)
         << csv;
 }
 
@@ -176,7 +177,7 @@ TEST_F(HistoryFolder, TheChartAndTheFiguresComeByKindInTheOrderTheyHappened)
         ASSERT_EQ(opened.store->exercises.add(record), kSaved);
     EXPECT_EQ(opened.store->exercises.progress("chinese").value,
               (std::vector<ProgressRecord>{
-                  {noon, 20, 28, 30, {}}, {noon + 600, 20, 30, 30, {}}, {noon + 3 * day, 20, 29, 30, {}}}));
+                  {noon, 20, 28, 30, {}, 90}, {noon + 600, 20, 30, 30, {}, 90}, {noon + 3 * day, 20, 29, 30, {}, 90}}));
     EXPECT_TRUE(opened.store->exercises.progress("test").value.empty());
     const PracticeTotals practice = opened.store->exercises.practice().value;
     EXPECT_EQ(practice.seconds, 3 * 90 + 60);
@@ -258,7 +259,7 @@ TEST_F(HistoryFolder, AVersionOneHistoryKeepsItsRowsAndGainsTheKeys)
             EXPECT_EQ(opened.store->exercises.characters({"chinese"}).value,
                       (std::vector<CharacterTally>{{kDe, 10, 2}}));
             EXPECT_EQ(opened.store->exercises.progress("chinese").value,
-                      (std::vector<ProgressRecord>{{1000, 20, 28, 30, {}}}));
+                      (std::vector<ProgressRecord>{{1000, 20, 28, 30, {}, 90}}));
             if (writable) {
                 EXPECT_EQ(opened.store->exercises.add(typed), kSaved);
             }

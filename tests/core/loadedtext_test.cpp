@@ -1,3 +1,4 @@
+#include "exercise/report.h"
 #include "loadedtext/loadedtext.h"
 
 #include <algorithm>
@@ -126,6 +127,10 @@ TEST(LoadedText, ASegmentPassesOnlyWithEveryTargetMet)
               (Names{"速度", "正确率", "错字", "击键", "码长", "键准"}));
     EXPECT_EQ(missedTargets({0, 0, -1, 0, 0, 0}, SegmentResult{}), Names{});
     EXPECT_EQ(missedTargets({0, 90, -1, 0, 0, 0}, SegmentResult{}), Names{"正确率"}); // nothing typed
+    // A segment shorter than its speed target passes at the rate it was typed: 20
+    // characters in 22 seconds are 54.5 a minute (whole minutes would count 20).
+    SegmentResult short20{unitsPerMinute(20, 22'000, 23), 20, 0, 23, {}};
+    EXPECT_EQ(missedTargets({25, 0, -1, 0, 0, 0}, short20), Names{});
 }
 
 TEST(LoadedText, TheResultLineAndThePlanAsKept)
@@ -135,7 +140,7 @@ TEST(LoadedText, TheResultLineAndThePlanAsKept)
     result.keys.keysPerCharacter = 2.9;
     result.keys.takenBack = 1;
     result.keys.keyAccuracy = 0.9644;
-    EXPECT_EQ(resultLine("春晓", 3, result), "春晓 第3段 速度45 击键4.21 码长2.90 回改1 错字2 键准96.4% 用时1:23");
+    EXPECT_EQ(resultLine("春晓", 3, result), "春晓 第3段 速度45.0 击键4.21 码长2.90 回改1 错字2 键准96.4% 用时1:23");
 
     PracticePlan plan{100, true, true, {40, 95, 3, 4.5, 2.5, 90}};
     EXPECT_EQ(planFromText(planText(plan)), plan);

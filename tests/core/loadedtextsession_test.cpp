@@ -11,7 +11,7 @@ LoadedTextRecord text(std::string title, std::int64_t id = 7)
     return {id, std::move(title), poem, poem, PracticePlan{5, false, false, {30, 0, -1, 0, 0, 0}}, 1, 0, 2, 1000};
 }
 
-SegmentResult typedAt(int speed)
+SegmentResult typedAt(double speed)
 {
     SegmentResult result{speed, 5, 0, 12, {}};
     result.keys.keysPerSecond = 3.5;
@@ -31,9 +31,9 @@ TEST(LoadedTextSession, TheStatusShortensTheTitleNeverTheFigures)
     };
     const std::vector<Case> cases{
         {"春晓", {}, "当前状态：载文《春晓》第 1/2 段，第 1 次"},
-        {"春晓", {2, 41}, "当前状态：载文《春晓》第 1/2 段，第 3 次，最好 41"},
+        {"春晓", {2, 41}, "当前状态：载文《春晓》第 1/2 段，第 3 次，最好 41.0"},
         {"八个字的一个标题", {}, "当前状态：载文《八个字的一个标题》第 1/2 段，第 1 次"},
-        {"九个字的一个长标题", {1, 30}, "当前状态：载文《九个字的一个长…》第 1/2 段，第 2 次，最好 30"},
+        {"九个字的一个长标题", {1, 30}, "当前状态：载文《九个字的一个长…》第 1/2 段，第 2 次，最好 30.0"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(LoadedTextSession(text(c.title)).status(c.before), c.status) << c.title;
@@ -44,8 +44,8 @@ TEST(LoadedTextSession, ASegmentEndedIsJudgedMovedOnAndKept)
     LoadedTextSession session(text("春晓"));
     FinishedExercise keep;
     const std::string line = session.segmentEnded(typedAt(40), true, kNoShuffle, 2000, keep);
-    EXPECT_EQ(line, "春晓 第1段 速度40 击键3.50 码长2.40 回改0 错字0 键准100.0% 用时0:12");
-    EXPECT_EQ(session.lastResult(), "上一段 第1段 速度40 击键3.50 码长2.40\n回改0 错字0 键准100.0% 用时0:12");
+    EXPECT_EQ(line, "春晓 第1段 速度40.0 击键3.50 码长2.40 回改0 错字0 键准100.0% 用时0:12");
+    EXPECT_EQ(session.lastResult(), "上一段 第1段 速度40.0 击键3.50 码长2.40\n回改0 错字0 键准100.0% 用时0:12");
     EXPECT_EQ(keep.segment, (SegmentAttempt{7, 1, 0, 40, true}));
     ASSERT_TRUE(keep.text);
     EXPECT_EQ(keep.text->nextSegment, 1);

@@ -1,3 +1,4 @@
+#include "exercise/report.h"
 #include "exercise/typingfigures.h"
 
 #include <gtest/gtest.h>
@@ -46,26 +47,48 @@ TEST(TypingFigures, EachExerciseShowsItsOwn)
     f.fewestPerCharacter = 2.126;
     f.keyAccuracy = 0.9644;
     using Ids = std::vector<std::string>;
-    EXPECT_EQ(idsOf(shownFigures(f, FigureSet::Keys)), (Ids{"keys", "keysPerSecond"}));
-    EXPECT_EQ(idsOf(shownFigures(f, FigureSet::English)), (Ids{"keys", "keysPerSecond", "takenBack"}));
-    const std::vector<ShownFigure> chinese = shownFigures(f, FigureSet::Chinese);
-    EXPECT_EQ(idsOf(chinese), (Ids{"keys", "keysPerSecond", "keysPerCharacter", "fewestPerCharacter", "imeBackspaces",
-                                   "takenBack", "keyAccuracy"}));
+    EXPECT_EQ(idsOf(shownFigures(f, FigureSet::Keys, 12, "词")), (Ids{"keys", "speed", "keysPerSecond"}));
+    EXPECT_EQ(idsOf(shownFigures(f, FigureSet::English, 180, "键")),
+              (Ids{"keys", "speed", "keysPerSecond", "takenBack"}));
+    const std::vector<ShownFigure> chinese = shownFigures(f, FigureSet::Chinese, 30.8, "字");
+    EXPECT_EQ(idsOf(chinese), (Ids{"keys", "speed", "keysPerSecond", "keysPerCharacter", "fewestPerCharacter",
+                                   "imeBackspaces", "takenBack", "keyAccuracy"}));
     EXPECT_EQ(chinese[0].value, "123");
-    EXPECT_EQ(chinese[1].value, "4.57");
-    EXPECT_EQ(chinese[3].value, "2.13");
-    EXPECT_EQ(chinese[6].value, "96.4%");
-    EXPECT_EQ(chinese[1].name, utf8ToGbk("击键"));
+    EXPECT_EQ(chinese[1].value, "30.8");
+    EXPECT_EQ(chinese[1].meaning, utf8ToGbk("速度：每分钟打的字数，从第一键到最后一字"));
+    EXPECT_EQ(chinese[2].value, "4.57");
+    EXPECT_EQ(chinese[4].value, "2.13");
+    EXPECT_EQ(chinese[7].value, "96.4%");
+    EXPECT_EQ(chinese[2].name, utf8ToGbk("击键"));
 
     // 选重 and 打词率 join the line where they are not zero.
     f.reselections = 2;
     f.wordShare = 0.346;
-    const std::vector<ShownFigure> more = shownFigures(f, FigureSet::Chinese);
-    ASSERT_EQ(more.size(), 9u);
-    EXPECT_EQ(more[7].value, "2");
-    EXPECT_EQ(more[8].value, "35%");
-    EXPECT_EQ(runningFigures(f, FigureSet::Chinese), utf8ToGbk("击键 4.57  码长 2.50"));
-    EXPECT_EQ(runningFigures(f, FigureSet::English), utf8ToGbk("击键 4.57"));
+    const std::vector<ShownFigure> more = shownFigures(f, FigureSet::Chinese, 30.8, "字");
+    ASSERT_EQ(more.size(), 10u);
+    EXPECT_EQ(more[8].value, "2");
+    EXPECT_EQ(more[9].value, "35%");
+    EXPECT_EQ(runningFigures(f, FigureSet::Chinese, 30.8), utf8ToGbk("速度 30.8  击键 4.57  码长 2.50"));
+    EXPECT_EQ(runningFigures(f, FigureSet::English, 180), utf8ToGbk("速度 180.0  击键 4.57"));
+}
+
+// 速度 is the real rate from the first key: twenty characters in 39 seconds are 30.8 a
+// minute, where the report's 成绩 counts the 39 seconds as a whole minute.
+TEST(TypingFigures, TheSpeedIsTheRateFromTheFirstKey)
+{
+    const struct {
+        int units;
+        std::int64_t keyMs;
+        long long seconds;
+        double speed;
+    } cases[]{
+        {20, 39'000, 41, 30.8}, // from the keys' time, not the clock's
+        {20, 0, 39, 30.8},      // kept before keys were counted: over its seconds
+        {54, 60'000, 61, 54.0}, {1, 0, 0, 0}, {0, 5000, 5, 0}, {7, 250, 1, 1680.0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(unitsPerMinute(c.units, c.keyMs, c.seconds), c.speed) << c.units << " in " << c.keyMs;
+    EXPECT_EQ(reportFigures(20, 0, 39).speed, 10); // the report's 成绩 stays as the lesson defines it
 }
 
 } // namespace

@@ -118,7 +118,8 @@ void MainWindow::endExercise()
     if (historyWindow_)
         historyWindow_->refresh();
     const std::optional<KeyReport> keyReport = keyReportOf(run.kind, *finished);
-    reportDialog().present(figures, shownFigures(typingFigures(keys), kind.figures),
+    const double speed = unitsPerMinute(figures.total, keys.keyMs, finished->clock().shownSeconds());
+    reportDialog().present(figures, shownFigures(typingFigures(keys), kind.figures, speed, kind.unit),
                            QString::fromUtf8(kind.mistakesTitle), mistakesOf(run.kind, *finished),
                            {resultLine, news, keyReport ? &*keyReport : nullptr, kind.chinese()});
     if (run.kind == ExerciseKind::LoadedText) {
@@ -167,9 +168,14 @@ void MainWindow::onClockTick()
 
 void MainWindow::showRunningFigures()
 {
-    statusBar_->setPanelText(2, exercise_
-                                    ? runningFigures(typingFigures(exercise_->keyRecord()), factsOf(run_.kind).figures)
-                                    : gbk(kProgramKind));
+    if (!exercise_) {
+        statusBar_->setPanelText(2, gbk(kProgramKind));
+        return;
+    }
+    // So far: the characters committed to the rows and not taken back, from the first key.
+    const KeyRecord keys = exercise_->keyRecord();
+    const double speed = unitsPerMinute(keys.committed - keys.takenBack, keys.keyMs, exercise_->clock().shownSeconds());
+    statusBar_->setPanelText(2, runningFigures(typingFigures(keys), factsOf(run_.kind).figures, speed));
 }
 
 int MainWindow::timeLimit() const

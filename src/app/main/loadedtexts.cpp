@@ -73,7 +73,8 @@ void MainWindow::startSegment()
 QString MainWindow::segmentEnded(const ReportFigures &figures, const KeyRecord &keys, long long seconds,
                                  FinishedExercise &keep)
 {
-    const SegmentResult result{figures.speed, figures.right, figures.wrong, seconds, typingFigures(keys)};
+    const SegmentResult result{unitsPerMinute(figures.total, keys.keyMs, seconds), figures.right, figures.wrong,
+                               seconds, typingFigures(keys)};
     return QString::fromStdString(
         loadedText_->segmentEnded(result, segmentComplete_, drawBelow_, QDateTime::currentSecsSinceEpoch(), keep));
 }

@@ -1,5 +1,7 @@
 #include "exercise/report.h"
 
+#include <cmath>
+
 namespace tavi {
 
 int minutesUsed(long long shownSeconds)
@@ -41,6 +43,14 @@ ReportFigures reportFigures(int right, int wrong, long long shownSeconds)
     figures.speed = figures.total / minutesUsed(shownSeconds);
     figures.verdict = verdictFor(figures.speed, wrong);
     return figures;
+}
+
+double unitsPerMinute(int units, std::int64_t keyMs, long long seconds)
+{
+    const double ms = keyMs > 0 ? static_cast<double>(keyMs) : 1000.0 * static_cast<double>(seconds);
+    if (units <= 0 || ms <= 0)
+        return 0;
+    return std::round(units * 60000.0 / ms * 10) / 10;
 }
 
 } // namespace tavi

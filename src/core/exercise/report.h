@@ -3,6 +3,8 @@
 
 #include "text/gbk.h"
 
+#include <cstdint>
+
 namespace tavi {
 
 struct ReportFigures {
@@ -21,5 +23,10 @@ int minutesUsed(long long shownSeconds);
 GbkString verdictFor(int speed, int wrong);
 
 ReportFigures reportFigures(int right, int wrong, long long shownSeconds);
+
+// 速度 as typists compare it: the units typed a minute, over the time from the first key
+// to the last judged unit, to one decimal; over the clock's seconds where the keys' time is
+// not known (kept before keys were counted, or a single commit). 0 when no time passed.
+double unitsPerMinute(int units, std::int64_t keyMs, long long seconds);
 
 } // namespace tavi

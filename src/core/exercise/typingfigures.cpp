@@ -59,10 +59,12 @@ GbkString percent(double share, int places)
 
 } // namespace
 
-std::vector<ShownFigure> shownFigures(const TypingFigures &f, FigureSet set)
+std::vector<ShownFigure> shownFigures(const TypingFigures &f, FigureSet set, double speed, std::string_view unit)
 {
     std::vector<ShownFigure> shown{
         {"keys", utf8ToGbk("按键"), std::to_string(f.keys), utf8ToGbk("按键：按下的键数，不算单按的 Shift、Ctrl 等")},
+        {"speed", utf8ToGbk("速度"), decimals(speed, 1),
+         utf8ToGbk("速度：每分钟打的" + std::string(unit) + "数，从第一键到最后一" + std::string(unit))},
         {"keysPerSecond", utf8ToGbk("击键"), decimals(f.keysPerSecond, 2),
          utf8ToGbk("击键：每秒按键数，从第一键到最后一个字")},
     };
@@ -91,9 +93,9 @@ std::vector<ShownFigure> shownFigures(const TypingFigures &f, FigureSet set)
     return shown;
 }
 
-GbkString runningFigures(const TypingFigures &f, FigureSet set)
+GbkString runningFigures(const TypingFigures &f, FigureSet set, double speed)
 {
-    GbkString text = utf8ToGbk("击键 ") + decimals(f.keysPerSecond, 2);
+    GbkString text = utf8ToGbk("速度 ") + decimals(speed, 1) + utf8ToGbk("  击键 ") + decimals(f.keysPerSecond, 2);
     if (set == FigureSet::Chinese)
         text += utf8ToGbk("  码长 ") + decimals(f.keysPerCharacter, 2);
     return text;

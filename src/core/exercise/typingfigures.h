@@ -5,6 +5,7 @@
 #include "exercise/keycounter.h"
 #include "text/gbk.h"
 
+#include <string_view>
 #include <vector>
 
 namespace tavi {
@@ -62,11 +63,11 @@ struct ShownFigure {
 // status bar and the CSV print it.
 std::string decimals(double value, int places);
 
-// The figures of a report's second line, in their order; 选重 and 打词率 only where not
-// zero.
-std::vector<ShownFigure> shownFigures(const TypingFigures &figures, FigureSet set);
+// The figures of a report's second line, in their order, 速度 (`speed`, in `unit`s a
+// minute, UTF-8) beside 击键; 选重 and 打词率 only where not zero.
+std::vector<ShownFigure> shownFigures(const TypingFigures &figures, FigureSet set, double speed, std::string_view unit);
 
-// The status bar's figures while typing: 击键, and 码长 on a Chinese page.
-GbkString runningFigures(const TypingFigures &figures, FigureSet set);
+// The status bar's figures while typing: 速度 and 击键, and 码长 on a Chinese page.
+GbkString runningFigures(const TypingFigures &figures, FigureSet set, double speed);
 
 } // namespace tavi

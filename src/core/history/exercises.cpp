@@ -82,14 +82,14 @@ Read<std::vector<ExerciseRecord>> ExerciseStore::all() const
 Read<std::vector<ProgressRecord>> ExerciseStore::progress(const std::string &kind) const
 {
     const bool keys = file_.tables().keys;
-    Statement rows(file_.db(), std::string("SELECT started, speed, right, total") +
+    Statement rows(file_.db(), std::string("SELECT started, speed, right, total, seconds") +
                                    (keys ? std::string(", ") + kKeyColumnNames : std::string()) +
                                    " FROM exercise WHERE kind = ? ORDER BY started, id");
     rows.bind(1, kind);
     return readAll<std::vector<ProgressRecord>>(
         rows, [keys](std::vector<ProgressRecord> &points, const Statement &row) {
-            points.push_back(
-                {row.integer(0), row.figure(1), row.figure(2), row.figure(3), keys ? keysAt(row, 4) : std::nullopt});
+            points.push_back({row.integer(0), row.figure(1), row.figure(2), row.figure(3),
+                              keys ? keysAt(row, 5) : std::nullopt, row.integer(4)});
         });
 }
 

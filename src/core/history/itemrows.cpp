@@ -20,7 +20,7 @@ void writeItemRecords(HistoryChange &change, const std::string &track, const Ite
 void rebuildItemRecords(HistoryChange &change)
 {
     std::map<std::string, ItemRecords> tracks;
-    Statement rows(change.db(), "SELECT exercise.id, kind, speed, character, attempts, errors FROM exercise"
+    Statement rows(change.db(), "SELECT exercise.id, kind, total, seconds, character, attempts, errors FROM exercise"
                                 " JOIN tally ON tally.exercise = exercise.id ORDER BY exercise.id, tally.rowid");
     std::int64_t exercise = -1;
     std::string track;
@@ -37,10 +37,11 @@ void rebuildItemRecords(HistoryChange &change)
             addTallies();
             exercise = rows.integer(0);
             track = trackOfKind(rows.text(1));
-            const std::int64_t speed = rows.integer(2);
-            meanMs = speed > 0 ? 60000.0 / static_cast<double>(speed) : 0;
+            // Its pace over its seconds (the report's 成绩 counts whole minutes).
+            const std::int64_t total = rows.integer(2), seconds = rows.integer(3);
+            meanMs = total > 0 && seconds > 0 ? 1000.0 * static_cast<double>(seconds) / static_cast<double>(total) : 0;
         }
-        tallies.push_back({utf8ToGbk(rows.text(3)), rows.figure(4), rows.figure(5)});
+        tallies.push_back({utf8ToGbk(rows.text(4)), rows.figure(5), rows.figure(6)});
     }
     if (rows.failed())
         return change.fail(rows.result(), rows.error());

@@ -59,7 +59,8 @@ void LoadedTextStore::addAttempt(HistoryChange &change, const SegmentAttempt &a)
 {
     Statement insert(change.db(),
                      "INSERT INTO loaded_segment(text, round, segment, speed, passed) VALUES(?, ?, ?, ?, ?)");
-    change.run(insert.bind(1, a.text).bind(2, a.round).bind(3, a.segment).bind(4, a.speed).bind(5, a.passed ? 1 : 0));
+    change.run(
+        insert.bind(1, a.text).bind(2, a.round).bind(3, a.segment).bindReal(4, a.speed).bind(5, a.passed ? 1 : 0));
 }
 
 Read<std::vector<LoadedTextRecord>> LoadedTextStore::all() const
@@ -93,7 +94,7 @@ Read<SegmentAttempts> LoadedTextStore::attempts(std::int64_t text, int round, in
     row.bind(1, text).bind(2, round).bind(3, segment);
     if (!row.next())
         return {{}, true, row.error()};
-    return {{row.figure(0), row.figure(1)}, false, {}};
+    return {{row.figure(0), row.real(1)}, false, {}};
 }
 
 } // namespace tavi

@@ -15,7 +15,7 @@ namespace tavi {
 // How a segment has gone so far in its round.
 struct SegmentAttempts {
     int attempts = 0;
-    int bestSpeed = 0;
+    double bestSpeed = 0;
     bool operator==(const SegmentAttempts &) const = default;
 };
 
@@ -24,7 +24,7 @@ struct SegmentAttempt {
     std::int64_t text = 0;
     int round = 1;
     int segment = 0;
-    int speed = 0;
+    double speed = 0; // 速度, characters a minute (the report's 成绩 in attempts kept before)
     bool passed = false;
     bool operator==(const SegmentAttempt &) const = default;
 };

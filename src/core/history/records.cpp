@@ -1,5 +1,7 @@
 #include "history/records.h"
 
+#include "exercise/report.h"
+
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -171,14 +173,24 @@ std::string localTime(std::int64_t secondsSinceEpoch)
 
 } // namespace
 
+double speedOf(const ExerciseRecord &record)
+{
+    return unitsPerMinute(record.total, record.keys ? record.keys->keyMs : 0, record.seconds);
+}
+
+double speedOf(const ProgressRecord &record)
+{
+    return unitsPerMinute(record.total, record.keys ? record.keys->keyMs : 0, record.seconds);
+}
+
 std::string historyCsv(const std::vector<ExerciseRecord> &exercises)
 {
-    std::string csv = "date,kind,lesson,seconds,total,right,wrong,speed,keys,keys_per_second,keys_per_character,"
+    std::string csv = "date,kind,lesson,seconds,total,right,wrong,score,speed,keys,keys_per_second,keys_per_character,"
                       "fewest_keys_per_character,ime_backspaces,taken_back,reselections,word_share,key_accuracy\r\n";
     for (const ExerciseRecord &e : exercises) {
         csv += localTime(e.started) + ',' + csvField(e.kind) + ',' + csvField(e.lesson) + ',' +
                std::to_string(e.seconds) + ',' + std::to_string(e.total) + ',' + std::to_string(e.right) + ',' +
-               std::to_string(e.wrong) + ',' + std::to_string(e.speed);
+               std::to_string(e.wrong) + ',' + std::to_string(e.speed) + ',' + decimals(speedOf(e), 1);
         if (e.keys) {
             const TypingFigures f = typingFigures(*e.keys);
             csv += ',' + std::to_string(f.keys) + ',' + decimals(f.keysPerSecond, 2) + ',' +

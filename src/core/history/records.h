@@ -47,10 +47,11 @@ struct ExerciseRecord {
 // One exercise as the chart of its kind shows it.
 struct ProgressRecord {
     std::int64_t started = 0;
-    int speed = 0;
+    int speed = 0; // the report's 成绩
     int right = 0;
     int total = 0;
     std::optional<KeyRecord> keys;
+    long long seconds = 0; // as the clock showed at the end
     bool operator==(const ProgressRecord &) const = default;
 };
 
@@ -59,6 +60,11 @@ struct PracticeTotals {
     long long seconds = 0;
     int days = 0; // days of the local calendar with at least one exercise
 };
+
+// 速度 of a kept exercise: its units a minute from its first key, or over its seconds where
+// it was kept before keys were counted.
+double speedOf(const ExerciseRecord &record);
+double speedOf(const ProgressRecord &record);
 
 // The tallies of a keystroke log; a character typed past the end of its line (nothing
 // expected) is not one.

@@ -233,7 +233,7 @@ std::vector<std::string> resultFigures(int segment, const SegmentResult &r)
     std::snprintf(keys, sizeof keys, "击键%.2f 码长%.2f 回改%d 错字%d 键准%.1f%% 用时%lld:%02lld", r.keys.keysPerSecond,
                   r.keys.keysPerCharacter, r.keys.takenBack, r.wrong, r.keys.keyAccuracy * 100, r.seconds / 60,
                   r.seconds % 60);
-    std::vector<std::string> figures{"第" + std::to_string(segment) + "段", "速度" + std::to_string(r.speed)};
+    std::vector<std::string> figures{"第" + std::to_string(segment) + "段", "速度" + decimals(r.speed, 1)};
     std::string_view rest = keys;
     for (std::size_t space; (space = rest.find(' ')) != std::string_view::npos; rest.remove_prefix(space + 1))
         figures.emplace_back(rest.substr(0, space));

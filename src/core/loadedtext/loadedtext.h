@@ -56,7 +56,7 @@ GbkString shuffleCharacters(std::string_view text, const std::function<int(int)>
 // ---- Targets.
 
 struct SegmentResult {
-    int speed = 0;
+    double speed = 0; // 速度: characters a minute from the first key
     int right = 0;
     int wrong = 0;
     long long seconds = 0;

@@ -38,7 +38,7 @@ std::string LoadedTextSession::status(const SegmentAttempts &before) const
     std::string status = "当前状态：载文《" + shortened(text.title, 8) + "》第 " + std::to_string(segmentNumber()) +
                          "/" + std::to_string(text.segments) + " 段，第 " + std::to_string(before.attempts + 1) + " 次";
     if (before.attempts > 0)
-        status += "，最好 " + std::to_string(before.bestSpeed);
+        status += "，最好 " + decimals(before.bestSpeed, 1);
     return status;
 }
 
