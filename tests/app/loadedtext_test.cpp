@@ -213,5 +213,43 @@ TEST_F(LoadedText, ATextTheHistoryRefusedAtItsStartIsKeptAtItsSegmentsEnd)
     EXPECT_EQ(modelLine(), QStringLiteral("鸟。夜来风雨声，花落"));
 }
 
+// The segment ends on its last commit; the key that made it comes up only after the report
+// is due (as it does through fcitx5 and ibus). It is the segment's key all the same.
+TEST_F(LoadedText, TheKeyThatCommitsTheLastCharacterIsTheSegments)
+{
+    QGuiApplication::clipboard()->setText(kPoem);
+    {
+        ModalAnswers loading([](QDialog &dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton *>("fromClipboard"), Qt::LeftButton);
+            dialog.findChild<QComboBox *>("segmentLength")->setCurrentIndex(0); // 10 characters
+            QTest::mouseClick(dialog.findChild<QWidget *>("startText"), Qt::LeftButton);
+            return dialog.result();
+        });
+        chooseMenu(1, "loadTextEntry");
+    }
+    ASSERT_NE(form().exercise(), nullptr);
+    QString keys;
+    ModalAnswers answers([&keys](QDialog &dialog) {
+        if (auto *report = qobject_cast<ReportDialog *>(&dialog)) {
+            keys = report->findChild<QLabel *>("keys")->accessibleName();
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected); // not the next segment
+    });
+    const QString line = modelLine();
+    QWidget *row = form().focusWidget();
+    for (int i = 0; i < line.size(); ++i) {
+        nowMs += 1000;
+        QInputMethodEvent commit;
+        commit.setCommitString(line.mid(i, 1));
+        QApplication::sendEvent(row, &commit);
+        if (i + 1 < line.size())
+            QTest::keyRelease(row, Qt::Key_Space);
+    }
+    QApplication::processEvents(); // the segment ends, its report shows
+    QTest::keyRelease(row, Qt::Key_Space);
+    EXPECT_EQ(keys, QStringLiteral("按键 10"));
+}
+
 } // namespace
 } // namespace tavi::testing

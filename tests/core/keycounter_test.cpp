@@ -69,6 +69,12 @@ class Row {
         caret_ = text_.size();
         return *this; // reported with the commit's first character, as the line edit does
     }
+    // The text is typed to its end: the exercise ends here.
+    Row &ends()
+    {
+        counter_.endedOnCommit(++ms_);
+        return *this;
+    }
     Row &programSets(std::string_view utf8)
     {
         text_ = utf8ToGbk(utf8);
@@ -242,6 +248,15 @@ TEST(KeyCounter, EachSequenceGivesItsExactCounts)
         {"a Backspace that abandons a code, then one the row gets: each counted as it was",
          [](Row &r) { r.letter("k", "k").letter("BackSpace", "").press("BackSpace"); },
          {3, 1, 0, 0, 0, 0, 2}},
+        {"a text ends on its last commit, the space still down: that space is the commit's key",
+         [](Row &r) { zhong(r).letter("j", "j").compose("").commit("是").ends(); },
+         {6, 0, 0, 0, 2, 0, 0}},
+        {"a text that ends after the last space came up: nothing more",
+         [](Row &r) { zhong(r).ends(); },
+         {4, 0, 0, 0, 1, 0, 0}},
+        {"a text that ends with a code under way: no commit to give a key to",
+         [](Row &r) { zhong(r).letter("j", "j").ends(); },
+         {5, 0, 0, 0, 1, 0, 0}},
         {"English: keys the row receives, a Backspace and a modifier alone",
          [](Row &r) { r.press("Shift_L").press("a").press("b").press("BackSpace").press("c"); },
          {4, 0, 1, 0, 3, 0, 2}},

@@ -81,6 +81,7 @@ void MainWindow::exerciseTyped()
         return; // ended another way meanwhile
     if (run_.kind == ExerciseKind::LoadedText)
         segmentComplete_ = true;
+    exercise_->keys().endedOnCommit(monotonicMs_());
     endExercise();
 }
 

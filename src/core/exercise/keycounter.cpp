@@ -145,6 +145,15 @@ void KeyCounter::released(int key, KeyRole role, std::int64_t ms)
     inputMethodSpoke_ = false;
 }
 
+void KeyCounter::endedOnCommit(std::int64_t ms)
+{
+    // Released already, or a key the row took at its press: counted.
+    if (lastCommit_ < 0 || composingNow_ || !inRow_.empty())
+        return;
+    constexpr int kStillDown = -1; // no key the row received
+    released(kStillDown, KeyRole::Other, ms);
+}
+
 void KeyCounter::composing(bool any, std::int64_t ms)
 {
     if (any) {

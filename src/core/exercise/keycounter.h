@@ -73,6 +73,9 @@ class KeyCounter {
     void rowEdited(int row, std::string_view text);
     // The program set the row's text (a new page, a row cut to its line): no one's keys.
     void rowSet(int row, std::string_view text);
+    // The text was typed to its end by a commit whose key is still down: its release will
+    // reach no exercise, so the key is counted now, as that commit's.
+    void endedOnCommit(std::int64_t ms);
 
     const KeyCounts &counts() const { return counts_; }
     // The letters of the code under way as the releases have counted them so far, less
