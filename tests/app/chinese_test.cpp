@@ -275,6 +275,23 @@ TEST_F(InputMethodOrder, AHabitualSpaceAfterAnAutomaticCommitIsNotTyped)
     EXPECT_EQ(shown.wrong, 0);
 }
 
+// fcitx5's switch key Ctrl+Space reaches the row only as releases: no key of the exercise.
+TEST_F(InputMethodOrder, TheChordThatSwitchesTheInputMethodIsNoKey)
+{
+    startOnFirstPage();
+    preedit(QStringLiteral("r"));
+    release(Qt::Key_R);
+    commit(QStringLiteral("中"));
+    release(Qt::Key_Space);
+    for (int turn = 0; turn < 2; ++turn) { // off, and on again
+        QTest::keyRelease(focused(), Qt::Key_Space, Qt::ControlModifier);
+        QTest::keyRelease(focused(), Qt::Key_Control);
+    }
+    reportAfter([&] { QTest::keyClick(focused(), Qt::Key_Escape); });
+    EXPECT_EQ(shownKeyFigures[QStringLiteral("keys")], QStringLiteral("按键 2")); // r and the space
+    EXPECT_EQ(shownKeyFigures[QStringLiteral("keyAccuracy")], QStringLiteral("键准 100.0%"));
+}
+
 // The keys as the input method delivers them: its composing text, then each key's release.
 TEST_F(InputMethodOrder, TheFiguresOfTheKeysShowWhileTypingAndInTheReport)
 {

@@ -155,6 +155,20 @@ TEST_F(ChineseTest, TheGiveUpQuestionStopsTheClockWhileItIsUp)
     EXPECT_EQ(onPage<GbkLabel>("clock")->caption(), "0:01:30"); // the minutes of the question left out
 }
 
+// Esc during a test ends nothing and is no key of it: the report at the limit counts the
+// keys that typed.
+TEST_F(ChineseTest, EscDuringATestIsNoKeyOfIt)
+{
+    setTimeLimits(10, 1, 30);
+    startSequential();
+    commit(QStringLiteral("春"));
+    QTest::keyRelease(firstRow(), Qt::Key_Space);
+    QTest::keyClick(firstRow(), Qt::Key_Escape);
+    nowMs += 61'000;
+    reportAfter([&] { tick(); });
+    EXPECT_EQ(shownKeyFigures[QStringLiteral("keys")], QStringLiteral("按键 1"));
+}
+
 TEST_F(ChineseTest, TheTestEndsWithTheReportAtItsLimit)
 {
     for (const int limit : {0, 3}) {

@@ -113,6 +113,8 @@ TEST(KeyReport, TheCodeKeyThatWentWrongIsTheFirstLetterWhereTheCodesDiffer)
         {"一", "王", {{"L", "G", 1}}},     // the third letter
         {"君", "群", {}},                  // one code: the candidate was chosen wrong, no key
         {"的", "中", {{"R", "Space", 1}}}, // a character without a code: its first letter
+        {"是", "ｋ", {{"J", "K", 1}}},     // a letter typed in its place: that letter's key
+        {"是", "ｊ", {{"G", "Space", 1}}}, // its first letter alone, then a space
     };
     for (const auto &c : cases) {
         const KeyReport report = codeKeyReport({key(0, utf8ToGbk(c.wanted), utf8ToGbk(c.typed))}, codeOf);

@@ -121,6 +121,8 @@ class Row {
             return KeyRole::Selection;
         if (key == "space")
             return KeyRole::Space;
+        if (key.starts_with("ctrl+"))
+            return KeyRole::Chord;
         return KeyRole::Other;
     }
 
@@ -257,6 +259,10 @@ TEST(KeyCounter, EachSequenceGivesItsExactCounts)
         {"a text that ends with a code under way: no commit to give a key to",
          [](Row &r) { zhong(r).letter("j", "j").ends(); },
          {5, 0, 0, 0, 1, 0, 0}},
+        {"fcitx5's Ctrl+Space switching the input method off and on: no key",
+         [](Row &r) { zhong(r).release("ctrl+space").release("ctrl+space"); },
+         {4, 0, 0, 0, 1, 0, 0}},
+        {"a chord the row itself gets is a key", [](Row &r) { zhong(r).press("ctrl+a"); }, {5, 0, 0, 0, 1, 0, 0}},
         {"English: keys the row receives, a Backspace and a modifier alone",
          [](Row &r) { r.press("Shift_L").press("a").press("b").press("BackSpace").press("c"); },
          {4, 0, 1, 0, 3, 0, 2}},

@@ -51,9 +51,11 @@ TypingScreen::TypingScreen(const Look &look, std::function<qint64()> now, QWidge
         box->setEnabled(false);
         box->onEnter = [this, number] { entered(number); };
         box->onExit = [this, number] { left(number); };
-        box->onKeyDown = [this](int key, Qt::KeyboardModifiers) {
-            if (key == Qt::Key_Escape)
+        box->onKeyDown = [this, box](int key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_Escape) {
+                box->takeKeyForScreen(); // whether it ends the exercise or not (a test)
                 emit quitAsked();
+            }
         };
         box->onCharacterTaken = [this, number] { characterTaken(number); };
         box->onKeyUp = [this, number](int, Qt::KeyboardModifiers) { judge(number); };

@@ -32,8 +32,18 @@ QStringList characters(const QString &text)
     return out;
 }
 
-KeyRole roleOf(int key)
+KeyRole roleOf(int key, Qt::KeyboardModifiers held = {})
 {
+    if (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        switch (key) {
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_Shift:
+            return KeyRole::Modifier;
+        default:
+            return KeyRole::Chord;
+        }
     switch (key) {
     case Qt::Key_Shift:
     case Qt::Key_Control:
@@ -99,9 +109,9 @@ void RowEdit::countKey(const QKeyEvent &event, bool pressed)
     // A press and its release are matched by the key they name, not the scan code: an input
     // method that hands a key back to the row may make its press anew, without one.
     if (pressed)
-        counter_->pressed(event.key(), roleOf(event.key()), nowMs());
+        counter_->pressed(event.key(), roleOf(event.key(), event.modifiers()), nowMs());
     else
-        counter_->released(event.key(), roleOf(event.key()), nowMs());
+        counter_->released(event.key(), roleOf(event.key(), event.modifiers()), nowMs());
 }
 
 void RowEdit::countText()
@@ -146,10 +156,16 @@ void RowEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QWidget *focusBefore = window()->focusWidget();
+    keyForScreen_ = false;
     if (onKeyDown)
         onKeyDown(event->key(), event->modifiers());
     // Counted once the key-down step is done: a key that ends the exercise is none of its keys.
-    countKey(*event, true);
+    if (std::exchange(keyForScreen_, false)) {
+        if (counter_ && !event->isAutoRepeat())
+            counter_->passedOver(event->key());
+    } else {
+        countKey(*event, true);
+    }
     // The key-down step may have ended the exercise or moved on; the key is spent.
     if (!isVisible() || window()->focusWidget() != focusBefore) {
         event->accept();

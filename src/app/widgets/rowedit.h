@@ -61,6 +61,9 @@ class RowEdit : public QLineEdit {
     // The keys typed into this box and its changes go to `counter` as row `number`, timed
     // by `now`; a null counter stops that. The counter must outlive the box's use of it.
     void countKeys(KeyCounter *counter, int number, std::function<qint64()> now = {});
+    // From onKeyDown: the key going down is the screen's (the Escape that asks to end the
+    // exercise), no key of the exercise, its release neither.
+    void takeKeyForScreen() { keyForScreen_ = true; }
 
     GbkString gbkText() const;
     void setGbkText(const GbkString &text);
@@ -97,6 +100,7 @@ class RowEdit : public QLineEdit {
     KeyCounter *counter_ = nullptr;
     int rowNumber_ = 0;
     std::function<qint64()> now_;
+    bool keyForScreen_ = false;
     bool learnerEditing_ = false;  // the text changes now by the learner's key or commit
     bool continuesCommit_ = false; // the next commit is the rest of one begun in another box
 };

@@ -110,6 +110,8 @@ void KeyCounter::released(int key, KeyRole role, std::int64_t ms)
         inRow_.erase(down);
         return;
     }
+    if (role == KeyRole::Chord)
+        return; // a chord the row never got
     sawKey(ms);
     Release before{key, counts_, codeKeys_, codeLetters_, codeUnderWay_, lastCommit_, spaceJoins_, -1};
     ++counts_.keys;
@@ -143,6 +145,11 @@ void KeyCounter::released(int key, KeyRole role, std::int64_t ms)
     if (!inputMethodSpoke_)
         lastRelease_ = before;
     inputMethodSpoke_ = false;
+}
+
+void KeyCounter::passedOver(int key)
+{
+    inRow_.push_back({key, true}); // its release matches it and counts nothing
 }
 
 void KeyCounter::endedOnCommit(std::int64_t ms)

@@ -44,6 +44,8 @@ enum class KeyRole {
     Selection, // 2 to 9 and 0: a candidate after the first
     Space,
     Other, // 1, punctuation, Enter, arrows, …
+    Chord, // any key with Ctrl, Alt or Meta held: a key the row gets, else the desktop's or
+           // the input method's (Ctrl+Space switching it on and off), no key of the exercise
 };
 
 // The raw counts of one exercise.
@@ -63,6 +65,9 @@ class KeyCounter {
   public:
     // A key press the row received: the input method did not take it.
     void pressed(int key, KeyRole role, std::int64_t ms);
+    // A key press the row received that is no key of the exercise (the Escape asking to
+    // end it): neither it nor its release is counted.
+    void passedOver(int key);
     // Any key's release; `key` matches its press, if the row received one.
     void released(int key, KeyRole role, std::int64_t ms);
     // The input method shows a composing text (`any`), or shows none.

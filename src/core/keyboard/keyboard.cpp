@@ -109,6 +109,20 @@ bool isChineseCharacter(const GbkString &text)
     return text.size() == 2 && isAllDoubleByte(text);
 }
 
+// The keys that put `typed` where a character was asked for: its code, or the key of the
+// full-width letter or digit the row took in its place (a letter typed with the input
+// method off).
+std::string keysThatTyped(const GbkString &typed, const std::function<std::string(const GbkString &)> &codeOf)
+{
+    std::string code = codeOf(typed);
+    if (!code.empty() || typed.size() != 2 || static_cast<unsigned char>(typed[0]) != 0xA3)
+        return code;
+    const char half = static_cast<char>(static_cast<unsigned char>(typed[1]) - 0x80);
+    if (std::isalnum(static_cast<unsigned char>(half)))
+        code = std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(half))));
+    return code;
+}
+
 } // namespace
 
 const char *fingerName(Finger finger)
@@ -227,7 +241,7 @@ KeyReport codeKeyReport(const std::vector<CharacterTally> &tallies, const std::v
             for (const char letter : codeOf(t.character))
                 report.keys[capOf(letter)].asked += t.attempts;
     for (const MistakeTally &m : mistakes)
-        if (const auto miss = codeMiss(codeOf(m.expected), codeOf(m.typed)))
+        if (const auto miss = codeMiss(codeOf(m.expected), keysThatTyped(m.typed, codeOf)))
             addMiss(report, miss->first, miss->second, m.times);
     sortMisses(report);
     return report;
