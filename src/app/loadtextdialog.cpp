@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QMessageBox>
 
 namespace tavi {
 
@@ -61,10 +62,45 @@ QString encodingName(TextEncoding encoding)
         return QStringLiteral("UTF-8");
     case TextEncoding::Utf8WithBom:
         return QStringLiteral("UTF-8（带 BOM）");
+    case TextEncoding::Utf16Le:
+        return QStringLiteral("UTF-16 LE（Unicode）");
+    case TextEncoding::Utf16Be:
+        return QStringLiteral("UTF-16 BE");
     case TextEncoding::Gb18030:
         return QStringLiteral("GB18030/GBK");
+    case TextEncoding::Big5:
+        return QStringLiteral("Big5");
     }
     return {};
+}
+
+// The start of a reading, to recognise it by: its first characters on one line.
+QString opening(const std::string &utf8)
+{
+    QString text = QString::fromStdString(utf8).simplified();
+    return text.size() > 24 ? text.left(24) + QStringLiteral("…") : text;
+}
+
+// Asks which reading of a file that may be in another encoding is right; none: cancelled.
+std::optional<TextEncoding> chooseEncoding(QWidget *parent, const QString &named, const std::string &asGbk,
+                                           const std::string &asBig5)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("TaviType"),
+                    QStringLiteral("%1也许不是 GB18030/GBK 编码：按它读出的字里有 GB2312 以外的字或无法识别的字节。"
+                                   "请选择读法：\n\nGB18030/GBK：%2\nBig5（繁体）：%3")
+                        .arg(named, opening(asGbk), opening(asBig5)),
+                    QMessageBox::Cancel, parent);
+    QPushButton *gbk = box.addButton(QStringLiteral("按 GB18030/GBK"), QMessageBox::AcceptRole);
+    gbk->setObjectName(QStringLiteral("readAsGb18030"));
+    QPushButton *big5 = box.addButton(QStringLiteral("按 Big5"), QMessageBox::AcceptRole);
+    big5->setObjectName(QStringLiteral("readAsBig5"));
+    box.setDefaultButton(gbk);
+    modal::run(box);
+    if (box.clickedButton() == gbk)
+        return TextEncoding::Gb18030;
+    if (box.clickedButton() == big5)
+        return TextEncoding::Big5;
+    return std::nullopt;
 }
 
 } // namespace
@@ -190,7 +226,15 @@ void LoadTextDialog::fromFile()
         return;
     }
     const QByteArray bytes = file.readAll();
-    const DecodedText decoded = decodeText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::string_view raw(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    DecodedText decoded = decodeText(raw);
+    if (decoded.problem == TextProblem::None && decoded.mayBeAnother) {
+        const std::optional<TextEncoding> chosen =
+            chooseEncoding(this, named, decoded.utf8, decodeText(raw, TextEncoding::Big5).utf8);
+        if (!chosen)
+            return;
+        decoded = decodeText(raw, *chosen);
+    }
     switch (decoded.problem) {
     case TextProblem::TooLarge:
         modal::warn(this, QStringLiteral("%1太大（超过 10 MB），不能载入。").arg(named));

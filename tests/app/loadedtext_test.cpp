@@ -213,6 +213,50 @@ TEST_F(LoadedText, ATextTheHistoryRefusedAtItsStartIsKeptAtItsSegmentsEnd)
     EXPECT_EQ(modelLine(), QStringLiteral("鸟。夜来风雨声，花落"));
 }
 
+// Files as other systems save them: "Unicode" from Notepad is read; a Big5 file is named as
+// possibly another encoding, and read as the learner chooses before anything starts.
+TEST_F(LoadedText, AUnicodeFileIsReadAndABig5OneReadAsTheLearnerChooses)
+{
+    writeDataFile("unicode.txt",
+                  QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(u"春晓\n春眠不觉晓"), 2 * 8));
+    writeDataFile("big5.txt", QByteArray("\xAC\x4B\xAF\x76\xA4\xA3\xC4\xB1\xBE\xE5")); // 春眠不覺曉
+    const auto load = [this](const char *file, const char *reading) {
+        QString found, asked;
+        ModalAnswers answers([&](QDialog &dialog) {
+            if (auto *chooser = qobject_cast<QFileDialog *>(&dialog)) {
+                chooser->selectFile(appdir() + '/' + file);
+                return int(QDialog::Accepted);
+            }
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+                asked = box->text();
+                QAbstractButton *button = box->findChild<QAbstractButton *>(reading);
+                EXPECT_NE(button, nullptr) << reading;
+                if (button)
+                    button->click();
+                return 0;
+            }
+            QTest::mouseClick(dialog.findChild<QPushButton *>("fromFile"), Qt::LeftButton);
+            found = dialog.findChild<QLabel *>("found")->text();
+            return int(QDialog::Rejected);
+        });
+        chooseMenu(1, "loadTextEntry");
+        return std::pair{found, asked};
+    };
+    const auto [unicode, noQuestion] = load("unicode.txt", "");
+    EXPECT_TRUE(unicode.contains(QStringLiteral("UTF-16 LE（Unicode）"))) << unicode.toStdString();
+    EXPECT_TRUE(unicode.contains(QStringLiteral("《春晓》，共 7 字"))) << unicode.toStdString();
+    EXPECT_TRUE(noQuestion.isEmpty());
+
+    const auto [big5, asked] = load("big5.txt", "readAsBig5");
+    EXPECT_TRUE(asked.contains(QStringLiteral("也许不是 GB18030/GBK 编码"))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("Big5（繁体）：春眠不覺曉"))) << asked.toStdString();
+    EXPECT_TRUE(big5.contains(QStringLiteral("Big5 编码"))) << big5.toStdString();
+    EXPECT_TRUE(big5.contains(QStringLiteral("《春眠不覺曉》，共 5 字"))) << big5.toStdString();
+    const auto [asGbk, again] = load("big5.txt", "readAsGb18030");
+    EXPECT_TRUE(asGbk.contains(QStringLiteral("GB18030/GBK 编码"))) << asGbk.toStdString();
+    EXPECT_FALSE(again.isEmpty());
+}
+
 // The segment ends on its last commit; the key that made it comes up only after the report
 // is due (as it does through fcitx5 and ibus). It is the segment's key all the same.
 TEST_F(LoadedText, TheKeyThatCommitsTheLastCharacterIsTheSegments)

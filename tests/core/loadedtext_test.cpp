@@ -55,6 +55,40 @@ TEST(LoadedText, AFileIsReadInTheEncodingItCameIn)
     EXPECT_EQ(decodeText(std::string(kLargestText + 1, 'a')).problem, TextProblem::TooLarge);
 }
 
+// What Windows Notepad saves as "Unicode" (UTF-16 LE with its mark), and the big-endian
+// kind: read, not refused for their NUL bytes.
+TEST(LoadedText, UnicodeAsNotepadSavesItIsRead)
+{
+    const std::string little("\xFF\xFE\x25\x66\x20\x77\x0A\x00", 8); // 春眠 and a line break
+    const DecodedText le = decodeText(little);
+    EXPECT_EQ(le.encoding, TextEncoding::Utf16Le);
+    EXPECT_EQ(le.problem, TextProblem::None);
+    EXPECT_EQ(le.utf8, "春眠\n");
+    const DecodedText be = decodeText(std::string("\xFE\xFF\x66\x25\x77\x20", 6));
+    EXPECT_EQ(be.encoding, TextEncoding::Utf16Be);
+    EXPECT_EQ(be.utf8, "春眠");
+    EXPECT_EQ(decodeText(std::string("\xFF\xFE\x20\x00\x0A\x00", 6)).problem, TextProblem::Empty);
+    EXPECT_EQ(decodeText(std::string("\xFF\xFE\x00\x00\x41\x00", 6)).problem, TextProblem::Binary);
+}
+
+// A file that GB18030 reads into characters GB2312 lacks, or into no characters at all,
+// may be in another encoding: the learner is asked, and Big5 is read when chosen.
+TEST(LoadedText, AFileThatMayBeInAnotherEncodingSaysSo)
+{
+    const std::string big5("\xAC\x4B\xAF\x76\xA4\xA3\xC4\xB1\xBE\xE5"); // 春眠不覺曉 in Big5
+    const DecodedText asGbk = decodeText(big5);
+    EXPECT_EQ(asGbk.encoding, TextEncoding::Gb18030);
+    EXPECT_TRUE(asGbk.mayBeAnother);
+    const DecodedText chosen = decodeText(big5, TextEncoding::Big5);
+    EXPECT_EQ(chosen.encoding, TextEncoding::Big5);
+    EXPECT_EQ(chosen.utf8, "春眠不覺曉");
+    EXPECT_FALSE(chosen.mayBeAnother);
+    EXPECT_TRUE(decodeText("caf\xE9 au lait").mayBeAnother);                      // Latin-1
+    EXPECT_FALSE(decodeText(utf8ToGbk("春眠不觉晓，处处闻啼鸟。")).mayBeAnother); // GB2312 only
+    EXPECT_FALSE(decodeText(big5, TextEncoding::Gb18030).mayBeAnother);           // chosen: no question
+    EXPECT_FALSE(decodeText("春眠").mayBeAnother);                                // UTF-8
+}
+
 TEST(LoadedText, TheTitleIsTheFirstLineOrTheFileName)
 {
     EXPECT_EQ(textTitle("\n  春晓 \r\n春眠不觉晓", "a.txt"), "春晓");

@@ -63,13 +63,41 @@ bool anyFollowsItself(const std::vector<std::string_view> &order)
     return false;
 }
 
+// Whether a GB18030 reading of `bytes` has anything GB2312 lacks: a double-byte character
+// outside its rows, a four-byte one, or a byte that starts no character.
+bool beyondGb2312(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80)
+            continue;
+        if (i + 1 >= bytes.size())
+            return true;
+        const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+        if (lead < 0xA1 || lead > 0xF7 || trail < 0xA1 || trail > 0xFE)
+            return true;
+        ++i;
+    }
+    return false;
+}
+
 } // namespace
 
-DecodedText decodeText(std::string_view bytes)
+DecodedText decodeText(std::string_view bytes, std::optional<TextEncoding> encoding)
 {
     DecodedText decoded;
     if (bytes.size() > kLargestText) {
         decoded.problem = TextProblem::TooLarge;
+        return decoded;
+    }
+    const bool little = bytes.starts_with("\xFF\xFE"), big = bytes.starts_with("\xFE\xFF");
+    if ((little || big) && bytes.size() % 2 == 0) {
+        decoded.utf8 = utf16ToUtf8(bytes.substr(2), big);
+        decoded.encoding = big ? TextEncoding::Utf16Be : TextEncoding::Utf16Le;
+        if (decoded.utf8.find('\0') != std::string::npos)
+            decoded.problem = TextProblem::Binary;
+        else if (decoded.utf8.find_first_not_of(" \t\r\n\f\v") == std::string::npos)
+            decoded.problem = TextProblem::Empty;
         return decoded;
     }
     std::size_t controls = 0;
@@ -91,9 +119,13 @@ DecodedText decodeText(std::string_view bytes)
         decoded.encoding = TextEncoding::Utf8WithBom;
     } else if (isValidUtf8(bytes)) {
         decoded.utf8 = bytes;
+    } else if (encoding == TextEncoding::Big5) {
+        decoded.utf8 = big5ToUtf8(bytes);
+        decoded.encoding = TextEncoding::Big5;
     } else {
         decoded.utf8 = gbkToUtf8(bytes);
         decoded.encoding = TextEncoding::Gb18030;
+        decoded.mayBeAnother = encoding != TextEncoding::Gb18030 && beyondGb2312(bytes);
     }
     if (decoded.utf8.find_first_not_of(" \t\r\n\f\v") == std::string::npos)
         decoded.problem = TextProblem::Empty;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace tavi {
 
 // ---- Reading.
 
-enum class TextEncoding { Utf8, Utf8WithBom, Gb18030 };
+enum class TextEncoding { Utf8, Utf8WithBom, Utf16Le, Utf16Be, Gb18030, Big5 };
 enum class TextProblem { None, TooLarge, Binary, Empty };
 inline constexpr std::size_t kLargestText = 10 * 1024 * 1024;
 
@@ -25,10 +26,15 @@ struct DecodedText {
     std::string utf8;
     TextEncoding encoding = TextEncoding::Utf8;
     TextProblem problem = TextProblem::None;
+    // Read as GB18030, it gave characters outside GB2312 or bytes that are no character:
+    // it may be in another encoding (Big5, Latin-1), for the learner to choose.
+    bool mayBeAnother = false;
 };
-// A file's bytes as UTF-8: UTF-8 with or without its byte-order mark, else GB18030 (which
-// holds GBK). A file over kLargestText, or with NUL bytes or many control bytes, is no text.
-DecodedText decodeText(std::string_view bytes);
+// A file's bytes as UTF-8: UTF-16 with its byte-order mark (as Windows Notepad saves
+// "Unicode"), UTF-8 with or without its mark, else GB18030 (which holds GBK), or Big5 when
+// `encoding` says so. A file over kLargestText, or with NUL bytes or many control bytes
+// (UTF-16 aside), is no text.
+DecodedText decodeText(std::string_view bytes, std::optional<TextEncoding> encoding = std::nullopt);
 
 // ---- Making it typable.
 

@@ -83,6 +83,19 @@ GbkString utf8ToGbk(std::string_view utf8)
     return encoder.convert(utf8, "");
 }
 
+std::string big5ToUtf8(std::string_view big5)
+{
+    thread_local Converter decoder("UTF-8", "BIG5");
+    return decoder.convert(big5, " ");
+}
+
+std::string utf16ToUtf8(std::string_view utf16, bool bigEndian)
+{
+    thread_local Converter little("UTF-8", "UTF-16LE");
+    thread_local Converter big("UTF-8", "UTF-16BE");
+    return (bigEndian ? big : little).convert(utf16, "\xEF\xBF\xBD");
+}
+
 bool isValidUtf8(std::string_view s)
 {
     std::size_t i = 0;

@@ -27,6 +27,11 @@ std::string gbkToUtf8(std::string_view gbk);
 // UTF-8 to GBK bytes (GB18030 for characters outside GBK). Invalid UTF-8 bytes are dropped.
 GbkString utf8ToGbk(std::string_view utf8);
 
+// Text in another encoding as UTF-8: Big5 (a byte it rejects becomes a space), UTF-16
+// without its byte-order mark (`bigEndian` or little; a broken unit becomes U+FFFD).
+std::string big5ToUtf8(std::string_view big5);
+std::string utf16ToUtf8(std::string_view utf16, bool bigEndian);
+
 // The bytes of a double-byte GBK character: a lead byte, then a trail byte.
 inline bool isGbkLead(unsigned char b)
 {
