@@ -26,6 +26,7 @@ constexpr int kTitleHeight = 34;
 constexpr int kToolBarHeight = 31;
 constexpr QSize kSize(640, 450);
 constexpr QRect kChartPlace(6, 70, 384, 308);
+constexpr int kUnitColumn = 36, kCodeColumn = 74; // of the mistakes' table
 
 // A practice time as people say it: seconds under a minute, minutes under an hour.
 QString practiceTime(long long seconds)
@@ -104,7 +105,7 @@ HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, 
     mistakes_->horizontalHeader()->setFont(fonts::cjk(12));
     mistakes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // every column fits; the rest is on hover
     mistakes_->setFont(fonts::cjk(14));
-    for (const auto &[column, width] : {std::pair{0, 36}, std::pair{1, 74}, std::pair{2, 40}})
+    for (const auto &[column, width] : {std::pair{0, kUnitColumn}, std::pair{1, kCodeColumn}, std::pair{2, 40}})
         mistakes_->setColumnWidth(column, width);
 
     toolBar_ = new FlatToolBar(this);
@@ -157,6 +158,10 @@ void HistoryWindow::showKind()
     }
     mistakes_->setHorizontalHeaderLabels({QString::fromUtf8(shownKind.unitColumn), QStringLiteral("编码"),
                                           QStringLiteral("错次"), QStringLiteral("错误率")});
+    // English keys and words have no codes: their column goes to the words.
+    const bool codes = shownKind.chinese() || shownKind.kind == ExerciseKind::Radicals;
+    mistakes_->setColumnHidden(1, !codes);
+    mistakes_->setColumnWidth(0, codes ? kUnitColumn : kUnitColumn + kCodeColumn);
     if (points.failed || practice.failed || tallies.failed)
         return showUnreadable(points.failed ? points.error : practice.failed ? practice.error : tallies.error);
 

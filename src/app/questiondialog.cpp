@@ -2,10 +2,15 @@
 
 #include "modal.h"
 
+#include <QScreen>
+#include <algorithm>
+
 namespace tavi {
 
 namespace {
 constexpr int kTitleHeight = 23;
+constexpr int kTextLeft = 77;
+constexpr int kNarrowest = 393;
 } // namespace
 
 QuestionDialog::QuestionDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("TaviType"))
@@ -32,22 +37,28 @@ QuestionDialog::QuestionDialog(QWidget &owner) : TaviDialog(owner, QStringLitera
 
 void QuestionDialog::layOut()
 {
-    setFixedSize(393, 131);
+    // As wide as the question: it is one line, and nothing of it may be cut off.
+    int wide = std::max(kNarrowest, kTextLeft + text_.upper->sizeHint().width() + 24);
+    if (const QScreen *screen = this->screen())
+        wide = std::min(wide, std::max(kNarrowest, screen->availableGeometry().width() - 40));
+    setFixedSize(wide, 131);
     titleStrip()->setGeometry(0, 0, width(), kTitleHeight);
     panel_->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight);
-    text_.lower->move(77, 18);
-    text_.upper->move(77, 18);
-    yes_->setGeometry(140, 50, 65, 22);
-    no_->setGeometry(244, 50, 65, 22);
+    text_.lower->move(kTextLeft, 18);
+    text_.upper->move(kTextLeft, 18);
+    const int shift = (wide - kNarrowest) / 2;
+    yes_->setGeometry(140 + shift, 50, 65, 22);
+    no_->setGeometry(244 + shift, 50, 65, 22);
     move(centredOverOwner(size()));
     icon_->move(27, 11);
-    closeButton()->setGeometry(355, 2, 17, 14);
+    closeButton()->setGeometry(wide - 38, 2, 17, 14);
 }
 
 bool QuestionDialog::ask(const GbkString &question)
 {
     text_.lower->setCaption(question);
     text_.upper->setCaption(question);
+    layOut();
     return modal::run(*this) == QDialog::Accepted;
 }
 

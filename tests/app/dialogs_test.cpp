@@ -60,6 +60,29 @@ TEST_F(DialogTest, TheMessageBoxSaysYesOnlyForItsConfirmButton)
     }
 }
 
+// A long question widens the box: nothing of it is cut off, the buttons stay in the middle.
+TEST_F(DialogTest, TheMessageBoxIsAsWideAsItsQuestion)
+{
+    for (const char *question :
+         {"你确定吗？", "这一段没有达到目标（速度、正确率、错字、击键、码长、键准）。再打一次吗？",
+          "长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长"}) {
+        ModalAnswers user([this](QDialog &) {
+            box().show();
+            return int(QDialog::Rejected);
+        });
+        box().ask(gbk(question));
+        const QRect text = part<GbkLabel>(box(), "question")->geometry();
+        EXPECT_EQ(text.width(), part<GbkLabel>(box(), "question")->sizeHint().width()) << question;
+        EXPECT_LT(text.right(), box().width() - 10) << question;
+        EXPECT_GE(box().width(), 393) << question;
+        // The buttons keep their place under the question, as in the narrowest box.
+        EXPECT_EQ(part(box(), "yes")->x() - 140, (box().width() - 393) / 2) << question;
+        EXPECT_EQ(part(box(), "no")->x() - part(box(), "yes")->x(), 104) << question;
+        EXPECT_EQ(text.height(), part<GbkLabel>(box(), "question")->fontMetrics().height()) << question; // one line
+        EXPECT_LT(part(box(), "close")->geometry().right(), box().width()) << question;
+    }
+}
+
 TEST_F(DialogTest, TheMessageBoxLaysItselfOutOverTheMainWindow)
 {
     ModalAnswers user([this](QDialog &) {
@@ -83,24 +106,6 @@ TEST_F(DialogTest, TheMessageBoxLaysItselfOutOverTheMainWindow)
     EXPECT_EQ(part(box(), "no")->geometry(), QRect(244, 50, 65, 22));
     EXPECT_EQ(part(box(), "close")->geometry(), QRect(355, 2, 17, 14));
     EXPECT_EQ(part(box(), "icon")->pos(), QPoint(27, 11));
-    box().hide();
-}
-
-TEST_F(DialogTest, ALongMessageStaysOnOneLineAndIsCutAtTheRightEdge)
-{
-    GbkString longText;
-    for (int i = 0; i < 40; ++i)
-        longText += gbk("长");
-    ModalAnswers user([this](QDialog &) {
-        box().show();
-        return int(QDialog::Rejected);
-    });
-    box().ask(longText);
-    EXPECT_EQ(box().size(), QSize(393, 131));
-    auto *text = part<GbkLabel>(box(), "question");
-    EXPECT_GT(text->geometry().right(), part(box(), "panel")->width());
-    EXPECT_EQ(text->height(), text->fontMetrics().height());
-    EXPECT_EQ(text->caption(), longText);
     box().hide();
 }
 

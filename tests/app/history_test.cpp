@@ -320,10 +320,27 @@ class HistoryOfKeys : public HistoryWindowTest {
         ExerciseRecord chinese{1'770'000'000, "chinese", "Gpz.tav", 60, 30, 27, 3, 30, {}, {}, {}};
         chinese.characters = {{toGbk(QStringLiteral("中")), 20, 3}, {toGbk(QStringLiteral("国")), 10, 0}};
         chinese.mistakes = {{toGbk(QStringLiteral("中")), toGbk(QStringLiteral("人")), 3}}; // khk for w
-        for (const ExerciseRecord &e : {english, again, chinese})
+        ExerciseRecord words{1'770'000'000, "words", "xxyy.eng", 60, 10, 9, 1, 10, {{"blueberry", 3, 2}}, {}, {}};
+        for (const ExerciseRecord &e : {english, again, chinese, words})
             ASSERT_EQ(opened.store->exercises.add(e), Saved::Yes);
     }
 };
+
+// A word or key has no code: the table gives its column to the word, whole.
+TEST_F(HistoryOfKeys, AMissedWordShowsWholeWithNoEmptyCodeColumn)
+{
+    HistoryWindow &window = openHistory();
+    auto *kind = window.findChild<QComboBox *>("kind");
+    auto *table = window.findChild<QTableWidget *>("mistakes");
+    kind->setCurrentIndex(kind->findData(QStringLiteral("words")));
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(cell(window, 0, 0), QStringLiteral("blueberry"));
+    EXPECT_TRUE(table->isColumnHidden(1));
+    EXPECT_GT(table->columnWidth(0), QFontMetrics(table->item(0, 0)->font()).horizontalAdvance("blueberry"));
+    kind->setCurrentIndex(kind->findData(QStringLiteral("chinese")));
+    EXPECT_FALSE(table->isColumnHidden(1)); // a character's codes
+    window.close();
+}
 
 TEST_F(HistoryOfKeys, TheKeyboardShowsEachKindsKeysMissedAndWhatWasPressedInstead)
 {

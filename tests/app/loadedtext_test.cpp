@@ -93,8 +93,10 @@ TEST_F(LoadedText, APastedTextIsTypedInSegmentsThatMustMeetTheirTargetsAndResume
     // One wrong: the target of no wrong character is missed, and the segment comes again.
     EXPECT_EQ(typeSegment(1, true), QStringLiteral("这一段没有达到目标（错字）。再打一次吗？"));
     EXPECT_EQ(modelLine(), QStringLiteral("春眠不觉晓，处处闻啼"));
-    EXPECT_TRUE(status().contains(QStringLiteral("《春眠不觉晓,处…》第 1/3 段，第 2 次，最好 ")))
-        << status().toStdString();
+    // The title gives way to the figures, which all stay on the line.
+    EXPECT_TRUE(status().startsWith(QStringLiteral("当前状态：载文《春眠"))) << status().toStdString();
+    EXPECT_TRUE(status().contains(QStringLiteral("…》第 1/3 段，第 2 次，最好 "))) << status().toStdString();
+    EXPECT_LE(find("status", "chinesePage")->geometry().right(), find("chinesePage")->width());
     EXPECT_TRUE(find<QLabel>("aside", "chinesePage")->text().startsWith(QStringLiteral("上一段 第1段 速度")));
     EXPECT_TRUE(find<QLabel>("aside", "chinesePage")->text().contains(QStringLiteral("\n回改0 错字1 ")));
 

@@ -27,16 +27,18 @@ TEST(LoadedTextSession, TheStatusShortensTheTitleNeverTheFigures)
     struct Case {
         const char *title;
         SegmentAttempts before;
+        std::size_t mostTitle;
         const char *status;
     };
     const std::vector<Case> cases{
-        {"春晓", {}, "当前状态：载文《春晓》第 1/2 段，第 1 次"},
-        {"春晓", {2, 41}, "当前状态：载文《春晓》第 1/2 段，第 3 次，最好 41.0"},
-        {"八个字的一个标题", {}, "当前状态：载文《八个字的一个标题》第 1/2 段，第 1 次"},
-        {"九个字的一个长标题", {1, 30}, "当前状态：载文《九个字的一个长…》第 1/2 段，第 2 次，最好 30.0"},
+        {"春晓", {}, SIZE_MAX, "当前状态：载文《春晓》第 1/2 段，第 1 次"},
+        {"春晓", {2, 41}, 2, "当前状态：载文《春晓》第 1/2 段，第 3 次，最好 41.0"},
+        {"九个字的一个长标题", {}, SIZE_MAX, "当前状态：载文《九个字的一个长标题》第 1/2 段，第 1 次"},
+        {"九个字的一个长标题", {1, 30.5}, 5, "当前状态：载文《九个字的…》第 1/2 段，第 2 次，最好 30.5"},
+        {"九个字的一个长标题", {1, 30}, 1, "当前状态：载文《…》第 1/2 段，第 2 次，最好 30.0"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(LoadedTextSession(text(c.title)).status(c.before), c.status) << c.title;
+        EXPECT_EQ(LoadedTextSession(text(c.title)).status(c.before, c.mostTitle), c.status) << c.title;
 }
 
 TEST(LoadedTextSession, ASegmentEndedIsJudgedMovedOnAndKept)

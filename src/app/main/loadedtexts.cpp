@@ -65,7 +65,12 @@ void MainWindow::startSegment()
         loadedText_->segment(), PageShape{6, 2, chineseScreen().lineLength(), true, true}, 0, monotonicMs_());
     TypingPage &shown = *page;
     begin(ExerciseKind::LoadedText, &chineseScreen(), std::move(page), "当前状态：载文练习！", text.title.c_str());
-    chineseScreen().showStatus(utf8ToGbk(loadedText_->status(before.value)));
+    // The title as long as the line has room for beside the figures.
+    auto title = static_cast<std::size_t>(characterCount(utf8ToGbk(text.title)));
+    GbkString status = utf8ToGbk(loadedText_->status(before.value, title));
+    while (title > 1 && !chineseScreen().statusFits(status))
+        status = utf8ToGbk(loadedText_->status(before.value, --title));
+    chineseScreen().showStatus(status);
     chineseScreen().start(shown, 0, false);
     chineseScreen().showAside(QString::fromStdString(loadedText_->lastResult()));
 }

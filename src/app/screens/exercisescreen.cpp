@@ -1,6 +1,9 @@
 #include "exercisescreen.h"
 
 #include "platform/fonts.h"
+#include "widgets/qtgbk.h"
+
+#include <algorithm>
 
 namespace tavi {
 
@@ -22,6 +25,13 @@ void ExerciseScreen::showStatus(const GbkString &status)
     status_.upper->setCaption(status);
 }
 
+bool ExerciseScreen::statusFits(const GbkString &status) const
+{
+    constexpr int kMargin = 8;
+    const int room = width() - status_.upper->x() - kMargin;
+    return status_.upper->fontMetrics().horizontalAdvance(toQt(status)) <= room;
+}
+
 void ExerciseScreen::showClock(const std::string &text)
 {
     clock_.lower->setCaption(text);
@@ -33,7 +43,9 @@ FlatToolBar *ExerciseScreen::addToolBar(const QRect &place)
     auto *bar = new FlatToolBar(this);
     bar->setObjectName(QStringLiteral("toolBar"));
     bar->setFont(fonts::cjk(15));
-    bar->setGeometry(place);
+    // Its frame ends inside the window, however wide its buttons would have it.
+    constexpr int kMargin = 6;
+    bar->setGeometry(place.x(), place.y(), std::min(place.width(), kScreenWidth - kMargin - place.x()), place.height());
     return bar;
 }
 

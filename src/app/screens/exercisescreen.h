@@ -13,6 +13,9 @@
 
 namespace tavi {
 
+// The screens are as wide as the window.
+inline constexpr int kScreenWidth = 640;
+
 class ExerciseScreen : public QWidget {
     Q_OBJECT
   public:
@@ -20,6 +23,8 @@ class ExerciseScreen : public QWidget {
     ExerciseScreen(std::function<qint64()> now, QWidget *parent);
 
     void showStatus(const GbkString &status);
+    // Whether `status` fits on the screen's one status line.
+    bool statusFits(const GbkString &status) const;
     void showClock(const std::string &text);
 
     // The answers in hand counted before the report: the row being typed, the radicals

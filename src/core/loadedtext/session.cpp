@@ -4,14 +4,16 @@ namespace tavi {
 
 namespace {
 
-// UTF-8 text of more than `most` characters cut to one fewer, with an ellipsis.
+// UTF-8 text of more than `most` characters cut to `most`, the last an ellipsis.
 std::string shortened(const std::string &text, std::size_t most)
 {
     std::vector<std::size_t> starts;
     for (std::size_t at = 0; at < text.size(); ++at)
         if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
             starts.push_back(at);
-    return starts.size() <= most ? text : text.substr(0, starts[most - 1]) + "…";
+    if (starts.size() <= most)
+        return text;
+    return most == 0 ? std::string() : text.substr(0, starts[most - 1]) + "…";
 }
 
 std::string joined(const std::vector<std::string> &parts, std::size_t from, std::size_t to, const char *between)
@@ -32,11 +34,12 @@ void LoadedTextSession::keptAs(std::int64_t id)
     text_.keptAs(id);
 }
 
-std::string LoadedTextSession::status(const SegmentAttempts &before) const
+std::string LoadedTextSession::status(const SegmentAttempts &before, std::size_t mostTitle) const
 {
     const LoadedTextRecord &text = record();
-    std::string status = "当前状态：载文《" + shortened(text.title, 8) + "》第 " + std::to_string(segmentNumber()) +
-                         "/" + std::to_string(text.segments) + " 段，第 " + std::to_string(before.attempts + 1) + " 次";
+    std::string status = "当前状态：载文《" + shortened(text.title, mostTitle) + "》第 " +
+                         std::to_string(segmentNumber()) + "/" + std::to_string(text.segments) + " 段，第 " +
+                         std::to_string(before.attempts + 1) + " 次";
     if (before.attempts > 0)
         status += "，最好 " + decimals(before.bestSpeed, 1);
     return status;

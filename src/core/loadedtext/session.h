@@ -5,6 +5,7 @@
 #include "history/history.h"
 #include "loadedtext/loadedtext.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,9 +25,9 @@ class LoadedTextSession {
     bool kept() const { return record().id != 0; }
     void keptAs(std::int64_t id);
 
-    // The status line of the segment about to be typed, after `before` (UTF-8); the title
-    // shortened so that the figures always fit.
-    std::string status(const SegmentAttempts &before) const;
+    // The status line of the segment about to be typed, after `before` (UTF-8), its title
+    // cut to `mostTitle` characters where it is longer (the figures are never cut).
+    std::string status(const SegmentAttempts &before, std::size_t mostTitle = SIZE_MAX) const;
     // The figures of the last segment, shown beside the hint while the next is typed (two
     // lines, UTF-8); empty before the first.
     const std::string &lastResult() const { return lastResult_; }
