@@ -159,6 +159,13 @@ TEST_F(LearningPathTest, TheFirstLettersTypedWellUnlockTheNextWhichTheWindowAndT
         find<GbkLabel>("modelLine1", "englishPage")->caption() + find<GbkLabel>("modelLine2", "englishPage")->caption();
     EXPECT_NE(line.find('s'), std::string::npos) << line;
     EXPECT_EQ(line.find_first_not_of("etaoins "), std::string::npos) << line;
+    // Each line starts with a word and ends at a word's end.
+    for (const char *name : {"modelLine1", "modelLine2"}) {
+        const GbkString shown = find<GbkLabel>(name, "englishPage")->caption();
+        ASSERT_FALSE(shown.empty()) << name;
+        EXPECT_NE(shown.front(), ' ') << shown;
+        EXPECT_NE(shown.back(), ' ') << shown;
+    }
 }
 
 TEST_F(LearningPathTest, TheRadicalsOfTheFirstZoneAnsweredWellUnlockTheSecond)

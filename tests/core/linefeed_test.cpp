@@ -102,5 +102,29 @@ TEST(EnglishLineFeed, AShortTextShowsWholeOnEveryLine)
     EXPECT_EQ(cutLine(text, position, 66, false), text);
 }
 
+// The program's own English lines end at a word's end and start with a word.
+TEST(WordLineFeed, LinesEndAtAWordsEndAndStartWithAWord)
+{
+    const std::string text = "tea ate neat tan ant note tone eat a toe";
+    const struct {
+        int lineLength;
+        std::vector<std::string> lines;
+    } cases[]{
+        {12, {"tea ate neat", "tan ant note", "tone eat a", "toe"}},
+        {10, {"tea ate", "neat tan", "ant note", "tone eat a", "toe"}},
+        {3, {"tea", "ate", "nea", "t", "tan"}}, // a word longer than a line is cut
+    };
+    for (const auto &c : cases) {
+        int position = 0;
+        for (const std::string &expected : c.lines)
+            EXPECT_EQ(cutWords(text, position, c.lineLength), expected) << c.lineLength;
+    }
+    int position = 0;
+    for (int i = 0; i < 4; ++i)
+        cutWords(text, position, 12);
+    EXPECT_EQ(position, 0); // past the end: from the start again
+    EXPECT_EQ(cutWords(text, position, 12), "tea ate neat");
+}
+
 } // namespace
 } // namespace tavi

@@ -133,7 +133,7 @@ void MainWindow::startPathDrill()
         const int length = kEnglishPages * 2 * englishScreen().lineLength();
         auto page =
             std::make_unique<TypingPage>(englishDrillText(englishWords_, letters, session.focusLetter(), length, below),
-                                         PageShape{2, 1, englishScreen().lineLength(), false, true}, 0, monotonicMs_());
+                                         PageShape{2, 1, englishScreen().lineLength(), false, true, true}, 0, monotonicMs_());
         TypingPage &shown = *page;
         begin(ExerciseKind::English, &englishScreen(), std::move(page), "", "path");
         englishScreen().showStatus(utf8ToGbk(session.status()));

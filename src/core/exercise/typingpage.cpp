@@ -31,7 +31,13 @@ GbkString TypingPage::lineAfter(int row) const
     if (textEnded_)
         return {};
     int nextPage = position_;
-    return cutLine(text_, nextPage, shape_.lineLength, shape_.oddStarts);
+    return cutNext(nextPage);
+}
+
+GbkString TypingPage::cutNext(int &position) const
+{
+    return shape_.wholeWords ? cutWords(text_, position, shape_.lineLength)
+                             : cutLine(text_, position, shape_.lineLength, shape_.oddStarts);
 }
 
 void TypingPage::nextPage()
@@ -40,7 +46,7 @@ void TypingPage::nextPage()
     for (Row &row : rows_) {
         typedBefore_ += substring(row.line, 1, row.countedBytes);
         const int start = (std::max(position_, 1) - 1) / shape_.unitBytes;
-        GbkString line = textEnded_ ? GbkString() : cutLine(text_, position_, shape_.lineLength, shape_.oddStarts);
+        GbkString line = textEnded_ ? GbkString() : cutNext(position_);
         row = {std::move(line), start, {}, {}, 0};
         // Past its end a text starts again, unless it is typed once.
         textEnded_ = textEnded_ || (shape_.once && position_ == 0);

@@ -18,6 +18,7 @@ struct PageShape {
     int lineLength = 66;   // bytes of a model line
     bool oddStarts = true; // Chinese lines begin on odd bytes, so never inside a character
     bool once = false;     // the text is typed once: past its end the lines are empty
+    bool wholeWords = false; // a text of words: lines end at a word's end (see cutWords)
 };
 
 class TypingPage : public Exercise {
@@ -65,6 +66,7 @@ class TypingPage : public Exercise {
         int countedBytes = 0; // of its line, when it was last counted
     };
     std::size_t index(int row) const { return static_cast<std::size_t>(row - 1); }
+    GbkString cutNext(int &position) const; // the line at `position`, as the shape cuts lines
 
     GbkString text_;
     PageShape shape_;

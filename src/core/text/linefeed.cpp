@@ -29,6 +29,31 @@ GbkString cutLine(std::string_view text, int &position, int lineLength, bool odd
     return line;
 }
 
+GbkString cutWords(std::string_view text, int &position, int lineLength)
+{
+    const int length = byteLength(text);
+    int start = std::max(position, 1);
+    while (start <= length && text[static_cast<std::size_t>(start - 1)] == ' ')
+        ++start;
+    const int end = std::min(length, start + lineLength - 1); // the line's last byte at most
+    int last = end;
+    const bool inWord = end < length && text[static_cast<std::size_t>(end)] != ' ';
+    if (inWord) {
+        const std::size_t blank = std::string_view(text).substr(0, static_cast<std::size_t>(end)).rfind(' ');
+        if (blank != std::string_view::npos && static_cast<int>(blank) + 1 > start)
+            last = static_cast<int>(blank); // the byte before the blank, 1-based
+    }
+    GbkString line = substring(text, start, last - start + 1);
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    position = last + 1;
+    while (position <= length && text[static_cast<std::size_t>(position - 1)] == ' ')
+        ++position;
+    if (position > length)
+        position = 0;
+    return line;
+}
+
 Page cutPage(std::string_view text, int position, int lineLength)
 {
     Page page;

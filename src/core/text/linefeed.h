@@ -29,4 +29,9 @@ GbkString cutLine(std::string_view text, int &position, int lineLength, bool odd
 
 Page cutPage(std::string_view text, int position, int lineLength);
 
+// The same for a text of words (the program's English drills): a line ends at a word's
+// end, and the next one starts at the next word; the blank between them is no one's to
+// type. A word longer than a line is cut where the line ends.
+GbkString cutWords(std::string_view text, int &position, int lineLength);
+
 } // namespace tavi
