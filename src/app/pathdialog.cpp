@@ -174,7 +174,7 @@ std::optional<int> PathDialog::open(const Shown &shown)
     items_->update();
     focus_->setText(QStringLiteral("下次") + QString::fromStdString(path.focusText()));
     const double progress = path.progress();
-    QString estimate = QStringLiteral("这一组进度 %1。\n").arg(percent(progress));
+    QString estimate = QString::fromStdString(path.progressText()) + QStringLiteral("。\n");
     if (shown.drillsToGo && *shown.drillsToGo > 0)
         estimate += QStringLiteral("照最近几次的进步，大约还要练 %1 次。").arg(*shown.drillsToGo);
     else if (progress < 1)

@@ -162,7 +162,8 @@ TEST(LearningPath, AGroupUnlocksWhenEveryItemInPlayIsLearnedAndAFinishedStageOpe
     EXPECT_EQ(standings[0].unlocked, 2);
     EXPECT_EQ(standings[1].unlocked, 0);
     EXPECT_EQ(path.newestItems(), (std::vector<LearningPath::ItemStanding>{{g("丙"), 0, false}}));
-    EXPECT_EQ(path.focusText(), "重点：丙 甲 乙 — 最慢的三个");
+    EXPECT_EQ(path.focusText(), "重点：丙 — 还没练过的一个"); // the learned ones hold nothing back
+    EXPECT_EQ(path.progressText(), "在练的 3 个进度 66%");
 
     // 丙 and 丁 already typed well elsewhere: both unlock at once, and the path is done.
     typeFast(path, "丙");

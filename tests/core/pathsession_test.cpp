@@ -61,7 +61,7 @@ TEST(PathSession, ADrillTypedAdvancesThePathAndSaysWhatItBrought)
     const PathAdvance none = session.drillEnded(6000, kept);
     EXPECT_TRUE(none.unlocked.empty());
     const std::string news = session.news(none, {0.1, 0.2, 0.3});
-    EXPECT_TRUE(news.starts_with("这一组进度 ")) << news;
+    EXPECT_TRUE(news.starts_with("在练的 3 个进度 ")) << news; // 甲 乙 丙, what the figure covers
     EXPECT_NE(news.find("，大约还要练 "), std::string::npos) << news;
     EXPECT_EQ(session.news(none, {}).find("大约"), std::string::npos);
 }

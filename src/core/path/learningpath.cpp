@@ -114,6 +114,12 @@ double LearningPath::progress() const
     return sum / static_cast<double>(items.size());
 }
 
+std::string LearningPath::progressText() const
+{
+    return "在练的 " + std::to_string(itemsInPlay().size()) + " 个进度 " +
+           std::to_string(static_cast<int>(progress() * 100)) + "%";
+}
+
 double LearningPath::distance(const GbkString &item) const
 {
     const ItemRecord &r = record(stage(), item);
@@ -149,20 +155,25 @@ std::vector<GbkString> LearningPath::focus() const
 {
     const std::vector<GbkString> items = itemsInPlay();
     struct Rank {
+        bool learned; // what holds the group back first
         double confidence;
         double negatedErrors; // more misses first
         std::size_t at;       // then the order of the items
         bool operator<(const Rank &o) const
         {
-            return std::tie(confidence, negatedErrors, at) < std::tie(o.confidence, o.negatedErrors, o.at);
+            return std::tie(learned, confidence, negatedErrors, at) <
+                   std::tie(o.learned, o.confidence, o.negatedErrors, o.at);
         }
     };
     std::vector<Rank> ranks;
+    std::size_t unlearned = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ItemRecord &r = record(stage(), items[i]);
-        ranks.push_back({confidence(r, targetMs_), -recentErrorRate(r), i});
+        const bool done = isLearned(r, targetMs_);
+        unlearned += done ? 0 : 1;
+        ranks.push_back({done, confidence(r, targetMs_), -recentErrorRate(r), i});
     }
-    const std::size_t count = std::min<std::size_t>(3, ranks.size());
+    const std::size_t count = std::min<std::size_t>(3, unlearned > 0 ? unlearned : ranks.size());
     std::partial_sort(ranks.begin(), ranks.begin() + static_cast<std::ptrdiff_t>(count), ranks.end());
     std::vector<GbkString> slowest;
     for (std::size_t i = 0; i < count; ++i)

@@ -82,14 +82,18 @@ class LearningPath {
     // Of the items in play, how far on they are: each item's confidence (at most 1), and
     // nothing for an item not yet learned on its errors, averaged. 1 when all are learned.
     double progress() const;
+    // The progress in words that say what it covers: "在练的 12 个进度 54%" (UTF-8), every item
+    // in play, the groups unlocked before the newest with it.
+    std::string progressText() const;
 
     // Unlocks each next group while every item in play is learned (a finished stage opens
     // the next one). `before`: the items in play that were learned before this drill.
     PathAdvance advance(const std::vector<GbkString> &learnedBefore);
     std::vector<GbkString> learnedInPlay() const;
 
-    // The focus of the next drill: the three slowest items in play (never timed first;
-    // ties: the more often missed), and the words that name it.
+    // The focus of the next drill: the three slowest items in play not yet learned (never
+    // timed first; ties: the more often missed), learned ones only once all are, and the
+    // words that name it.
     std::vector<GbkString> focus() const;
     std::string focusText() const;
 

@@ -124,7 +124,7 @@ std::string PathSession::news(const PathAdvance &step, const std::vector<double>
     if (step.finished) {
         news.emplace_back("整条路线都学会了！");
     } else if (step.unlocked.empty()) {
-        std::string standing = "这一组进度 " + std::to_string(static_cast<int>(path_.progress() * 100)) + "%";
+        std::string standing = path_.progressText();
         if (const std::optional<int> toGo = LearningPath::drillsToGo(recentProgress); toGo && *toGo > 0)
             standing += "，大约还要练 " + std::to_string(*toGo) + " 次";
         news.push_back(standing);
