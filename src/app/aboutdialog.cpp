@@ -15,6 +15,7 @@ AboutDialog::AboutDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("关
     picture_ = new Picture([](QPainter &p, const QRect &r) { pictures::aboutPicture(p, r); }, this);
     picture_->setObjectName(QStringLiteral("picture"));
     picture_->setAccessibleName(QStringLiteral("TaviType 中英文打字练习"));
+    picture_->setAccessibleDescription(pictures::versionLine());
     picture_->setCursor(Qt::PointingHandCursor);
     connect(picture_, &Picture::pressed, this, &QDialog::close);
 }

@@ -131,6 +131,9 @@ TEST_F(DialogTest, TheAboutBoxClosesOnAClickOnItsPictureOrItsCloseButton)
     ASSERT_NE(shownAbout, nullptr);
     EXPECT_EQ(shownAbout->size(), QSize(416, 255));
     EXPECT_EQ(part(*shownAbout, "close")->geometry(), QRect(389, 3, 17, 14));
+    // The version the package has, as the build sets it.
+    EXPECT_EQ(part(*shownAbout, "picture")->accessibleDescription(),
+              QStringLiteral("版本 %1（Linux）").arg(QStringLiteral(TAVI_VERSION)));
 }
 
 TEST(Splash, SizesToItsPictureAboveTheScreensCentre)

@@ -1,13 +1,13 @@
 #include "fixture.h"
+#include <QMessageBox>
+#include <QTemporaryDir>
 
 #include <QRegularExpression>
 
 #include "desktop/placement.h"
 #include "platform/fonts.h"
 
-#include <QDesktopServices>
 #include <QScreen>
-#include <QUrl>
 
 namespace tavi::testing {
 namespace {
@@ -379,25 +379,76 @@ TEST_F(ShellTest, TheCloseButtonClosesTheWindow)
     EXPECT_FALSE(form().isVisible());
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
+// The desktop's opener as a script of the test's: it notes the file it is given and exits
+// with `status` (3: no program for the file, as xdg-open says).
+class FakeOpener {
   public:
-    QList<QUrl> opened;
-  public slots:
-    void open(const QUrl &url) { opened.append(url); }
+    FakeOpener(const QString &folder, int status) : folder_(folder), path_(qgetenv("PATH"))
+    {
+        QFile script(folder + "/xdg-open");
+        script.open(QIODevice::WriteOnly);
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1/opened'\nexit %2\n")
+                         .arg(folder)
+                         .arg(status)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", folder.toUtf8());
+    }
+    ~FakeOpener() { qputenv("PATH", path_); }
+    QStringList opened() const
+    {
+        QFile file(folder_ + "/opened");
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+  private:
+    QString folder_;
+    QByteArray path_;
 };
 
 TEST_F(ShellTest, HelpClosesTheMenusAndHandsTheHelpPageToTheDesktop)
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "open");
-    openMenu(6);
-    QTest::mouseClick(entry("helpEntry"), Qt::LeftButton);
+    writeDataFile("HELP.html", "<html></html>");
+    const QString help = appdir() + "/HELP.html";
+    for (const int status : {0, 3}) {
+        QTemporaryDir bin;
+        FakeOpener opener(bin.path(), status);
+        QStringList said;
+        ModalAnswers answers([&said](QDialog &dialog) {
+            said << static_cast<QMessageBox &>(dialog).text();
+            return int(QMessageBox::Ok);
+        });
+        openMenu(6);
+        QTest::mouseClick(entry("helpEntry"), Qt::LeftButton);
+        EXPECT_TRUE(openPanels(form()).empty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.opened().isEmpty(); }, 3000)) << status;
+        EXPECT_EQ(opener.opened(), QStringList{help});
+        // No program took it: the learner is told where the page is.
+        if (status != 0)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !said.isEmpty(); }, 3000));
+        else
+            QTest::qWait(200);
+        EXPECT_EQ(said.isEmpty(), status == 0) << status;
+        if (!said.isEmpty()) {
+            EXPECT_TRUE(said[0].contains(help)) << said[0].toStdString();
+            EXPECT_TRUE(said[0].contains(QStringLiteral("没有能打开帮助的程序"))) << said[0].toStdString();
+        }
+    }
+}
+
+TEST_F(ShellTest, HelpWithoutItsPageSaysWhichFileIsMissing)
+{
+    QStringList said;
+    ModalAnswers answers([&said](QDialog &dialog) {
+        said << static_cast<QMessageBox &>(dialog).text();
+        return int(QMessageBox::Ok);
+    });
+    QFile::remove(appdir() + "/HELP.html");
     QTest::mouseClick(find("help"), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_TRUE(openPanels(form()).empty());
-    const QUrl page = QUrl::fromLocalFile(appdir() + "/HELP.html");
-    EXPECT_EQ(catcher.opened, (QList<QUrl>{page, page}));
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_EQ(said[0], QStringLiteral("找不到帮助文件“%1”。").arg(appdir() + "/HELP.html"));
 }
 
 TEST_F(ShellWithLesson, ScreenReadersReadCaptionsRowsAndButtons)
@@ -427,5 +478,3 @@ TEST_F(ShellWithLesson, ScreenReadersReadCaptionsRowsAndButtons)
 
 } // namespace
 } // namespace tavi::testing
-
-#include "shell_test.moc"

@@ -1,6 +1,7 @@
 // The toolbar's drop-down menus, their entries, and the hints in the status bar.
 
 #include "mainwindow.h"
+#include <QFileInfo>
 
 #include "aboutdialog.h"
 #include "historywindow.h"
@@ -203,7 +204,15 @@ void MainWindow::showAbout()
 void MainWindow::showHelp()
 {
     hideMenus();
-    desktop::openFile(appdir_ + QStringLiteral("/HELP.html"));
+    const QString help = appdir_ + QStringLiteral("/HELP.html");
+    if (!QFileInfo::exists(help)) {
+        modal::warn(this, QStringLiteral("找不到帮助文件“%1”。").arg(help));
+        return;
+    }
+    desktop::openFile(help, [this, help] {
+        modal::warn(
+            this, QStringLiteral("没有能打开帮助的程序（网页浏览器）。帮助文件在“%1”，可以用浏览器打开它。").arg(help));
+    });
 }
 
 void MainWindow::showSettings()

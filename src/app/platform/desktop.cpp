@@ -1,7 +1,10 @@
 #include "desktop.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
@@ -21,9 +24,29 @@ void minimiseApplication()
             top->showMinimized();
 }
 
-void openFile(const QString &path)
+void openFile(const QString &path, std::function<void()> failed)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            failed();
+        return;
+    }
+    // The file as an argument of its own: no shell reads it. xdg-open says by its exit
+    // status whether any program took the file.
+    auto *open = new QProcess(QCoreApplication::instance());
+    QObject::connect(open, &QProcess::finished, open, [open, failed](int status, QProcess::ExitStatus how) {
+        if (how != QProcess::NormalExit || status != 0)
+            failed();
+        open->deleteLater();
+    });
+    QObject::connect(open, &QProcess::errorOccurred, open, [open, failed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            failed();
+            open->deleteLater();
+        }
+    });
+    open->start(opener, {path});
 }
 
 InputEngine inputEngine()

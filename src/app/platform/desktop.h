@@ -5,6 +5,7 @@
 #include "wubi/inputengine.h"
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -16,8 +17,9 @@ void startWindowMove(QWidget *window);
 // Minimises every window of the program.
 void minimiseApplication();
 
-// Hands `path` to the desktop's opener; the outcome is the opener's business.
-void openFile(const QString &path);
+// Hands `path` to the desktop's opener (xdg-open where there is one); `failed` runs, later
+// perhaps, when nothing could open it.
+void openFile(const QString &path, std::function<void()> failed);
 
 // The input method the desktop has set up for programs, as its environment names it.
 InputEngine inputEngine();

@@ -198,6 +198,11 @@ void questionIcon(QPainter &painter, const QRectF &box)
     painter.restore();
 }
 
+QString versionLine()
+{
+    return QStringLiteral("版本 %1（Linux）").arg(QStringLiteral(TAVI_VERSION));
+}
+
 void aboutPicture(QPainter &painter, const QRect &area)
 {
     gradient(painter, area, QColor(250, 252, 255), kPaleBlue, true);
@@ -211,7 +216,8 @@ void aboutPicture(QPainter &painter, const QRect &area)
     painter.setFont(fonts::cjk(16));
     painter.drawText(QPointF(textLeft, mark.top() + 58), QStringLiteral("中英文打字练习"));
     painter.setFont(fonts::latin(12));
-    painter.drawText(QPointF(textLeft, mark.top() + 80), QStringLiteral("Version 0.1 for Linux"));
+    painter.setFont(fonts::cjk(12));
+    painter.drawText(QPointF(textLeft, mark.top() + 80), versionLine());
 
     painter.setFont(fonts::cjk(14));
     const QStringList lines{QStringLiteral("五笔字型：高频字、简码、词组、文章、字根"),

@@ -24,6 +24,8 @@ void glyph(QPainter &painter, const QRectF &box, Glyph which, bool enabled);
 void questionIcon(QPainter &painter, const QRectF &box);
 
 void aboutPicture(QPainter &painter, const QRect &area);
+// The program's version as the about box shows it: "版本 0.2.0（Linux）".
+QString versionLine();
 void splashPicture(QPainter &painter, const QRect &area);
 
 } // namespace tavi::pictures
