@@ -208,13 +208,14 @@ void LoadTextDialog::fromClipboard()
 
 void LoadTextDialog::fromFile()
 {
-    QFileDialog chooser(this, QStringLiteral("打开文章"), QDir::homePath(),
+    QFileDialog chooser(this, QStringLiteral("打开文章"), lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_,
                         QStringLiteral("文本文件 (*.txt);;所有文件 (*)"));
     chooser.setFileMode(QFileDialog::ExistingFile);
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     if (modal::run(chooser) != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return;
     const QString path = chooser.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(path).absolutePath(); // the next file is likely beside it
     const QString named = QStringLiteral("文件“%1”").arg(path);
     if (QFileInfo(path).size() > static_cast<qint64>(kLargestText)) {
         modal::warn(this, QStringLiteral("%1太大（超过 10 MB），不能载入。").arg(named));

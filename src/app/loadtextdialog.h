@@ -48,6 +48,7 @@ class LoadTextDialog : public TaviDialog {
     std::optional<Choice> choice_;
     std::optional<Choice> loaded_; // the new text, once one is found
     std::vector<LoadedTextRecord> before_;
+    QString lastFolder_; // of the file opened last, where the file dialog opens next
     QLabel *found_;
     QListWidget *texts_;
     QComboBox *segment_, *order_, *retry_;

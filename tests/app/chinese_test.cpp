@@ -737,6 +737,10 @@ TEST_F(Report, ClosesByKeyByItsCloseButtonAndByAClick)
         });
         QTest::keyClick(rowBox(1), Qt::Key_Escape);
         EXPECT_TRUE(closed);
+        // The next exercise begins without the report's word in the status bar.
+        startOnFirstPage();
+        EXPECT_TRUE(hint().empty()) << hint();
+        reportAfter([&] { QTest::keyClick(rowBox(1), Qt::Key_Escape); });
     }
 }
 

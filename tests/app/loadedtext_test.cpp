@@ -222,10 +222,12 @@ TEST_F(LoadedText, AUnicodeFileIsReadAndABig5OneReadAsTheLearnerChooses)
     writeDataFile("unicode.txt",
                   QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(u"春晓\n春眠不觉晓"), 2 * 8));
     writeDataFile("big5.txt", QByteArray("\xAC\x4B\xAF\x76\xA4\xA3\xC4\xB1\xBE\xE5")); // 春眠不覺曉
-    const auto load = [this](const char *file, const char *reading) {
+    QStringList folders;                                                               // where the file dialog opened
+    const auto load = [&](const char *file, const char *reading) {
         QString found, asked;
         ModalAnswers answers([&](QDialog &dialog) {
             if (auto *chooser = qobject_cast<QFileDialog *>(&dialog)) {
+                folders << chooser->directory().absolutePath();
                 chooser->selectFile(appdir() + '/' + file);
                 return int(QDialog::Accepted);
             }
@@ -257,6 +259,11 @@ TEST_F(LoadedText, AUnicodeFileIsReadAndABig5OneReadAsTheLearnerChooses)
     const auto [asGbk, again] = load("big5.txt", "readAsGb18030");
     EXPECT_TRUE(asGbk.contains(QStringLiteral("GB18030/GBK 编码"))) << asGbk.toStdString();
     EXPECT_FALSE(again.isEmpty());
+    // The file dialog opens where the last file was.
+    ASSERT_EQ(folders.size(), 3);
+    EXPECT_EQ(folders[0], QDir::homePath());
+    EXPECT_EQ(folders[1], QDir(appdir()).absolutePath());
+    EXPECT_EQ(folders[2], QDir(appdir()).absolutePath());
 }
 
 // The segment ends on its last commit; the key that made it comes up only after the report

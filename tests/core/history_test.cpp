@@ -77,6 +77,9 @@ TEST(History, TheWeakCharacterLessonDrillsTheWeakestMostAndFillsAPage)
         {"one character missed once", {{kDe, 1, 1}}, kDe + kDe + kDe},
         {"the weakest first, interleaved", {{kDe, 50, 5}, {kShi, 40, 30}}, kShi + kDe + kShi + kDe + kShi + kDe},
         {"English keys and words stay out", {{"a", 5, 5}, {"apple", 2, 2}, {kZai, 9, 1}}, kZai + kZai},
+        {"a full-width letter or mark typed by mistake stays out",
+         {{utf8ToGbk("Ｄ"), 9, 9}, {utf8ToGbk("，"), 9, 8}, {kZai, 9, 1}},
+         kZai + kZai},
     };
     for (const WeakCase &c : cases) {
         const GbkString lesson = weakCharacterLesson(c.history);

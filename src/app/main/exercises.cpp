@@ -59,6 +59,7 @@ QString MainWindow::lessonProblemText(LessonProblem problem)
 void MainWindow::begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_ptr<Exercise> model, const char *status,
                        const char *lesson)
 {
+    showHint({}); // what the start screen or the last report said is over
     loadCodeTables();
     if (screen_)
         screen_->release();

@@ -101,9 +101,9 @@ double smoothedRate(const CharacterTally &t)
 GbkString weakCharacterLesson(const std::vector<CharacterTally> &tallies)
 {
     std::vector<CharacterTally> chinese;
-    std::copy_if(tallies.begin(), tallies.end(), std::back_inserter(chinese), [](const CharacterTally &t) {
-        return t.character.size() == 2 && static_cast<unsigned char>(t.character[0]) >= 0x81;
-    });
+    // Characters of the lessons: a full-width letter or mark typed by mistake is none.
+    std::copy_if(tallies.begin(), tallies.end(), std::back_inserter(chinese),
+                 [](const CharacterTally &t) { return isHanzi(t.character); });
     const std::vector<CharacterTally> weak = weakestCharacters(std::move(chinese), kWeakCharacters);
     if (weak.empty())
         return {};

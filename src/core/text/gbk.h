@@ -52,6 +52,16 @@ std::string utf8Of(char32_t codePoint);
 // True when `s` is nothing but double-byte GBK characters (the empty text included).
 bool isAllDoubleByte(std::string_view s);
 
+// Whether `s` is one Chinese character: two GBK bytes outside the rows of symbols (A1 to
+// A9: punctuation, full-width letters and digits, kana, box drawing).
+inline bool isHanzi(std::string_view s)
+{
+    if (s.size() != 2)
+        return false;
+    const auto lead = static_cast<unsigned char>(s[0]);
+    return isGbkLead(lead) && isGbkTrail(static_cast<unsigned char>(s[1])) && !(lead >= 0xA1 && lead <= 0xA9);
+}
+
 // True when `s` is well-formed UTF-8.
 bool isValidUtf8(std::string_view s);
 
