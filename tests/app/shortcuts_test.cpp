@@ -16,10 +16,14 @@ class Shortcuts : public ProgramTest {
   protected:
     void SetUp() override
     {
-        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS"})
             saved_.emplace_back(name, qgetenv(name));
         qputenv("HOME", home_.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toUtf8());
+        // The system's data folders are the test's own: an installed package's icon there
+        // would be found instead of the one the test puts in place.
+        QDir(home_.path()).mkpath("usr/share");
+        qputenv("XDG_DATA_DIRS", (home_.path() + "/usr/share").toUtf8());
         QDir(home_.path()).mkpath("Desktop");
         ProgramTest::SetUp();
     }
