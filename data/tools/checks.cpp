@@ -210,9 +210,12 @@ Problems checkSettingsFile(std::string_view bytes)
     for (std::size_t i = 0; i < 3; ++i)
         if (lines[i].empty() || lines[i].find_first_not_of("0123456789") != std::string_view::npos)
             report(problems, "line " + std::to_string(i) + " is not a whole number");
-    for (std::size_t i = 3; i < kLines; ++i)
+    for (std::size_t i = 3; i + 1 < kLines; ++i)
         if (lines[i] != "true" && lines[i] != "false")
             report(problems, "line " + std::to_string(i) + " is not true or false");
+    const std::optional<int> size = wholeNumber(lines[kLines - 1]);
+    if (!size || interfaceSize(*size) != *size)
+        report(problems, "the last line is not an interface size the dialog offers");
     return problems;
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kTitleHeight = 34;
 constexpr int kLongestLimit = 999;
-constexpr QSize kSize(526, 390);
+constexpr QSize kSize(526, 454);
 
 } // namespace
 
@@ -85,6 +85,20 @@ SettingsDialog::SettingsDialog(QWidget &owner, QString settingsPath)
         }
     }
 
+    QGroupBox *looks = groupBox(QStringLiteral("界面："), QRect(8, 324, 510, 60), panel);
+    boxes.push_back(looks);
+    auto *sizeLabel = new QLabel(QStringLiteral("界面大小："), looks);
+    sizeLabel->setGeometry(16, 26, 80, 22);
+    interfaceSize_ = new QComboBox(looks);
+    interfaceSize_->setObjectName(QStringLiteral("interfaceSize"));
+    for (const int percent : kInterfaceSizes)
+        interfaceSize_->addItem(QStringLiteral("%1%").arg(percent), percent);
+    interfaceSize_->setGeometry(96, 24, 90, 26);
+    sizeLabel->setBuddy(interfaceSize_);
+    auto *when = new QLabel(QStringLiteral("下次启动时生效；练习时也可以按 Ctrl+加号、Ctrl+减号调整。"), looks);
+    when->setObjectName(QStringLiteral("interfaceSizeNote"));
+    when->setGeometry(196, 26, 306, 22);
+
     keepControlsPlain(boxes, colours::windowText());
 
     const std::vector<GlyphButton *> buttons =
@@ -123,6 +137,7 @@ void SettingsDialog::showSettings(const Settings &settings)
     const std::array<bool *, kSwitches> switches = switchesInFileOrder(shown);
     for (std::size_t k = 0; k < switches_.size(); ++k)
         switches_[k]->setChecked(*switches[k]);
+    interfaceSize_->setCurrentIndex(interfaceSize_->findData(interfaceSize(settings.interfacePercent)));
 }
 
 void SettingsDialog::save()
@@ -147,6 +162,7 @@ void SettingsDialog::save()
     const std::array<bool *, kSwitches> switches = switchesInFileOrder(settings);
     for (std::size_t k = 0; k < switches_.size(); ++k)
         *switches[k] = switches_[k]->isChecked();
+    settings.interfacePercent = interfaceSize_->currentData().toInt();
 
     TextStore file;
     file.setText(settingsFileText(settings));

@@ -6,6 +6,7 @@
 #include "taividialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <array>
 
@@ -34,6 +35,7 @@ class SettingsDialog : public TaviDialog {
     QString settingsPath_;
     std::array<QLineEdit *, 3> limits_{};           // practice, test, words: minutes
     std::array<QCheckBox *, kSwitches> switches_{}; // in the file's order; the key sound stays hidden
+    QComboBox *interfaceSize_ = nullptr;            // kInterfaceSizes, in their order
 };
 
 } // namespace tavi

@@ -1,4 +1,7 @@
 #include "fixture.h"
+#include "platform/settingsfile.h"
+#include <QComboBox>
+#include <QTemporaryDir>
 
 #include "settings/settings.h"
 #include "settingsdialog.h"
@@ -163,8 +166,8 @@ TEST_F(SettingsDialogTest, ShowsTheLoadedValuesOverTheMainWindow)
     open();
     EXPECT_TRUE(settingsDialog().isVisible());
     EXPECT_FALSE(settingsDialog().isModal());
-    EXPECT_EQ(settingsDialog().size(), QSize(526, 390));
-    EXPECT_EQ(settingsDialog().pos(), form().pos() + QPoint((640 - 526) / 2, (450 - 390) / 2 + 10));
+    EXPECT_EQ(settingsDialog().size(), QSize(526, 454));
+    EXPECT_EQ(settingsDialog().pos(), form().pos() + QPoint((640 - 526) / 2, (450 - 454) / 2 + 10));
     EXPECT_EQ(control("close")->geometry(), QRect(494, 5, 17, 14));
     EXPECT_EQ(limit("practiceMinutes")->text(), "12");
     EXPECT_EQ(limit("wordMinutes")->text(), "25");
@@ -182,6 +185,8 @@ TEST_F(SettingsDialogTest, OkWritesRichTextAndReadsItBack)
     switchAt(1)->setChecked(true);
     switchAt(8)->setChecked(false); // the keyboard lights nothing
     switchAt(9)->setChecked(true);  // but the radical's key
+    EXPECT_EQ(control<QComboBox>("interfaceSize")->currentText(), QStringLiteral("100%")); // none in the file
+    control<QComboBox>("interfaceSize")->setCurrentIndex(2);
     click("ok");
     EXPECT_FALSE(settingsDialog().isVisible());
     const QByteArray written = readFile(settingsPath());
@@ -192,6 +197,8 @@ TEST_F(SettingsDialogTest, OkWritesRichTextAndReadsItBack)
     EXPECT_EQ(lines[8], "true"); // the hidden key-sound switch kept its value
     EXPECT_EQ(lines[11], "false");
     EXPECT_EQ(lines[12], "true");
+    EXPECT_EQ(lines[13], "150");
+    EXPECT_EQ(form().settings().interfacePercent, 150);
     EXPECT_EQ(form().settings().practiceMinutes, 15);
     EXPECT_FALSE(form().settings().nextKeyLit);
     EXPECT_TRUE(form().settings().radicalKeyLit);
@@ -275,6 +282,47 @@ TEST_F(SettingsDialogTest, SavingDuringALessonLeavesItsText)
     EXPECT_EQ(byteLength(line->caption()), 66); // the lesson goes on: the settings never replaced it
     EXPECT_TRUE(toQt(line->caption()).contains(QStringLiteral("中国人民")));
     reportAfter([&] { QTest::keyClick(find("row1", "chinesePage"), Qt::Key_Escape); });
+}
+
+// Ctrl+plus and Ctrl+minus in a row step the interface's size, kept for the next start,
+// and type nothing.
+TEST_F(SettingsDialogTest, CtrlPlusAndMinusInARowStepTheSizeAndTypeNothing)
+{
+    writeDataFile("Gpz.tav", toGbk(QStringLiteral("中国人民大家王一是在").repeated(20)).c_str());
+    chooseMenu(1, "highFrequencyEntry");
+    QWidget *row = find("row1", "chinesePage");
+    ASSERT_NE(row, nullptr);
+    QTest::keyClick(row, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(row, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(static_cast<QLineEdit *>(row)->text(), QString());
+    EXPECT_EQ(form().settings().interfacePercent, 150);
+    EXPECT_EQ(settingLines(readFile(settingsPath()).toStdString())[13], "150");
+    EXPECT_EQ(toQt(hint()), QStringLiteral("界面大小改为 150%，下次启动时生效。"));
+    QTest::keyClick(row, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(form().settings().interfacePercent, 125);
+    EXPECT_EQ(static_cast<QLineEdit *>(row)->text(), QString());
+}
+
+// Before the application is made: the file's size as Qt's scale, unless the user set one.
+TEST(InterfaceSize, TheSettingsSizeBecomesQtsScaleUnlessTheUserSetOne)
+{
+    QTemporaryDir data;
+    QFile file(data.path() + "/sysctr.tav");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "10\r\n5\r\n30\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\nfalse\r\ntrue\r\ntrue\r\ntrue\r\nfalse\r\n175\r\n");
+    file.close();
+    const QByteArray before = qgetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCALE_FACTOR");
+    applyInterfaceSize(data.path());
+    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "1.75");
+    qputenv("QT_SCALE_FACTOR", "1.2");
+    applyInterfaceSize(data.path());
+    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "1.2");
+    if (before.isEmpty())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", before);
 }
 
 } // namespace

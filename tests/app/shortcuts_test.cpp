@@ -22,8 +22,8 @@ class Shortcuts : public ProgramTest {
         qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toUtf8());
         // The system's data folders are the test's own: an installed package's icon there
         // would be found instead of the one the test puts in place.
-        QDir(home_.path()).mkpath("usr/share");
-        qputenv("XDG_DATA_DIRS", (home_.path() + "/usr/share").toUtf8());
+        QDir(system_.path()).mkpath("applications");
+        qputenv("XDG_DATA_DIRS", system_.path().toUtf8());
         QDir(home_.path()).mkpath("Desktop");
         ProgramTest::SetUp();
     }
@@ -49,6 +49,7 @@ class Shortcuts : public ProgramTest {
 
     QByteArray switches; // lines 9 and 10 of the settings file; empty: no settings file
     QTemporaryDir home_;
+    QTemporaryDir system_; // the system's data folders
     std::vector<std::pair<const char *, QByteArray>> saved_;
 };
 
@@ -144,10 +145,7 @@ class InstalledEntry : public Shortcuts, public ::testing::WithParamInterface<co
   protected:
     void SetUp() override
     {
-        saved_.emplace_back("XDG_DATA_DIRS", qgetenv("XDG_DATA_DIRS"));
         saved_.emplace_back("PATH", qgetenv("PATH"));
-        QDir(system_.path()).mkpath("applications");
-        qputenv("XDG_DATA_DIRS", system_.path().toUtf8());
         Shortcuts::SetUp();
     }
     void prepareAppdir() override
@@ -161,7 +159,6 @@ class InstalledEntry : public Shortcuts, public ::testing::WithParamInterface<co
                         .arg(QString::fromUtf8(GetParam()).replace("APPDIR", appdir()))
                         .toUtf8());
     }
-    QTemporaryDir system_;
 };
 
 TEST_P(InstalledEntry, KeepsTheMenuFromASecondEntryButNotTheDesktop)

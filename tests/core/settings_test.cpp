@@ -7,8 +7,8 @@
 namespace tavi {
 namespace {
 
-const std::array<GbkString, 13> kValues{"12",    "7",    "25",    "true", "false", "true", "true",
-                                        "false", "true", "false", "true", "false", "true"};
+const std::array<GbkString, 14> kValues{"12",    "7",    "25",    "true", "false", "true", "true",
+                                        "false", "true", "false", "true", "false", "true", "150"};
 
 // The same values as settings.
 Settings valuesRead()
@@ -23,11 +23,12 @@ Settings valuesRead()
     settings.menuShortcut = true;
     settings.nextKeyLit = false;
     settings.radicalKeyLit = true;
+    settings.interfacePercent = 150;
     return settings;
 }
 
 // The first `count` lines of `lines` as plain text.
-std::string plain(const std::array<GbkString, 13> &lines, std::size_t count = 13)
+std::string plain(const std::array<GbkString, 14> &lines, std::size_t count = 14)
 {
     std::string text;
     for (std::size_t i = 0; i < count; ++i)
@@ -52,6 +53,7 @@ const std::string kRichEdit = "{\\rtf1\\ansi\\ansicpg936\\deff0\\nouicompat\\def
                               "true\\par\r\n"
                               "false\\par\r\n"
                               "true\\par\r\n"
+                              "150\\par\r\n"
                               "}\r\n";
 
 TEST(SettingsFile, RichTextAndPlainTextGiveTheSameFields)
@@ -59,7 +61,7 @@ TEST(SettingsFile, RichTextAndPlainTextGiveTheSameFields)
     const std::vector<std::pair<const char *, std::string>> files{
         {"plain", plain(kValues)},
         {"plain, LF only and no final break",
-         "12\n7\n25\ntrue\nfalse\ntrue\ntrue\nfalse\ntrue\nfalse\ntrue\nfalse\ntrue"},
+         "12\n7\n25\ntrue\nfalse\ntrue\ntrue\nfalse\ntrue\nfalse\ntrue\nfalse\ntrue\n150"},
         {"written by the dialog", settingsFileText(valuesRead())},
         {"rich-edit style", kRichEdit},
     };
@@ -71,10 +73,10 @@ TEST(SettingsFile, RichTextAndPlainTextGiveTheSameFields)
     }
 }
 
-TEST(SettingsFile, MissingLinesReadAsEmptyAndOnlyThirteenCount)
+TEST(SettingsFile, MissingLinesReadAsEmptyAndOnlyFourteenCount)
 {
-    const std::array<GbkString, 13> three = settingLines("10\r\n5\r\n30\r\n");
-    for (std::size_t i = 3; i < 13; ++i)
+    const std::array<GbkString, 14> three = settingLines("10\r\n5\r\n30\r\n");
+    for (std::size_t i = 3; i < 14; ++i)
         EXPECT_EQ(three[i], "");
     EXPECT_EQ(settingLines(plain(kValues) + "extra\r\nlines\r\n"), kValues);
     // A missing switch of the eleven lines every file has is off.
@@ -89,7 +91,7 @@ TEST(SettingsFile, MissingLinesReadAsEmptyAndOnlyThirteenCount)
 TEST(SettingsFile, TheKeyboardSwitchesAFileLacksKeepTheirShippedValues)
 {
     std::string richEditOfEleven = kRichEdit;
-    const std::string lastTwo = "false\\par\r\ntrue\\par\r\n}";
+    const std::string lastTwo = "false\\par\r\ntrue\\par\r\n150\\par\r\n}";
     richEditOfEleven.replace(richEditOfEleven.find(lastTwo), lastTwo.size(), "}");
     struct Case {
         const char *what;
@@ -99,13 +101,35 @@ TEST(SettingsFile, TheKeyboardSwitchesAFileLacksKeepTheirShippedValues)
     for (const Case &c : {Case{"eleven plain lines", plain(kValues, 11), true, false},
                           Case{"eleven paragraphs", richEditOfEleven, true, false},
                           Case{"twelve lines: the second switch shipped", plain(kValues, 12), false, false},
-                          Case{"thirteen lines", plain(kValues), false, true}}) {
+                          Case{"thirteen lines", plain(kValues, 13), false, true}}) {
         const SettingsReading reading = readSettings(normaliseFileText(c.text));
         ASSERT_TRUE(reading.settings) << c.what;
         EXPECT_EQ(reading.settings->nextKeyLit, c.nextKeyLit) << c.what;
         EXPECT_EQ(reading.settings->radicalKeyLit, c.radicalKeyLit) << c.what;
         EXPECT_TRUE(reading.settings->menuShortcut) << c.what; // the eleventh line still read
     }
+}
+
+// The interface's size came later still: a file without it, or with a figure the dialog
+// does not offer, has the nearest offered size; a line that is no number, the shipped one.
+TEST(SettingsFile, TheInterfaceSizeIsAnOfferedOne)
+{
+    const struct {
+        const char *line;
+        int percent;
+    } cases[]{{nullptr, 100}, {"150", 150}, {"130", 125}, {"999", 200}, {"-5", 100}, {"abc", 100}, {"", 100}};
+    for (const auto &c : cases) {
+        std::string text = plain(kValues, 13);
+        if (c.line)
+            text += std::string(c.line) + "\r\n";
+        const SettingsReading reading = readSettings(text);
+        ASSERT_TRUE(reading.settings) << (c.line ? c.line : "no line");
+        EXPECT_EQ(reading.settings->interfacePercent, c.percent) << (c.line ? c.line : "no line");
+    }
+    EXPECT_EQ(interfaceSize(150, 1), 175);
+    EXPECT_EQ(interfaceSize(200, 1), 200);
+    EXPECT_EQ(interfaceSize(100, -1), 100);
+    EXPECT_EQ(interfaceSize(125, -1), 100);
 }
 
 TEST(SettingsFile, OnlyTheWordTrueTurnsASwitchOn)

@@ -71,12 +71,16 @@ TEST(WordListCheck, EachLineIsWordStarMeaningWithoutRepeats)
         EXPECT_FALSE(checkWordList(bad).empty()) << bad;
 }
 
-TEST(SettingsCheck, ThirteenLinesOfNumbersThenSwitches)
+TEST(SettingsCheck, FourteenLinesOfNumbersSwitchesAndASize)
 {
     const std::string good =
-        "10\r\n5\r\n30\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\nfalse\r\ntrue\r\ntrue\r\ntrue\r\nfalse\r\n";
+        "10\r\n5\r\n30\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\nfalse\r\ntrue\r\ntrue\r\ntrue\r\nfalse\r\n"
+        "100\r\n";
     EXPECT_TRUE(checkSettingsFile(good).empty());
-    EXPECT_FALSE(checkSettingsFile(good.substr(0, good.size() - 7)).empty()); // twelve lines
+    EXPECT_FALSE(checkSettingsFile(good.substr(0, good.size() - 5)).empty()); // thirteen lines
+    std::string odd = good;
+    odd.replace(odd.size() - 5, 3, "130");
+    EXPECT_FALSE(checkSettingsFile(odd).empty()); // no size the dialog offers
     std::string capital = good;
     capital.replace(capital.find("true"), 4, "True");
     EXPECT_FALSE(checkSettingsFile(capital).empty());

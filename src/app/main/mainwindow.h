@@ -70,6 +70,9 @@ class MainWindow : public QWidget, public KeyPreview {
     // else under the user's config folder.
     QString settingsPath() const;
     const Settings &settings() const { return settings_; }
+    // The interface `steps` sizes larger or smaller at the next start, kept in the settings
+    // file at once (Ctrl+plus and Ctrl+minus in the rows).
+    void stepInterfaceSize(int steps);
     const QString &settingsProblem() const { return settingsProblem_; }
 
     // The start screen's music, by its switch.

@@ -223,6 +223,7 @@ void MainWindow::addScreen(ExerciseScreen &screen)
 {
     screens_->addWidget(&screen);
     connect(&screen, &ExerciseScreen::quitAsked, this, &MainWindow::quitExercise);
+    connect(&screen, &ExerciseScreen::sizeStepAsked, this, &MainWindow::stepInterfaceSize);
     // Ended once the key's event is done, not inside it.
     connect(&screen, &ExerciseScreen::allTyped, this, &MainWindow::exerciseTyped, Qt::QueuedConnection);
     connect(&screen, &ExerciseScreen::hintShown, this, &MainWindow::showHint);

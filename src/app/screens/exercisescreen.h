@@ -51,6 +51,8 @@ class ExerciseScreen : public QWidget {
 
   signals:
     void quitAsked();
+    // Ctrl+plus (1) or Ctrl+minus (-1) in a row: the interface a size larger or smaller.
+    void sizeStepAsked(int steps);
     // The exercise is all typed: the last character of a text typed once, the last row of
     // a drill of set rows.
     void allTyped();

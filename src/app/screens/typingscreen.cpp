@@ -51,10 +51,15 @@ TypingScreen::TypingScreen(const Look &look, std::function<qint64()> now, QWidge
         box->setEnabled(false);
         box->onEnter = [this, number] { entered(number); };
         box->onExit = [this, number] { left(number); };
-        box->onKeyDown = [this, box](int key, Qt::KeyboardModifiers) {
+        box->onKeyDown = [this, box](int key, Qt::KeyboardModifiers held) {
             if (key == Qt::Key_Escape) {
                 box->takeKeyForScreen(); // whether it ends the exercise or not (a test)
                 emit quitAsked();
+            } else if (held & Qt::ControlModifier) {
+                if (key == Qt::Key_Plus || key == Qt::Key_Equal)
+                    emit sizeStepAsked(1);
+                else if (key == Qt::Key_Minus || key == Qt::Key_Underscore)
+                    emit sizeStepAsked(-1);
             }
         };
         box->onCharacterTaken = [this, number] { characterTaken(number); };

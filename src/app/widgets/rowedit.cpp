@@ -175,6 +175,11 @@ void RowEdit::keyPressEvent(QKeyEvent *event)
         asLearner(learnerEditing_, [&] { QLineEdit::keyPressEvent(event); });
         return;
     }
+    // A chord with Ctrl is a command, never a character to type (Ctrl+plus is no ＋).
+    if ((event->modifiers() & Qt::ControlModifier) && event->text().front().isPrint()) {
+        event->accept();
+        return;
+    }
     QString ch = event->text();
     if (!characterStep(ch)) {
         event->accept();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 namespace tavi {
 
@@ -65,6 +66,17 @@ std::array<bool *, kSwitches> switchesInFileOrder(Settings &settings)
             &settings.radicalKeyLit};
 }
 
+int interfaceSize(int percent, int steps)
+{
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < kInterfaceSizes.size(); ++i)
+        if (std::abs(kInterfaceSizes[i] - percent) < std::abs(kInterfaceSizes[nearest] - percent))
+            nearest = i;
+    const auto at = std::clamp<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(nearest) + steps, 0,
+                                               static_cast<std::ptrdiff_t>(kInterfaceSizes.size()) - 1);
+    return kInterfaceSizes[static_cast<std::size_t>(at)];
+}
+
 Settings defaultSettings()
 {
     std::string text;
@@ -95,6 +107,10 @@ SettingsReading readSettings(std::string_view text)
             *on = lineAt(line) == "true";
         ++line;
     }
+    // The size: an offered one, the nearest where the file says another; the shipped one
+    // where it says no number at all, which a line added later must not make an error.
+    const std::optional<int> size = line < found.size() ? wholeNumber(lineAt(line)) : std::nullopt;
+    settings.interfacePercent = interfaceSize(size.value_or(*wholeNumber(kDefaultSettingLines[line])));
     return {settings, -1};
 }
 
@@ -105,6 +121,7 @@ std::string settingsFileText(const Settings &settings)
                                  std::to_string(settings.wordMinutes)};
     for (const bool *on : switchesInFileOrder(copy))
         lines.emplace_back(*on ? "true" : "false");
+    lines.push_back(std::to_string(settings.interfacePercent));
     return rtfDocument(lines);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The settings file: thirteen lines, three time limits in whole minutes then ten switches
-// ("true" turns one on, anything else leaves it off), kept as rich text or as plain lines.
-// The last two switches (the keyboard's) came later: a file without their lines has the
-// shipped values for them.
+// The settings file: fourteen lines, three time limits in whole minutes, ten switches
+// ("true" turns one on, anything else leaves it off), then the interface's size, kept as
+// rich text or as plain lines. The last two switches (the keyboard's) and the size came
+// later: a file without their lines has the shipped values for them.
 
 #include "settings/settingsdefaults.h"
 #include "text/gbk.h"
@@ -13,7 +13,7 @@
 
 namespace tavi {
 
-inline constexpr int kSettingLines = 13;
+inline constexpr int kSettingLines = 14;
 // The lines every settings file has had; those after them came later.
 inline constexpr int kFirstSettingLines = 11;
 inline constexpr int kLongestSettingLine = 299; // bytes; the rest of a longer line is not read
@@ -21,7 +21,7 @@ inline constexpr int kLongestSettingLine = 299; // bytes; the rest of a longer l
 // file (a million paragraph marks) cannot slow the start or fill the memory.
 inline constexpr std::size_t kLongestSettingsFile = 64 * 1024;
 
-// Lines 0 to 12 of a settings text, RTF or plain; a line that is not there reads as "".
+// Lines 0 to 13 of a settings text, RTF or plain; a line that is not there reads as "".
 std::array<GbkString, kSettingLines> settingLines(std::string_view text);
 
 // The whole number of a time-limit line, as the program's integer conversion reads it:
@@ -41,6 +41,7 @@ struct Settings {
     bool menuShortcut = false;
     bool nextKeyLit = false;    // the keyboard lights the next key (English, the code's caps)
     bool radicalKeyLit = false; // the radical drill lights the key of the radical asked, before the answer
+    int interfacePercent = 100; // the size of the whole interface, applied at the next start
 
     bool musicFor(Music who) const { return music[static_cast<std::size_t>(who)]; }
     bool operator==(const Settings &) const = default;
@@ -49,6 +50,11 @@ struct Settings {
 // The ten switches in the order of their lines (3 to 12).
 inline constexpr std::size_t kSwitches = 10;
 std::array<bool *, kSwitches> switchesInFileOrder(Settings &settings);
+
+// The sizes the interface is offered in, in percent.
+inline constexpr std::array<int, 5> kInterfaceSizes{100, 125, 150, 175, 200};
+// The offered size nearest to `percent`; `steps` sizes up or down from it (at most the ends).
+int interfaceSize(int percent, int steps = 0);
 
 // The settings the program ships with.
 Settings defaultSettings();
@@ -61,7 +67,7 @@ struct SettingsReading {
 };
 SettingsReading readSettings(std::string_view text);
 
-// The text the settings dialog saves: the thirteen lines as an RTF document, the switches
+// The text the settings dialog saves: the fourteen lines as an RTF document, the switches
 // written "true" or "false".
 std::string settingsFileText(const Settings &settings);
 

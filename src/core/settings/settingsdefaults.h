@@ -1,14 +1,15 @@
 #pragma once
-// The thirteen lines of the settings file as the program ships them: three time limits in
+// The fourteen lines of the settings file as the program ships them: three time limits in
 // minutes (practice, test, word drill), then ten switches (main music, Chinese, English,
 // word-drill and test music, key sound, desktop and Start-menu shortcuts, the next key lit
-// on the keyboard, the radical's key lit before the answer).
+// on the keyboard, the radical's key lit before the answer), then the interface's size in
+// percent.
 
 #include <array>
 
 namespace tavi {
 
-inline constexpr std::array<const char *, 13> kDefaultSettingLines{
-    "10", "5", "30", "true", "true", "true", "true", "true", "false", "true", "true", "true", "false"};
+inline constexpr std::array<const char *, 14> kDefaultSettingLines{
+    "10", "5", "30", "true", "true", "true", "true", "true", "false", "true", "true", "true", "false", "100"};
 
 } // namespace tavi
