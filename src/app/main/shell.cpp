@@ -155,7 +155,7 @@ void MainWindow::createChrome()
     connect(closeButton_, &QAbstractButton::clicked, this, &MainWindow::close);
 
     // The third panel shows 击键 and 码长 while an exercise runs.
-    statusBar_ = new StatusBar({60, 230, 200, 47, 50}, this); // room for 速度, 击键 and 码长
+    statusBar_ = new StatusBar({60, 200, 230, 47, 50}, this); // room for 速度, 击键 and 码长 at every size
     statusBar_->setObjectName(QStringLiteral("statusBar"));
     statusBar_->setFont(fonts::cjk(12));
     statusBar_->setPanelText(0, gbk("系统提示:"));
