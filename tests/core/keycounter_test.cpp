@@ -69,6 +69,12 @@ class Row {
         caret_ = text_.size();
         return *this; // reported with the commit's first character, as the line edit does
     }
+    // Ctrl went down (and up).
+    Row &chord()
+    {
+        counter_.chordBegins();
+        return *this;
+    }
     // The text is typed to its end: the exercise ends here.
     Row &ends()
     {
@@ -262,7 +268,15 @@ TEST(KeyCounter, EachSequenceGivesItsExactCounts)
         {"fcitx5's Ctrl+Space switching the input method off and on: no key",
          [](Row &r) { zhong(r).release("ctrl+space").release("ctrl+space"); },
          {4, 0, 0, 0, 1, 0, 0}},
-        {"a chord the row itself gets is a key", [](Row &r) { zhong(r).press("ctrl+a"); }, {5, 0, 0, 0, 1, 0, 0}},
+        {"fcitx5 hands on its trigger's space only after Ctrl is up, without Ctrl: no key",
+         [](Row &r) {
+             zhong(r).chord().release("space").compose("").chord().release("space");
+             zhong(r);
+         },
+         {8, 0, 0, 0, 2, 0, 0}},
+        {"a chord the row itself gets is no key either (fcitx5 off lets Ctrl+Space through)",
+         [](Row &r) { zhong(r).press("ctrl+space").press("ctrl+a"); },
+         {4, 0, 0, 0, 1, 0, 0}},
         {"English: keys the row receives, a Backspace and a modifier alone",
          [](Row &r) { r.press("Shift_L").press("a").press("b").press("BackSpace").press("c"); },
          {4, 0, 1, 0, 3, 0, 2}},

@@ -565,6 +565,10 @@ TEST(WubiThroughAnInputMethod, TheFiguresCountTheKeysAsTheyWerePressed)
         type(codeKeys(codes[i]));
         ++committed;
     }
+    // fcitx5 switched off and on again with its trigger: no key of the exercise.
+    if (kEngine == QLatin1String("fcitx5"))
+        sequence << "ctrl+space"
+                 << "ctrl+space";
     type({"k", "h", "Escape"}); // abandoned
     wasted += 3;
     const QString &fifth = codes[4];
@@ -654,13 +658,16 @@ TEST(WubiThroughAnInputMethod, ALoadedTextTypesWithTheUsualPunctuationKeys)
     // TAVI_LOADED_SCREENSHOT=file.png keeps a picture of the loaded text being typed (the README's).
     if (const QString shot = qEnvironmentVariable("TAVI_LOADED_SCREENSHOT"); !shot.isEmpty())
         f.grab().save(shot);
-    // The last mark ends the text: the report, and no next segment.
+    // The last mark ends the text: the report, and no next segment. The key that typed it
+    // comes up after the text has ended, and is its key all the same.
     ReportFigures shown;
+    QString keysShown;
     bool reported = false;
     modal::answerForTests([&](QDialog &dialog) {
         if (auto *report = qobject_cast<ReportDialog *>(&dialog)) {
             shown.right = std::stoi(report->findChild<GbkLabel *>("right")->caption());
             shown.wrong = std::stoi(report->findChild<GbkLabel *>("wrong")->caption());
+            keysShown = report->findChild<QLabel *>("keys")->accessibleName();
             reported = true;
             return int(QDialog::Accepted);
         }
@@ -671,6 +678,7 @@ TEST(WubiThroughAnInputMethod, ALoadedTextTypesWithTheUsualPunctuationKeys)
     modal::answerForTests({});
     EXPECT_EQ(shown.right, 6);
     EXPECT_EQ(shown.wrong, 0);
+    EXPECT_EQ(keysShown, QStringLiteral("按键 %1").arg(keys.size() + 1)) << kEngine.toStdString();
 }
 
 } // namespace

@@ -106,6 +106,9 @@ void RowEdit::countKey(const QKeyEvent &event, bool pressed)
 {
     if (!counter_ || event.isAutoRepeat())
         return;
+    const int key = event.key();
+    if (pressed && (key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta))
+        counter_->chordBegins();
     // A press and its release are matched by the key they name, not the scan code: an input
     // method that hands a key back to the row may make its press anew, without one.
     if (pressed)

@@ -1,5 +1,7 @@
 #include "exercise/keycounter.h"
 
+#include <utility>
+
 #include "text/gbk.h"
 
 #include <algorithm>
@@ -66,6 +68,10 @@ void KeyCounter::pressed(int key, KeyRole role, std::int64_t ms)
 {
     if (role == KeyRole::Modifier)
         return;
+    if (role == KeyRole::Chord) { // a command, never typing: the input method's switch, an edit
+        passedOver(key);
+        return;
+    }
     sawKey(ms);
     if (lastRelease_ && lastRelease_->key == key) {
         // Its release came first: it was no key of the input method's, and it is up already.
@@ -86,6 +92,7 @@ void KeyCounter::pressed(int key, KeyRole role, std::int64_t ms)
         return;
     }
     lastRelease_.reset();
+    chordPending_ = false;
     ++counts_.keys;
     inRow_.push_back({key, false});
     if (role != KeyRole::Space)
@@ -110,7 +117,7 @@ void KeyCounter::released(int key, KeyRole role, std::int64_t ms)
         inRow_.erase(down);
         return;
     }
-    if (role == KeyRole::Chord)
+    if (role == KeyRole::Chord || std::exchange(chordPending_, false))
         return; // a chord the row never got
     sawKey(ms);
     Release before{key, counts_, codeKeys_, codeLetters_, codeUnderWay_, lastCommit_, spaceJoins_, -1};
@@ -164,6 +171,7 @@ void KeyCounter::endedOnCommit(std::int64_t ms)
 void KeyCounter::composing(bool any, std::int64_t ms)
 {
     if (any) {
+        chordPending_ = false; // a code began: its keys are typing
         sawKey(ms);
         lastRelease_.reset(); // the input method took a key since
     }
@@ -173,6 +181,7 @@ void KeyCounter::composing(bool any, std::int64_t ms)
 
 void KeyCounter::commits(std::int64_t ms)
 {
+    chordPending_ = false;
     sawKey(ms);
     lastRelease_.reset();
     inputMethodSpoke_ = true;

@@ -44,8 +44,8 @@ enum class KeyRole {
     Selection, // 2 to 9 and 0: a candidate after the first
     Space,
     Other, // 1, punctuation, Enter, arrows, …
-    Chord, // any key with Ctrl, Alt or Meta held: a key the row gets, else the desktop's or
-           // the input method's (Ctrl+Space switching it on and off), no key of the exercise
+    Chord, // any key with Ctrl, Alt or Meta held: a command (the input method's Ctrl+Space
+           // switching it on and off, an edit), no key of the exercise whoever gets it
 };
 
 // The raw counts of one exercise.
@@ -68,6 +68,10 @@ class KeyCounter {
     // A key press the row received that is no key of the exercise (the Escape asking to
     // end it): neither it nor its release is counted.
     void passedOver(int key);
+    // Ctrl, Alt or Meta went down: the next key whose press the row never gets, with the
+    // input method saying nothing before its release, is that chord's (fcitx5 hands on the
+    // release of its trigger Ctrl+Space only after Ctrl is up, without Ctrl).
+    void chordBegins() { chordPending_ = true; }
     // Any key's release; `key` matches its press, if the row received one.
     void released(int key, KeyRole role, std::int64_t ms);
     // The input method shows a composing text (`any`), or shows none.
@@ -136,6 +140,7 @@ class KeyCounter {
     int source_ = -1;           // the typing the row's next characters come from; -1: none
     bool sourceIsKey_ = false;  // that typing is a key the row received
     bool keyTookBack_ = false;  // that key has taken characters back already
+    bool chordPending_ = false; // Ctrl, Alt or Meta down since, nothing typed
 };
 
 } // namespace tavi
