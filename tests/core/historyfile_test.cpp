@@ -41,6 +41,8 @@ TEST_F(HistoryVersions, EachShippedVersionIsReadWholeAndTakenUpToThisOne)
             const std::vector<ExerciseRecord> all = opened.store->exercises.all().value;
             ASSERT_EQ(all.size(), version == 1 ? 2u : 3u) << version;
             EXPECT_EQ(all[0], (ExerciseRecord{1700000000, "chinese", "Gpz.tav", 90, 30, 28, 2, 20, {}, {}, {}}));
+            // Kept before keys were counted: 速度 from its seconds, 30 characters in 90 s.
+            EXPECT_DOUBLE_EQ(speedOf(opened.store->exercises.progress("chinese").value.at(0)), 20.0) << version;
             if (version >= 2) {
                 EXPECT_EQ(all[2].keys, (KeyRecord{70, 40000, 28, 64, 30, 2, 1, 0, 10, 4})) << version;
             }
