@@ -66,6 +66,18 @@ class LoadedText : public ProgramTest {
         QApplication::processEvents(); // the segment ends once its last row's event is done
         return asked;
     }
+    // The poem pasted and begun in segments of ten characters.
+    void startPoemInSegmentsOfTen()
+    {
+        QGuiApplication::clipboard()->setText(kPoem);
+        ModalAnswers loading([](QDialog &dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton *>("fromClipboard"), Qt::LeftButton);
+            dialog.findChild<QComboBox *>("segmentLength")->setCurrentIndex(0);
+            QTest::mouseClick(dialog.findChild<QWidget *>("startText"), Qt::LeftButton);
+            return dialog.result();
+        });
+        chooseMenu(1, "loadTextEntry");
+    }
     qint64 nowMs = 5'000'000;
 };
 
@@ -181,16 +193,7 @@ TEST_F(LoadedText, ATextTheHistoryRefusedAtItsStartIsKeptAtItsSegmentsEnd)
     sqlite3 *holder = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    QGuiApplication::clipboard()->setText(kPoem);
-    {
-        ModalAnswers loading([](QDialog &dialog) {
-            QTest::mouseClick(dialog.findChild<QPushButton *>("fromClipboard"), Qt::LeftButton);
-            dialog.findChild<QComboBox *>("segmentLength")->setCurrentIndex(0); // 10 characters
-            QTest::mouseClick(dialog.findChild<QWidget *>("startText"), Qt::LeftButton);
-            return dialog.result();
-        });
-        chooseMenu(1, "loadTextEntry");
-    }
+    startPoemInSegmentsOfTen();
     ASSERT_NE(form().exercise(), nullptr);
     EXPECT_TRUE(History::open(path).store->texts.all().value.empty()); // refused
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
@@ -270,16 +273,7 @@ TEST_F(LoadedText, AUnicodeFileIsReadAndABig5OneReadAsTheLearnerChooses)
 // is due (as it does through fcitx5 and ibus). It is the segment's key all the same.
 TEST_F(LoadedText, TheKeyThatCommitsTheLastCharacterIsTheSegments)
 {
-    QGuiApplication::clipboard()->setText(kPoem);
-    {
-        ModalAnswers loading([](QDialog &dialog) {
-            QTest::mouseClick(dialog.findChild<QPushButton *>("fromClipboard"), Qt::LeftButton);
-            dialog.findChild<QComboBox *>("segmentLength")->setCurrentIndex(0); // 10 characters
-            QTest::mouseClick(dialog.findChild<QWidget *>("startText"), Qt::LeftButton);
-            return dialog.result();
-        });
-        chooseMenu(1, "loadTextEntry");
-    }
+    startPoemInSegmentsOfTen();
     ASSERT_NE(form().exercise(), nullptr);
     QString keys;
     ModalAnswers answers([&keys](QDialog &dialog) {
