@@ -93,11 +93,11 @@ SettingsDialog::SettingsDialog(QWidget &owner, QString settingsPath)
     interfaceSize_->setObjectName(QStringLiteral("interfaceSize"));
     for (const int percent : kInterfaceSizes)
         interfaceSize_->addItem(QStringLiteral("%1%").arg(percent), percent);
-    interfaceSize_->setGeometry(96, 24, 90, 26);
+    interfaceSize_->setGeometry(96, 24, 80, 26);
     sizeLabel->setBuddy(interfaceSize_);
-    auto *when = new QLabel(QStringLiteral("下次启动时生效；练习时也可以按 Ctrl+加号、Ctrl+减号调整。"), looks);
+    auto *when = new QLabel(QStringLiteral("下次启动时生效，练习时可按 Ctrl+加号/减号"), looks);
     when->setObjectName(QStringLiteral("interfaceSizeNote"));
-    when->setGeometry(196, 26, 306, 22);
+    when->setGeometry(184, 26, 320, 22);
 
     keepControlsPlain(boxes, colours::windowText());
 

@@ -176,6 +176,9 @@ TEST_F(SettingsDialogTest, ShowsTheLoadedValuesOverTheMainWindow)
     for (std::size_t k = 0; k < kSwitches; ++k)
         EXPECT_EQ(switchAt(k)->isChecked(), checked[k]) << k;
     EXPECT_TRUE(switchAt(5)->isHidden());
+    // The size's note is whole on its line.
+    const QLabel *note = control<QLabel>("interfaceSizeNote");
+    EXPECT_LE(note->sizeHint().width(), note->width()) << note->text().toStdString();
 }
 
 TEST_F(SettingsDialogTest, OkWritesRichTextAndReadsItBack)
