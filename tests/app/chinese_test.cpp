@@ -472,6 +472,22 @@ TEST_F(InputMethodOrder, TheCapsOfTheCodeLightTheNextKeyAsItIsComposed)
     EXPECT_EQ(accessibleName(const_cast<CodeCapsView *>(caps)), QStringLiteral("五笔编码 W 空格，下一个键 空格"));
 }
 
+// Under ibus the composing text is a candidate: the letters the keys' releases named say
+// which code is being typed, not only how many letters are in (k h w: the phrase 中国人民).
+TEST_F(InputMethodOrder, UnderIbusTheCapsFollowTheLettersTyped)
+{
+    startOnFirstPage();
+    const auto *caps = find<CodeCapsView>("codeCaps", "chinesePage");
+    for (const auto &[shown, key] : std::vector<std::pair<QString, Qt::Key>>{{QStringLiteral("中"), Qt::Key_K},
+                                                                             {QStringLiteral("中"), Qt::Key_H},
+                                                                             {QStringLiteral("中国"), Qt::Key_W}}) {
+        preedit(shown);
+        release(key);
+    }
+    EXPECT_EQ(caps->caps().code, "khwn");
+    EXPECT_EQ(caps->litCap(), 3); // N next, not the Space of khk
+}
+
 TEST_F(InputMethodOrder, WithTheLightsOffTheCapsOnlySpellTheCode)
 {
     changeSettings([](Settings &settings) { settings.nextKeyLit = false; });

@@ -15,22 +15,26 @@ TEST(CodeCaps, FollowTheCodeAsTheInputMethodComposesIt)
         Composition composition;
         CodeCaps caps;
     } cases[]{
-        {"nothing composing: the hinted code, its first letter next", {false, "", 0}, {"r", 0}},
-        {"nothing composing, whatever the keys counted", {false, "", 2}, {"r", 0}},
-        {"the short code in: its Space next", {true, "r", 0}, {"r", 1}},
-        {"a second letter: the next code it fits", {true, "rq", 0}, {"rqy", 2}},
-        {"the level-3 code in: Space", {true, "rqy", 0}, {"rqy", 3}},
-        {"the full code in: Space", {true, "rqyy", 0}, {"rqyy", 4}},
-        {"the phrase's code", {true, "rqp", 0}, {"rqpw", 3}},
-        {"another code: nothing lit", {true, "rw", 0}, {"r", -1}},
-        {"shown letters count, not the keys (which lag behind a rollover)", {true, "rq", 1}, {"rqy", 2}},
-        {"a candidate shown: the keys count (ibus)", {true, "", 2}, {"rqy", 2}},
-        {"a candidate shown before its key is up", {true, "", 0}, {"r", 0}},
-        {"more keys than any code has", {true, "", 5}, {"r", -1}},
+        {"nothing composing: the hinted code, its first letter next", {false, "", ""}, {"r", 0}},
+        {"nothing composing, whatever the keys typed", {false, "", "rq"}, {"r", 0}},
+        {"the short code in: its Space next", {true, "r", ""}, {"r", 1}},
+        {"a second letter: the next code it fits", {true, "rq", ""}, {"rqy", 2}},
+        {"the level-3 code in: Space", {true, "rqy", ""}, {"rqy", 3}},
+        {"the full code in: Space", {true, "rqyy", ""}, {"rqyy", 4}},
+        {"the phrase's code", {true, "rqp", ""}, {"rqpw", 3}},
+        {"another code: nothing lit", {true, "rw", ""}, {"r", -1}},
+        {"shown letters count, not the keys (which lag behind a rollover)", {true, "rq", "r"}, {"rqy", 2}},
+        {"a candidate shown: the keys' letters (ibus)", {true, "", "rq"}, {"rqy", 2}},
+        {"the keys' letters choose the code, not their number (ibus)", {true, "", "rqp"}, {"rqpw", 3}},
+        {"a candidate shown before its key is up", {true, "", ""}, {"r", 0}},
+        {"more keys than any code has", {true, "", "rqyyy"}, {"r", -1}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(capsFor(kCodes, c.composition), c.caps) << c.what;
-    EXPECT_EQ(capsFor({}, {true, "r", 1}), CodeCaps{}); // punctuation: no caps
+    EXPECT_EQ(capsFor({}, {true, "r", "r"}), CodeCaps{}); // punctuation: no caps
+    // 不 typed by its full code gii under ibus: the caps follow gii, not the short code i.
+    EXPECT_EQ(capsFor({"i", "gii"}, {true, "", "g"}), (CodeCaps{"gii", 1}));
+    EXPECT_EQ(capsFor({"i", "gii"}, {true, "", "gi"}), (CodeCaps{"gii", 2}));
 }
 
 TEST(CodeCaps, OnlyACompositionOfCodeLettersIsTheCode)

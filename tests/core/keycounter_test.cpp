@@ -36,7 +36,7 @@ class Row {
     }
     Row &release(std::string_view key)
     {
-        counter_.released(idOf(key), roleOf(key), ++ms_);
+        counter_.released(idOf(key), roleOf(key), ++ms_, roleOf(key) == KeyRole::Letter ? key[0] : '\0');
         return *this;
     }
     // An IM-taken key: what it makes happen, then its release.
@@ -304,23 +304,23 @@ TEST(KeyCounter, CountsTheLettersOfTheCodeUnderWayAsTheirKeysComeUp)
     const struct {
         const char *what;
         std::function<void(Row &)> typed;
-        int letters;
+        const char *letters;
     } cases[]{
-        {"nothing typed", [](Row &) {}, 0},
-        {"two letters in, a candidate shown (ibus)", [](Row &r) { r.letter("k", "中").letter("h", "中"); }, 2},
-        {"a key down but not yet up", [](Row &r) { r.letter("k", "k").compose("kh"); }, 1},
+        {"nothing typed", [](Row &) {}, ""},
+        {"two letters in, a candidate shown (ibus)", [](Row &r) { r.letter("k", "中").letter("h", "中"); }, "kh"},
+        {"a key down but not yet up", [](Row &r) { r.letter("k", "k").compose("kh"); }, "k"},
         {"Backspace takes a letter away", [](Row &r) { r.letter("k", "k").letter("h", "kh").letter("BackSpace", "k"); },
-         1},
+         "k"},
         {"Backspace over the last letter abandons the code", [](Row &r) { r.letter("k", "k").letter("BackSpace", ""); },
-         0},
-        {"a commit ends the code", [](Row &r) { r.letter("k", "k").compose("").commit("中").release("space"); }, 0},
+         ""},
+        {"a commit ends the code", [](Row &r) { r.letter("k", "k").compose("").commit("中").release("space"); }, ""},
         {"顶字: the key that committed begins the next code",
          [](Row &r) {
              r.letter("a", "a").letter("a", "aa").letter("a", "aaa").letter("a", "aaaa");
              r.commit("工").compose("a").release("a");
          },
-         1},
-        {"keys the row takes are no code's", [](Row &r) { r.press("a").press("b"); }, 0},
+         "a"},
+        {"keys the row takes are no code's", [](Row &r) { r.press("a").press("b"); }, ""},
     };
     for (const auto &c : cases) {
         KeyCounter counter;

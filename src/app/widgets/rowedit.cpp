@@ -114,7 +114,8 @@ void RowEdit::countKey(const QKeyEvent &event, bool pressed)
     if (pressed)
         counter_->pressed(event.key(), roleOf(event.key(), event.modifiers()), nowMs());
     else
-        counter_->released(event.key(), roleOf(event.key(), event.modifiers()), nowMs());
+        counter_->released(key, roleOf(key, event.modifiers()), nowMs(),
+                           key >= Qt::Key_A && key <= Qt::Key_Z ? static_cast<char>('a' + (key - Qt::Key_A)) : '\0');
 }
 
 void RowEdit::countText()

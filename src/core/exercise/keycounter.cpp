@@ -61,7 +61,7 @@ int KeyCounter::keysOf(const Piece &piece) const
 void KeyCounter::closeCode()
 {
     codeKeys_ = 0;
-    codeLetters_ = 0;
+    codeLetters_.clear();
 }
 
 void KeyCounter::pressed(int key, KeyRole role, std::int64_t ms)
@@ -102,7 +102,7 @@ void KeyCounter::pressed(int key, KeyRole role, std::int64_t ms)
     keyTookBack_ = false;
 }
 
-void KeyCounter::released(int key, KeyRole role, std::int64_t ms)
+void KeyCounter::released(int key, KeyRole role, std::int64_t ms, char letter)
 {
     if (role == KeyRole::Modifier)
         return;
@@ -131,7 +131,7 @@ void KeyCounter::released(int key, KeyRole role, std::int64_t ms)
             ++counts_.reselections;
     } else if (lastCommit_ >= 0) {
         codeKeys_ = 1;
-        codeLetters_ = role == KeyRole::Letter ? 1 : 0;
+        codeLetters_ = role == KeyRole::Letter ? std::string(1, letter) : std::string();
     } else if (codeUnderWay_ && !composingNow_) {
         if (role == KeyRole::Backspace)
             ++counts_.imeBackspaces;
@@ -140,11 +140,12 @@ void KeyCounter::released(int key, KeyRole role, std::int64_t ms)
     } else if (role == KeyRole::Backspace) {
         ++counts_.imeBackspaces;
         ++counts_.wastedKeys;
-        codeLetters_ = std::max(0, codeLetters_ - 1);
+        if (!codeLetters_.empty())
+            codeLetters_.pop_back();
     } else {
         ++codeKeys_;
         if (role == KeyRole::Letter)
-            ++codeLetters_;
+            codeLetters_ += letter;
     }
     lastCommit_ = -1;
     codeUnderWay_ = composingNow_ || codeKeys_ > 0;
@@ -185,7 +186,7 @@ void KeyCounter::commits(std::int64_t ms)
     sawKey(ms);
     lastRelease_.reset();
     inputMethodSpoke_ = true;
-    typings_.push_back({codeKeys_, 0, codeLetters_ <= kLettersOfACode});
+    typings_.push_back({codeKeys_, 0, static_cast<int>(codeLetters_.size()) <= kLettersOfACode});
     closeCode();
     lastCommit_ = static_cast<int>(typings_.size()) - 1;
     spaceJoins_ = lastCommit_;

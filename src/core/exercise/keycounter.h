@@ -72,8 +72,9 @@ class KeyCounter {
     // input method saying nothing before its release, is that chord's (fcitx5 hands on the
     // release of its trigger Ctrl+Space only after Ctrl is up, without Ctrl).
     void chordBegins() { chordPending_ = true; }
-    // Any key's release; `key` matches its press, if the row received one.
-    void released(int key, KeyRole role, std::int64_t ms);
+    // Any key's release; `key` matches its press, if the row received one. A letter's
+    // release names its letter (a to z).
+    void released(int key, KeyRole role, std::int64_t ms, char letter = 0);
     // The input method shows a composing text (`any`), or shows none.
     void composing(bool any, std::int64_t ms);
     // The input method commits text; the row reports the characters it takes of it.
@@ -87,9 +88,10 @@ class KeyCounter {
     void endedOnCommit(std::int64_t ms);
 
     const KeyCounts &counts() const { return counts_; }
-    // The letters of the code under way as the releases have counted them so far, less
-    // those Backspace took away; 0 when no code is under way.
-    int codeLetters() const { return codeLetters_; }
+    // The letters of the code under way as the releases have named them so far, less
+    // those Backspace took away; "" when no code is under way. With ibus, whose composing
+    // text is a candidate, they are all there is to tell which code is being typed.
+    const std::string &codeLetters() const { return codeLetters_; }
 
   private:
     // One key or one commit, and the characters it put into a row.
@@ -115,7 +117,8 @@ class KeyCounter {
     struct Release {
         int key = 0;
         KeyCounts counts;
-        int codeKeys = 0, codeLetters = 0;
+        int codeKeys = 0;
+        std::string codeLetters;
         bool codeUnderWay = false;
         int lastCommit = -1, spaceJoins = -1;
         int typingGained = -1; // the typing the release gave a key to
@@ -131,8 +134,8 @@ class KeyCounter {
         bool edited; // it changed the row's text
     };
     std::vector<Down> inRow_;
-    int codeKeys_ = 0;    // keys of the code under way
-    int codeLetters_ = 0; // its letters, less those Backspace took away
+    int codeKeys_ = 0;        // keys of the code under way
+    std::string codeLetters_; // its letters, less those Backspace took away
     bool composingNow_ = false;
     bool codeUnderWay_ = false; // at the previous release
     int lastCommit_ = -1;       // the commit since the previous release, if any

@@ -29,10 +29,10 @@ CodeCaps capsFor(const std::vector<std::string> &codes, const Composition &compo
         return {};
     if (!composition.any)
         return {codes.front(), 0};
-    const auto in = static_cast<std::size_t>(std::max(composition.count(), 0));
+    const std::string &in = composition.in();
     for (const std::string &code : codes)
-        if (code.size() >= in && code.starts_with(composition.letters))
-            return {code, static_cast<int>(in)};
+        if (code.starts_with(in))
+            return {code, static_cast<int>(in.size())};
     return {codes.front(), -1};
 }
 

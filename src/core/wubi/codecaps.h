@@ -4,7 +4,7 @@
 //
 // How far a code has come is told differently by the two input methods: fcitx5 shows the
 // code's letters as its composing text, ibus shows its first candidate there instead, so
-// with ibus only the keys the row saw released say how many letters are in.
+// with ibus only the keys the row saw released say which letters are in.
 
 #include <string>
 #include <string_view>
@@ -20,11 +20,11 @@ struct CodeCaps {
 
 // What the input method is composing now.
 struct Composition {
-    bool any = false;     // something is composing
-    std::string letters;  // the code's letters where the composing text shows them, else ""
-    int lettersTyped = 0; // the letters in the code under way, as its keys' releases count them
-    // The letters in: by the composing text where it shows them, else by the keys.
-    int count() const { return letters.empty() ? lettersTyped : static_cast<int>(letters.size()); }
+    bool any = false;         // something is composing
+    std::string letters;      // the code's letters where the composing text shows them, else ""
+    std::string lettersTyped; // the letters of the code under way, as its keys' releases name them
+    // The letters in: those the composing text shows, else those the keys typed.
+    const std::string &in() const { return letters.empty() ? lettersTyped : letters; }
 };
 
 // The code's letters a composing text shows ("kh"), or "" where it shows something else (a
@@ -33,9 +33,8 @@ std::string codeLettersShown(std::string_view composing);
 
 // The caps for a character whose codes are `codes`: the one its hint leads with first, then
 // the others the learner may type for it (see CodeHint::codes). The caps show the first of
-// them the composition fits, one that begins with the letters shown and has at least as
-// many letters as are in. When none fits, the learner is typing something else: the first
-// code, nothing lit.
+// them the composition fits, one that begins with the letters in. When none fits, the learner is typing something else:
+// the first code, nothing lit.
 CodeCaps capsFor(const std::vector<std::string> &codes, const Composition &composition);
 
 } // namespace tavi
