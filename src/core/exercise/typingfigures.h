@@ -20,9 +20,10 @@ struct TypingFigures {
     int takenBack = 0;             // 回改, in characters
     int reselections = 0;          // 选重
     double wordShare = 0;          // 打词率: characters that came in words, over all committed
-    // 键准: (keys − wasted keys) / keys. Wasted are 退格, every key of an abandoned code
-    // (the Escape too), the keys that typed characters later taken back (a commit's keys
-    // shared over its characters), and the keys in the row that took them back.
+    // 键准: (keys − wasted keys) / keys. Wasted are 退格 (a Backspace inside a code; the
+    // letter it removes is not), every key of an abandoned code (the Escape too), the keys
+    // that typed characters later taken back (a commit's keys shared over its characters),
+    // and the keys in the row that took them back.
     double keyAccuracy = 1;
 };
 
