@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
-#include <map>
 
 namespace tavi {
 

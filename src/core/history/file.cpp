@@ -85,22 +85,16 @@ std::string uriPath(const std::string &path)
     return out;
 }
 
-enum class Access { Write, Read, ReadAsItIs };
-
-// Opens the file to read and write, to read (beside a writer), or, when it or its folder
-// cannot be written, to read as it is: no journal files are made beside it and nothing in
-// it changes.
-sqlite3 *openFile(const std::string &path, Access access, std::string *error)
+// Opens the file to read and write, or, when it or its folder cannot be written, to read
+// only and as it is: no journal files are made beside it and nothing in it changes.
+sqlite3 *openFile(const std::string &path, bool readOnly, std::string *error)
 {
     sqlite3 *db = nullptr;
-    const int result = access == Access::ReadAsItIs
-                           ? sqlite3_open_v2(("file:" + uriPath(path) + "?immutable=1").c_str(), &db,
-                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr)
-                           : sqlite3_open_v2(path.c_str(), &db,
-                                             (access == Access::Read ? SQLITE_OPEN_READONLY
-                                                                     : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                                                 SQLITE_OPEN_NOFOLLOW,
-                                             nullptr);
+    const int result =
+        readOnly ? sqlite3_open_v2(("file:" + uriPath(path) + "?immutable=1").c_str(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr)
+                 : sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                                   nullptr);
     if (result != SQLITE_OK) {
         *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
         sqlite3_close(db);
@@ -111,27 +105,24 @@ sqlite3 *openFile(const std::string &path, Access access, std::string *error)
     return db;
 }
 
+// The exercises of an open history; -1 when they cannot be counted.
+int exercisesIn(sqlite3 *db)
+{
+    Statement rows(db, "SELECT COUNT(*) FROM exercise");
+    return rows.next() ? rows.figure(0) : -1;
+}
+
 // The exercises of a history this version can read; -1 for any other file.
 int readableExercises(const std::string &path)
 {
     std::string error;
-    sqlite3 *db = openFile(path, Access::ReadAsItIs, &error); // no journal files made beside it
+    sqlite3 *db = openFile(path, true, &error); // as it is: no journal files made beside it
     if (!db)
         return -1;
     const Verdict verdict = judgeFile(db);
-    int count = -1;
-    if (verdict.problem == Problem::None || readableNewer(verdict)) {
-        Statement rows(db, "SELECT COUNT(*) FROM exercise");
-        count = rows.next() ? rows.figure(0) : -1;
-    }
+    const int count = verdict.problem == Problem::None || readableNewer(verdict) ? exercisesIn(db) : -1;
     sqlite3_close(db);
     return count;
-}
-
-int exercisesIn(sqlite3 *db)
-{
-    Statement rows(db, "SELECT COUNT(*) FROM exercise");
-    return rows.next() ? rows.figure(0) : 0;
 }
 
 // The histories set aside beside `path` that this version can read and that hold more
@@ -177,7 +168,7 @@ std::unique_ptr<HistoryFile> HistoryFile::open(const std::string &path, HistoryO
     const bool readOnly = found && (!writable(path) || !writable(folderOf(path)));
     // At most twice: the file found, and a new one in its place once it is set aside.
     for (;;) {
-        sqlite3 *db = openFile(path, readOnly ? Access::ReadAsItIs : Access::Write, &said.detail);
+        sqlite3 *db = openFile(path, readOnly, &said.detail);
         if (!db) {
             said.problem = Problem::CannotOpen;
             return nullptr;

@@ -39,9 +39,11 @@ GbkString cutWords(std::string_view text, int &position, int lineLength)
     int last = end;
     const bool inWord = end < length && text[static_cast<std::size_t>(end)] != ' ';
     if (inWord) {
-        const std::size_t blank = std::string_view(text).substr(0, static_cast<std::size_t>(end)).rfind(' ');
-        if (blank != std::string_view::npos && static_cast<int>(blank) + 1 > start)
-            last = static_cast<int>(blank); // the byte before the blank, 1-based
+        // The last blank within the line, 0-based from the line's start.
+        const std::size_t blank =
+            text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(end - start + 1)).rfind(' ');
+        if (blank != std::string_view::npos && blank > 0)
+            last = start - 1 + static_cast<int>(blank); // the byte before the blank, 1-based
     }
     GbkString line = substring(text, start, last - start + 1);
     while (!line.empty() && line.back() == ' ')
