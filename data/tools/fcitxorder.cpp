@@ -1,11 +1,13 @@
-// fcitxorder <wbx table> <codes> <out>: what a fresh fcitx5 offers first for each code.
+// fcitxorder <wbx table> <codes> <out>: what a fresh fcitx5 offers at each code.
 //
 // fcitx5's Wubi (`wbx`) does not keep its table's order: past two letters it sorts the
 // candidates by its language model (OrderPolicy=Freq, NoSortInputLength=2 in wbx.conf),
 // and it matches longer codes too. So the order is asked of fcitx5's own library, libime,
 // set up as fcitx5 sets up `wbx` before it has learned anything. `codes` holds a code per
 // line (the first word of a line; a line of another shape is skipped, so the dump of the
-// table can be read as it is); `out` gets "code candidate" lines, in code order.
+// table can be read as it is); each is typed, and every beginning of it. `out` gets the
+// candidates of each code's first page in fcitx5's order, as "code candidate" lines, in
+// code order.
 
 #include <libime/core/languagemodel.h>
 #include <libime/core/userlanguagemodel.h>
@@ -21,6 +23,8 @@
 #include <string>
 
 namespace {
+
+constexpr int kPage = 5; // fcitx5's candidates on a page, before the learner sets another size
 
 bool isCode(const std::string &word)
 {
@@ -57,8 +61,9 @@ int main(int argc, char **argv)
         std::ifstream in(argv[2]);
         for (std::string line; std::getline(in, line);) {
             const std::string word = line.substr(0, line.find_first_of(" \t"));
-            if (isCode(word))
-                codes.insert(word);
+            // and every beginning of it, which fcitx5 answers with the longer codes' entries
+            for (std::size_t length = 1; isCode(word) && length <= word.size(); ++length)
+                codes.insert(word.substr(0, length));
         }
         if (codes.empty())
             throw std::runtime_error(std::string(argv[2]) + " holds no codes");
@@ -83,9 +88,12 @@ int main(int argc, char **argv)
                 context.erase(same, typed.size());
             context.type(code.substr(same));
             typed = code;
-            const auto candidates = context.candidates();
-            if (candidates.begin() != candidates.end())
-                out << code << ' ' << candidates.begin()->toString() << '\n';
+            int shown = 0;
+            for (const auto &candidate : context.candidates()) {
+                if (shown++ == kPage)
+                    break;
+                out << code << ' ' << candidate.toString() << '\n';
+            }
         }
         if (!out)
             throw std::runtime_error(std::string("cannot write ") + argv[3]);

@@ -51,14 +51,14 @@ GbkString frequentCharacters(const std::vector<GbkString> &common, std::size_t c
     return text;
 }
 
-GbkString frequentPhrases(const WubiData &wubi, int characters, std::size_t count)
+GbkString frequentPhrases(const WubiData &wubi, const Engines &engines, int characters, std::size_t count)
 {
     GbkString text;
     std::size_t taken = 0;
     for (const WubiEntry &e : wubi.tables.at(characters)) {
         if (taken == count)
             break;
-        if (allGb2312(e.text)) {
+        if (allGb2312(e.text) && engines.bothOffer(e.code, e.text)) {
             text += e.text;
             ++taken;
         }

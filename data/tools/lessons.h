@@ -11,8 +11,9 @@ namespace tavi::data {
 // The first `count` GB2312 characters of `common` (most frequent first).
 GbkString frequentCharacters(const std::vector<GbkString> &common, std::size_t count);
 
-// The most frequent phrases of `characters` characters made of GB2312 characters only.
-GbkString frequentPhrases(const WubiData &wubi, int characters, std::size_t count);
+// The most frequent phrases of `characters` characters made of GB2312 characters only that
+// both input methods offer at their codes.
+GbkString frequentPhrases(const WubiData &wubi, const Engines &engines, int characters, std::size_t count);
 
 GbkString joined(const std::vector<GbkString> &pieces);
 

@@ -60,15 +60,16 @@ void wubi(const std::string &dictionary, const Engines &engines, const std::stri
         commonCharacters(readTableIndices(tableLevels), readFrequencyCounts(readings), byWeight);
     write(folder, "cyz.tav", joined(common));
     write(folder, "tavi.jm", shortCodeTableText(data, engines));
+    write(folder, "candidates.tav", candidatePlacesText(data, engines));
     for (int characters = 1; characters <= 4; ++characters)
         write(folder, "tavi.sy" + std::to_string(characters),
               codeTableText(data.tables.at(characters), characters, engines));
     write(folder, "Gpz.tav", frequentCharacters(common, 1000));
     write(folder, "Ejjm.tav", joined(data.levelTwoShort));
     write(folder, "sjjm.tav", joined(data.levelThreeShort));
-    write(folder, "ezcz.tav", frequentPhrases(data, 2, 1200));
-    write(folder, "shzcz.tav", frequentPhrases(data, 3, 600));
-    write(folder, "szcz.tav", frequentPhrases(data, 4, 500));
+    write(folder, "ezcz.tav", frequentPhrases(data, engines, 2, 1200));
+    write(folder, "shzcz.tav", frequentPhrases(data, engines, 3, 600));
+    write(folder, "szcz.tav", frequentPhrases(data, engines, 4, 500));
 }
 
 // Each list line is "word*meaning"; blank lines and lines starting with '#' are notes.
@@ -109,7 +110,7 @@ int run(const std::vector<std::string> &args)
 {
     const std::string what = args.empty() ? "" : args[0];
     if (what == "wubi" && args.size() == 7) {
-        wubi(args[1], Engines{readFirstCandidates(args[2]), readFirstCandidates(args[3])}, args[4], args[5], args[6]);
+        wubi(args[1], Engines{readCandidatePages(args[2]), readCandidatePages(args[3])}, args[4], args[5], args[6]);
     } else if (what == "poems" && args.size() == 4) {
         write(args[3], "Clesson.txt", poemsText(args[1]));
         write(args[3], "ctest.txt", poemsText(args[2]));

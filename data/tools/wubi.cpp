@@ -66,31 +66,41 @@ std::vector<WubiEntry> readRimeDictionary(const std::string &path)
     return entries;
 }
 
-FirstCandidates readFirstCandidates(const std::string &path)
+CandidatePages readCandidatePages(const std::string &path)
 {
     std::ifstream in(path);
     if (!in)
         throw std::runtime_error("cannot read " + path);
-    FirstCandidates first;
+    CandidatePages pages;
     std::string line;
     while (std::getline(in, line)) {
         const std::size_t gap = line.find_first_of(" \t");
         if (gap == std::string::npos || gap + 1 >= line.size() || !isWubiCode(line.substr(0, gap)))
             continue;
-        first.try_emplace(line.substr(0, gap), utf8ToGbk(line.substr(gap + 1)));
+        pages[line.substr(0, gap)].push_back(utf8ToGbk(line.substr(gap + 1)));
     }
-    if (first.empty())
+    if (pages.empty())
         throw std::runtime_error(path + " holds no candidates");
-    return first;
+    return pages;
+}
+
+int placeOn(const CandidatePages &pages, const std::string &code, const GbkString &text)
+{
+    const auto found = pages.find(code);
+    if (found == pages.end())
+        return 0;
+    const auto at = std::find(found->second.begin(), found->second.end(), text);
+    return at == found->second.end() ? 0 : static_cast<int>(at - found->second.begin()) + 1;
 }
 
 bool Engines::bothGiveFirst(const std::string &code, const GbkString &text) const
 {
-    const auto gives = [&](const FirstCandidates &engine) {
-        const auto found = engine.find(code);
-        return found != engine.end() && found->second == text;
-    };
-    return gives(ibus) && gives(fcitx5);
+    return placeOn(ibus, code, text) == 1 && placeOn(fcitx5, code, text) == 1;
+}
+
+bool Engines::bothOffer(const std::string &code, const GbkString &text) const
+{
+    return placeOn(ibus, code, text) > 0 && placeOn(fcitx5, code, text) > 0;
 }
 
 WubiData buildWubiData(const std::vector<WubiEntry> &entries, const Engines &engines)
@@ -187,6 +197,28 @@ GbkString codeTableText(const std::vector<WubiEntry> &table, int characters, con
             text += '*';
         text += "\r\n";
     }
+    return text;
+}
+
+GbkString candidatePlacesText(const WubiData &data, const Engines &engines)
+{
+    GbkString text;
+    const auto add = [&](const GbkString &item, const std::string &code) {
+        if (engines.bothGiveFirst(code, item))
+            return;
+        text += item + ' ' + code + ' ';
+        text += static_cast<char>('0' + placeOn(engines.fcitx5, code, item));
+        text += ' ';
+        text += static_cast<char>('0' + placeOn(engines.ibus, code, item));
+        text += "\r\n";
+    };
+    for (const auto &[character, codes] : data.characterCodes)
+        for (const std::string &code : codes)
+            add(character, code);
+    for (const auto &[characters, table] : data.tables)
+        for (const WubiEntry &e : table)
+            if (characters > 1)
+                add(e.text, e.code);
     return text;
 }
 

@@ -19,21 +19,26 @@ struct WubiEntry {
 // entries whose text is all double-byte GBK and whose code is one to four letters a to y.
 std::vector<WubiEntry> readRimeDictionary(const std::string &path);
 
-// What an input method offers first for each code it knows, in GBK (an item outside GBK
-// keeps its GB18030 bytes, so it equals no table entry).
-using FirstCandidates = std::map<std::string, GbkString>;
+// What an input method offers on the first page of each code it knows, in its order, in
+// GBK (an item outside GBK keeps its GB18030 bytes, so it equals no table entry).
+using CandidatePages = std::map<std::string, std::vector<GbkString>>;
 
 // Reads "code item" lines (one blank or tab between) in the order the input method offers
-// them; the first item of each code wins. Lines of any other shape are skipped, so the
-// dump of a whole table file can be read as it is.
-FirstCandidates readFirstCandidates(const std::string &path);
+// them. Lines of any other shape are skipped, so the dump of a whole table file can be
+// read as it is.
+CandidatePages readCandidatePages(const std::string &path);
 
-// The input methods whose first candidates the drills and hints are checked against.
+// Where `text` stands among the candidates of `code`: 1 first, 0 not on the first page.
+int placeOn(const CandidatePages &pages, const std::string &code, const GbkString &text);
+
+// The input methods whose candidates the drills and hints are checked against.
 struct Engines {
-    FirstCandidates ibus;   // ibus-table, wubi-jidian86
-    FirstCandidates fcitx5; // fcitx5, wbx
+    CandidatePages ibus;   // ibus-table, wubi-jidian86
+    CandidatePages fcitx5; // fcitx5, wbx
     // True when both offer `text` first for `code`.
     bool bothGiveFirst(const std::string &code, const GbkString &text) const;
+    // True when both offer `text` on the first page of `code`.
+    bool bothOffer(const std::string &code, const GbkString &text) const;
 };
 
 struct WubiData {
@@ -61,5 +66,11 @@ GbkString shortCodeTableText(const WubiData &data, const Engines &engines);
 // tables of phrases a code where one of the input methods offers something else first
 // ends in '*', as in the short-code table; the characters' flags are in that table.
 GbkString codeTableText(const std::vector<WubiEntry> &table, int characters, const Engines &engines);
+
+// Where each input method offers what a flagged code types: a line per flagged code of the
+// short-code table and of the phrase tables, "text code F I" (F: fcitx5's place, I: ibus's;
+// 1 first, 2 to 9 the selection key that takes it, 0 not on the first page, or not offered
+// at all, as a phrase fcitx5 lacks or commits as another word at its fourth key).
+GbkString candidatePlacesText(const WubiData &data, const Engines &engines);
 
 } // namespace tavi::data

@@ -6,7 +6,7 @@ namespace tavi {
 namespace {
 
 // 的 as the hint gives it (r, then rqy and rqyy), with a phrase 的确 (rqpw) starting there.
-const std::vector<std::string> kCodes{"r", "rqy", "rqyy", "rqpw"};
+const std::vector<CodeToType> kCodes{{"r"}, {"rqy"}, {"rqyy"}, {"rqpw"}};
 
 TEST(CodeCaps, FollowTheCodeAsTheInputMethodComposesIt)
 {
@@ -33,8 +33,12 @@ TEST(CodeCaps, FollowTheCodeAsTheInputMethodComposesIt)
         EXPECT_EQ(capsFor(kCodes, c.composition), c.caps) << c.what;
     EXPECT_EQ(capsFor({}, {true, "r", "r"}), CodeCaps{}); // punctuation: no caps
     // 不 typed by its full code gii under ibus: the caps follow gii, not the short code i.
-    EXPECT_EQ(capsFor({"i", "gii"}, {true, "", "g"}), (CodeCaps{"gii", 1}));
-    EXPECT_EQ(capsFor({"i", "gii"}, {true, "", "gi"}), (CodeCaps{"gii", 2}));
+    EXPECT_EQ(capsFor({{"i"}, {"gii"}}, {true, "", "g"}), (CodeCaps{"gii", 1}));
+    EXPECT_EQ(capsFor({{"i"}, {"gii"}}, {true, "", "gi"}), (CodeCaps{"gii", 2}));
+    // 云 is fcitx5's second candidate at fcu: its key 2 commits it, lit once the code is in.
+    const std::vector<CodeToType> cloud{{"fcu", '2'}};
+    EXPECT_EQ(capsFor(cloud, {false, "", ""}), (CodeCaps{"fcu", 0, '2'}));
+    EXPECT_EQ(capsFor(cloud, {true, "fcu", ""}), (CodeCaps{"fcu", 3, '2'}));
 }
 
 TEST(CodeCaps, OnlyACompositionOfCodeLettersIsTheCode)

@@ -55,7 +55,7 @@ TEST(CodeHint, TheFewestKeysTakeTheShortestCodesAndPhrases)
     for (const KeysCase &c : cases)
         EXPECT_EQ(fewestKeys(kTables, g(c.text)), c.keys) << c.what;
     // fcitx5 types ； with two keys.
-    const HintTables fcitx5{&kShort, {&kOne, &kTwo, &kThree, &kFour}, InputEngine::Fcitx5};
+    const HintTables fcitx5{&kShort, {&kOne, &kTwo, &kThree, &kFour}, nullptr, InputEngine::Fcitx5};
     EXPECT_EQ(fewestKeys(fcitx5, g("；")), 2);
     EXPECT_EQ(fewestKeys(kTables, g("；")), 1);
 }
@@ -124,7 +124,7 @@ TEST(CodeHint, GivesTheCapsTheCodesAsLetters)
         const char *what;
         std::string text;
         int drillCodeLength;
-        std::vector<std::string> codes;
+        std::vector<std::string> letters;
     } cases[]{
         {"short, then full", "的王", 0, {"r", "rqyy"}},
         {"the flag is no letter", "君", 0, {"vtkd"}},
@@ -135,8 +135,75 @@ TEST(CodeHint, GivesTheCapsTheCodesAsLetters)
         {"punctuation has keys, no letters", "，王", 0, {}},
         {"a character with no code at all", "丶", 0, {}},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(codesToType(lookUpHint(kTables, g(c.text), c.drillCodeLength)), c.codes) << c.what;
+    for (const auto &c : cases) {
+        std::vector<std::string> letters;
+        for (const CodeToType &code : codesToType(lookUpHint(kTables, g(c.text), c.drillCodeLength))) {
+            letters.push_back(code.letters);
+            EXPECT_EQ(code.commit, ' ') << c.what << ": no input method named, no selection key known";
+        }
+        EXPECT_EQ(letters, c.letters) << c.what;
+    }
+}
+
+// Where each input method offers the flagged codes above: 君 second in both, 云 second in
+// fcitx5 and third in ibus, 须's ed first in fcitx5 only, 践's khg first in ibus and khgt
+// in fcitx5; 日文 is not offered by fcitx5 at all.
+const CodeTable kShortWithCloud = tableOf("君 vtkd*\r\n云 fcu*\r\n须 ed* edm edmy\r\n践 khg* khgt*\r\n");
+const CodeTable kPlaces =
+    tableOf("君 vtkd 2 2\r\n云 fcu 2 3\r\n须 ed 1 2\r\n践 khg 2 1\r\n践 khgt 1 2\r\n日文 jjyy 0 1\r\n");
+
+HintTables tablesFor(InputEngine engine)
+{
+    return {&kShortWithCloud, {&kOne, &kTwo, &kThree, &kFour}, &kPlaces, engine};
+}
+
+TEST(CodeHint, FlagsTheCodesOfTheInputMethodInUseAndNamesTheirSelectionKey)
+{
+    const struct {
+        const char *text;
+        InputEngine engine;
+        const char *line; // the character's line
+        std::vector<CodeToType> caps;
+    } cases[]{
+        {"君", InputEngine::Fcitx5, "君 vtkd重2", {{"vtkd", '2'}}},
+        {"君", InputEngine::Unknown, "君 vtkd重2", {{"vtkd", '2'}}}, // both agree
+        {"云", InputEngine::Fcitx5, "云 fcu重2", {{"fcu", '2'}}},
+        {"云", InputEngine::Ibus, "云 fcu重3", {{"fcu", '3'}}},
+        {"云", InputEngine::Unknown, "云 fcu重", {{"fcu", ' '}}}, // they differ: look at the candidates
+        {"须", InputEngine::Fcitx5, "须 ed · edmy", {{"ed", ' '}, {"edm", ' '}, {"edmy", ' '}}},
+        {"须", InputEngine::Ibus, "须 edm · edmy", {{"edm", ' '}, {"ed", '2'}, {"edmy", ' '}}},
+        {"践", InputEngine::Fcitx5, "践 khgt", {{"khgt", ' '}, {"khg", '2'}}},
+        {"践", InputEngine::Ibus, "践 khg · khgt重2", {{"khg", ' '}, {"khgt", '2'}}},
+        {"践", InputEngine::Unknown, "践 khg重 · khgt重", {{"khg", ' '}, {"khgt", ' '}}},
+    };
+    for (const auto &c : cases) {
+        const CodeHint hint = lookUpHint(tablesFor(c.engine), g(c.text));
+        EXPECT_EQ(hintLine(hint), g(c.line)) << c.line;
+        EXPECT_EQ(codesToType(hint), c.caps) << c.line;
+    }
+    // Without the table of places the short codes' flags hold, for both input methods.
+    HintTables withoutPlaces = tablesFor(InputEngine::Fcitx5);
+    withoutPlaces.candidates = nullptr;
+    EXPECT_EQ(hintLine(lookUpHint(withoutPlaces, g("须"))), g("须 edm · edmy"));
+}
+
+TEST(CodeHint, APhraseTheInputMethodDoesNotOfferIsTypedCharacterByCharacter)
+{
+    const CodeHint ibus = lookUpHint(tablesFor(InputEngine::Ibus), g("日文"));
+    EXPECT_EQ(ibus.longestFound, 2);
+    EXPECT_EQ(phraseLine(ibus, 0), g("日文 jjyy"));
+    for (const InputEngine engine : {InputEngine::Fcitx5, InputEngine::Unknown}) {
+        const CodeHint hint = lookUpHint(tablesFor(engine), g("日文"));
+        EXPECT_EQ(hint.longestFound, 0);
+        EXPECT_EQ(phraseLine(hint, 0), "");
+    }
+    // The fewest keys follow: the phrase's four letters, or two characters the tables lack.
+    EXPECT_EQ(fewestKeys(tablesFor(InputEngine::Ibus), g("日文")), 4);
+    EXPECT_EQ(fewestKeys(tablesFor(InputEngine::Fcitx5), g("日文")), 8);
+    // A four-letter code offered first commits itself; flagged, it takes its selection key.
+    EXPECT_EQ(fewestKeys(tablesFor(InputEngine::Fcitx5), g("践")), 4); // khgt
+    EXPECT_EQ(fewestKeys(tablesFor(InputEngine::Ibus), g("践")), 4);   // khg and the space
+    EXPECT_EQ(fewestKeys(tablesFor(InputEngine::Fcitx5), g("君")), 5); // vtkd and 2
 }
 
 TEST(CodeHint, TheSemicolonShowsTheKeysOfTheEngineInUse)

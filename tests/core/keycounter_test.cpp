@@ -165,6 +165,40 @@ struct SequenceCase {
     Expected expected;
 };
 
+// 中国 khlg, then 你 wqiy and the space: fcitx5 commits 中国 as 你's first letter comes (顶字),
+// ibus holds both codes and commits 中国你 as one text. 打词率 is the same: two of three.
+TEST(KeyCounter, WordsCountTheSameWhetherTheCodesAreCommittedApartOrTogether)
+{
+    const auto typeFcitx5 = [](Row &r) {
+        r.letter("k", "k").letter("h", "kh").letter("l", "khl").letter("g", "khlg");
+        r.commit("中国").compose("w").release("w").letter("q", "wq").letter("i", "wqi").letter("y", "wqiy");
+        r.compose("").commit("你").release("space");
+    };
+    const auto typeIbus = [](Row &r) {
+        r.letter("k", "中").letter("h", "中").letter("l", "中国").letter("g", "中国");
+        r.letter("w", "中国人").letter("q", "中国你").letter("i", "中国你").letter("y", "中国你");
+        r.compose("").commit("中国你").compose("").release("space");
+    };
+    // The phrase of the tables: 中国 is khlg.
+    const PhraseLength phrases = [](std::string_view letters, std::string_view text) {
+        return letters == "khlg" && text.starts_with(utf8ToGbk("中国")) ? 2 : 1;
+    };
+    for (const auto &typed : {std::function<void(Row &)>(typeFcitx5), std::function<void(Row &)>(typeIbus)}) {
+        KeyCounter counter;
+        counter.knowPhrases(phrases);
+        Row row(counter);
+        typed(row);
+        EXPECT_EQ(counter.counts().keys, 9);
+        EXPECT_EQ(counter.counts().committed, 3);
+        EXPECT_EQ(counter.counts().wordCharacters, 2);
+    }
+    // Without the tables, one commit of two codes gives its first code one character.
+    KeyCounter counter;
+    Row row(counter);
+    typeIbus(row);
+    EXPECT_EQ(counter.counts().wordCharacters, 2); // 中 alone, then 国你 taken for the last code's
+}
+
 TEST(KeyCounter, EachSequenceGivesItsExactCounts)
 {
     const SequenceCase cases[]{
@@ -194,7 +228,7 @@ TEST(KeyCounter, EachSequenceGivesItsExactCounts)
              r.commit("工").compose("a").release("a").compose("").commit("工").release("space");
          },
          {6, 0, 0, 0, 2, 0, 0}},
-        {"ibus holds the codes typed without a space and commits them together: not a word",
+        {"ibus holds the codes typed without a space and commits them together: no phrase among them",
          [](Row &r) {
              r.letter("a", "工").letter("a", "式").letter("a", "工").letter("a", "工").letter("a", "工工");
              r.compose("").commit("工工").compose("").release("space");

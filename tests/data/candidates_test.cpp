@@ -30,17 +30,17 @@ std::string lineOf(const char *file, const std::string &key)
 
 TEST(Fcitx5Order, IsFcitx5sOwnNotItsTables)
 {
-    const FirstCandidates fcitx5 = readFirstCandidates(TAVI_DATA_BUILD_DIR "/fcitx5-candidates.txt");
+    const CandidatePages fcitx5 = readCandidatePages(TAVI_DATA_BUILD_DIR "/fcitx5-candidates.txt");
     // Codes for which a fresh fcitx5 offers something else than its table lists first.
     const std::pair<const char *, const char *> sorted[]{
         {"ssss", "森林"}, {"xnn", "纪"}, {"thgf", "处于"}, {"khg", "遣"},
         {"ukq", "竞"},    {"oyv", "糖"}, {"qtny", "狠心"}, {"iuit", "河北省"},
     };
     for (const auto &[code, first] : sorted)
-        EXPECT_EQ(fcitx5.at(code), g(first)) << code;
+        EXPECT_EQ(fcitx5.at(code).front(), g(first)) << code;
     // Two letters or fewer keep the table's order; a unique code gives its only entry.
     for (const auto &[code, first] : {std::pair{"r", "的"}, std::pair{"ed", "须"}, std::pair{"khgt", "践"}})
-        EXPECT_EQ(fcitx5.at(code), g(first)) << code;
+        EXPECT_EQ(fcitx5.at(code).front(), g(first)) << code;
 }
 
 TEST(Fcitx5Order, FlagsTheCodesThatGiveSomethingElseFirst)

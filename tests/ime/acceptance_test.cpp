@@ -76,13 +76,13 @@ void pressKeys(const QStringList &keys)
     xdotool(QStringList{"key", "--delay", "80"} + keys);
 }
 
-// A code typed as learners do: its letters, then the space.
-QStringList codeKeys(const QString &code)
+// A code typed as learners do: its letters, then the space (or the selection key `pick`).
+QStringList codeKeys(const QString &code, char pick = 0)
 {
     QStringList keys;
     for (const QChar letter : code)
         keys << QString(letter);
-    return keys << QStringLiteral("space");
+    return keys << (pick != 0 ? QString(QLatin1Char(pick)) : QStringLiteral("space"));
 }
 
 QString fcitx5State()
@@ -201,17 +201,20 @@ class CommitLog : public QLineEdit {
     }
 };
 
-// What the hint tells the learner to type for a character or a phrase, and whether it says
-// to look at the candidates.
+// What the hint tells the learner to type for a character or a phrase, whether it says to
+// look at the candidates, and the selection key it names there.
 struct HintedCode {
     GbkString text;
     QString code;
     bool flagged = false;
+    char pick = 0;
+    // Typed as the hint says: its letters, then the space or the key it names.
+    bool typable() const { return !code.isEmpty() && (!flagged || pick != 0); }
 };
 
 HintedCode firstCodeOf(const GbkString &text, const HintCode &code)
 {
-    return {text, QString::fromStdString(code.letters), code.shared};
+    return {text, QString::fromStdString(code.letters), code.shared, code.pick};
 }
 
 // The code a character's hint leads with (a punctuation mark's first keys).
@@ -230,15 +233,18 @@ class ProgramTables {
         for (std::size_t i = 0; i < tables_.size(); ++i)
             EXPECT_FALSE(tables_[i].loadFromFile(std::string(TAVI_APPDIR "/") + names[i]));
         EXPECT_FALSE(shortCodes_.loadFromFile(TAVI_APPDIR "/tavi.jm"));
+        EXPECT_FALSE(places_.loadFromFile(TAVI_APPDIR "/candidates.tav"));
     }
     HintTables hint() const
     {
-        return {&shortCodes_, {&tables_[0], &tables_[1], &tables_[2], &tables_[3]}, desktop::inputEngine()};
+        return {&shortCodes_, {&tables_[0], &tables_[1], &tables_[2], &tables_[3]}, &places_, desktop::inputEngine()};
     }
+    const CodeTable &places() const { return places_; }
 
   private:
     std::array<CodeTable, 4> tables_;
     CodeTable shortCodes_;
+    CodeTable places_;
 };
 
 GbkString lessonText(const char *name)
@@ -274,6 +280,32 @@ std::vector<HintedCode> hintedCharacters(const HintTables &tables)
     return hinted;
 }
 
+// The most frequent common characters with a code that one engine gives first and the
+// other does not, each with the code its hint leads with in the engine in use.
+std::vector<HintedCode> charactersTheEnginesDisagreeOn(const ProgramTables &tables)
+{
+    const GbkString common = lessonText("cyz.tav");
+    std::set<GbkString> disagreed;
+    const std::string_view places = tables.places().text();
+    for (std::size_t at = 0; at < places.size();) {
+        const std::size_t end = std::min(places.find("\r\n", at), places.size());
+        const std::string_view line = places.substr(at, end - at);
+        at = end + 2;
+        if (line.size() < 7 || line[2] != ' ' || line.ends_with("1 1"))
+            continue;
+        const bool oneFirst = line.ends_with(" 1") || line[line.size() - 3] == '1';
+        if (oneFirst && common.find(line.substr(0, 2)) != std::string::npos)
+            disagreed.insert(GbkString(line.substr(0, 2)));
+    }
+    // The most frequent of them, which a learner meets.
+    constexpr std::size_t kTaken = 40;
+    std::vector<HintedCode> hinted;
+    for (int at = 1; at + 1 <= byteLength(common) && hinted.size() < kTaken; at += 2)
+        if (const GbkString character = substring(common, at, 2); disagreed.contains(character))
+            hinted.push_back(firstCodeOf(character, leadCodeOf(lookUpHint(tables.hint(), character))));
+    return hinted;
+}
+
 // Phrases of the phrase drills with their codes, each once.
 std::vector<HintedCode> hintedPhrases(const HintTables &tables)
 {
@@ -297,7 +329,8 @@ std::vector<HintedCode> hintedPhrases(const HintTables &tables)
 }
 
 // The hint's first code, typed into a fresh input method with the habitual space, gives
-// its character or phrase first wherever the hint does not say to look at the candidates.
+// its character or phrase first wherever the hint does not say to look at the candidates,
+// and at the selection key it names where it does.
 TEST(HintAgainstAFreshInputMethod, TheFirstCodeGivesItsCharacterOrIsFlagged)
 {
     ASSERT_TRUE(kEngine == QLatin1String("fcitx5") || kEngine == QLatin1String("ibus"));
@@ -305,25 +338,52 @@ TEST(HintAgainstAFreshInputMethod, TheFirstCodeGivesItsCharacterOrIsFlagged)
     const ProgramTables tables;
     std::vector<HintedCode> characters = hintedCharacters(tables.hint());
     std::vector<HintedCode> phrases = hintedPhrases(tables.hint());
-    // Only what the hint gives without a flag is typed: a flagged code says "look".
+    // Only what the hint gives without a flag, or with its key, is typed: a flagged code
+    // without one says "look".
     const auto isCode = [](const QString &code) {
         return !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'a' && c <= u'y'; });
     };
     // Punctuation has keys, not codes: it is typed on its own below.
     std::erase_if(characters, [&](const HintedCode &h) { return !h.code.isEmpty() && !isCode(h.code); });
-    const auto unflagged = [](std::vector<HintedCode> all) {
-        std::erase_if(all, [](const HintedCode &h) { return h.flagged || h.code.isEmpty(); });
+    const auto typable = [](std::vector<HintedCode> all) {
+        std::erase_if(all, [](const HintedCode &h) { return !h.typable(); });
         return all;
     };
-    std::vector<HintedCode> typed = unflagged(characters);
+    std::vector<HintedCode> typed = typable(characters);
     const std::size_t typedCharacters = typed.size();
     ASSERT_GE(typedCharacters, 200u);
-    const std::vector<HintedCode> typedPhrases = unflagged(phrases);
+    // The characters whose flag differs between the engines, by this engine's hint.
+    const std::vector<HintedCode> disagreed = charactersTheEnginesDisagreeOn(tables);
+    ASSERT_GE(disagreed.size(), 30u);
+    const std::size_t picked = static_cast<std::size_t>(
+        std::count_if(disagreed.begin(), disagreed.end(), [](const HintedCode &h) { return h.pick != 0; }));
+    // Phrases fcitx5 lacks, or commits as another word at their fourth key: its hint does
+    // not offer them, ibus's does.
+    for (const char *phrase : {"爱立信", "齐齐哈尔", "呼伦贝尔", "卡巴斯基", "八荣八耻"}) {
+        const CodeHint hint = lookUpHint(tables.hint(), gbk(phrase));
+        const bool offered = hint.longestFound * 2 == byteLength(gbk(phrase));
+        EXPECT_EQ(offered, kEngine == QLatin1String("ibus")) << phrase;
+        if (offered)
+            phrases.push_back(
+                firstCodeOf(gbk(phrase), hint.phrases[static_cast<std::size_t>(hint.longestFound - 2)]->code));
+    }
+    const std::vector<HintedCode> typedPhrases = typable(phrases);
     ASSERT_GE(typedPhrases.size(), 50u);
     // Shorter codes first: what an input method learns from a commit then reorders no code
     // still to come (a code's candidates are its own entries and its longer completions).
-    std::stable_sort(typed.begin(), typed.end(),
-                     [](const HintedCode &a, const HintedCode &b) { return a.code.size() < b.code.size(); });
+    // The characters the engines disagree on go before the drills' own: they are rarer, and
+    // a commit of the common character that shares their code would teach the engine to
+    // put it first (fcitx5 learns 妥 and then gives it at 舀's evf).
+    const auto shorterFirst = [](std::vector<HintedCode> codes) {
+        std::stable_sort(codes.begin(), codes.end(),
+                         [](const HintedCode &a, const HintedCode &b) { return a.code.size() < b.code.size(); });
+        return codes;
+    };
+    std::vector<HintedCode> drills = shorterFirst(typed);
+    typed = shorterFirst(typable(disagreed));
+    for (const HintedCode &h : drills)
+        if (std::none_of(typed.begin(), typed.end(), [&](const HintedCode &t) { return t.text == h.text; }))
+            typed.push_back(h);
     typed.insert(typed.end(), typedPhrases.begin(), typedPhrases.end());
     std::map<int, int> byLength;
     for (const HintedCode &h : typed)
@@ -346,14 +406,14 @@ TEST(HintAgainstAFreshInputMethod, TheFirstCodeGivesItsCharacterOrIsFlagged)
     for (std::size_t from = 0; from < typed.size(); from += kBatch) {
         QStringList keys{"key", "--delay", "40"};
         for (std::size_t i = from; i < std::min(typed.size(), from + kBatch); ++i)
-            keys << codeKeys(typed[i].code);
+            keys << codeKeys(typed[i].code, typed[i].pick);
         xdotool(keys);
     }
     (void)QTest::qWaitFor([&] { return edit->commits.size() >= static_cast<int>(typed.size()); }, 5000);
     if (edit->commits.size() != static_cast<int>(typed.size())) {
         QStringList sent;
         for (const HintedCode &h : typed)
-            sent << toQt(h.text) + u' ' + h.code;
+            sent << toQt(h.text) + u' ' + h.code + (h.pick != 0 ? QString(QLatin1Char(h.pick)) : QString());
         FAIL() << "one commit a code: " << typed.size() << " codes, " << edit->commits.size()
                << " commits\ncodes: " << sent.join(", ").toStdString()
                << "\ncommits: " << edit->commits.join(", ").toStdString();
@@ -361,14 +421,16 @@ TEST(HintAgainstAFreshInputMethod, TheFirstCodeGivesItsCharacterOrIsFlagged)
     QStringList wrong;
     for (std::size_t i = 0; i < typed.size(); ++i)
         if (edit->commits[static_cast<int>(i)] != toQt(typed[i].text))
-            wrong << toQt(typed[i].text) + u' ' + typed[i].code + QStringLiteral(" → ") +
-                         edit->commits[static_cast<int>(i)];
+            wrong << toQt(typed[i].text) + u' ' + typed[i].code +
+                         (typed[i].pick != 0 ? QString(QLatin1Char(typed[i].pick)) : QString()) +
+                         QStringLiteral(" → ") + edit->commits[static_cast<int>(i)];
     EXPECT_TRUE(wrong.isEmpty()) << kEngine.toStdString() << " gave something else first for " << wrong.size() << " of "
                                  << typed.size()
-                                 << " unflagged codes: " << wrong.join(QStringLiteral(", ")).toStdString();
-    std::printf("%s: %zu characters and %zu phrases typed by the hint's first code; %zu and %zu flagged\n",
+                                 << " codes typed as the hint says: " << wrong.join(QStringLiteral(", ")).toStdString();
+    std::printf("%s: %zu characters and %zu phrases typed by the hint's first code; %zu and %zu flagged without a "
+                "key; %zu characters the engines disagree on, %zu of them by a selection key\n",
                 qPrintable(kEngine), typedCharacters, typedPhrases.size(), characters.size() - typedCharacters,
-                phrases.size() - typedPhrases.size());
+                phrases.size() - typedPhrases.size(), disagreed.size(), picked);
 
     // The keys the hint shows for punctuation give the mark in this engine.
     stage = "punctuation keys";
@@ -532,7 +594,8 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
 // The figures count every key as it was pressed, whichever engine took it: clean codes
 // with the habitual space (fcitx5 commits a unique code at its fourth key and the space
 // then reaches the row; ibus commits on the space), a code abandoned with Escape, a
-// Backspace inside a code, a committed character taken back, a phrase, a second candidate.
+// Backspace inside a code, a committed character taken back, a phrase, a second candidate,
+// a phrase and a character typed on without a space.
 TEST(WubiThroughAnInputMethod, TheFiguresCountTheKeysAsTheyWerePressed)
 {
     ASSERT_TRUE(kEngine == QLatin1String("fcitx5") || kEngine == QLatin1String("ibus"));
@@ -586,6 +649,9 @@ TEST(WubiThroughAnInputMethod, TheFiguresCountTheKeysAsTheyWerePressed)
     committed += 2;
     type({"a", "2"}); // the second candidate of a
     ++committed;
+    // 中国 and 你 without a space between: fcitx5 commits 中国 as w comes, ibus both at once.
+    type({"k", "h", "l", "g", "w", "q", "i", "y", "space"});
+    committed += 3;
     pressKeys(sequence);
 
     stage = "the figures: the report";
@@ -598,7 +664,7 @@ TEST(WubiThroughAnInputMethod, TheFiguresCountTheKeysAsTheyWerePressed)
         {"imeBackspaces", "1"},
         {"takenBack", "1"},
         {"reselections", "1"},
-        {"wordShare", decimals(100.0 * 2 / committed, 0) + '%'},
+        {"wordShare", decimals(100.0 * (2 + 2) / committed, 0) + '%'},
         {"keyAccuracy", decimals(100.0 * (keys - wasted) / keys, 1) + '%'},
     };
     EXPECT_EQ(shownKeyFigures, expected) << kEngine.toStdString() << " typed " << sequence.join(' ').toStdString();
@@ -606,6 +672,23 @@ TEST(WubiThroughAnInputMethod, TheFiguresCountTheKeysAsTheyWerePressed)
     for (const auto &[id, value] : shownKeyFigures)
         said << id + '=' + value;
     std::printf("%s: %s\n", qPrintable(kEngine), qPrintable(said.join(' ')));
+}
+
+// Loads `text` from the clipboard as a text of the learner's own, whole, and starts it.
+void startLoadedText(MainWindow &f, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    modal::answerForTests([](QDialog &loader) {
+        QTest::mouseClick(loader.findChild<QPushButton *>("fromClipboard"), Qt::LeftButton);
+        loader.findChild<QComboBox *>("segmentLength")->setCurrentIndex(6); // the whole text
+        QTest::mouseClick(loader.findChild<QWidget *>("startText"), Qt::LeftButton);
+        return loader.result();
+    });
+    chooseMenu(f, 1, "loadTextEntry");
+    modal::answerForTests({});
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+    ASSERT_TRUE(inputMethodOn());
 }
 
 // A text of the learner's own with half-width punctuation, loaded from the clipboard, is
@@ -625,23 +708,14 @@ TEST(WubiThroughAnInputMethod, ALoadedTextTypesWithTheUsualPunctuationKeys)
     reportAfterKeys(f, {"Escape"});
 
     stage = "a loaded text: loading";
-    QGuiApplication::clipboard()->setText(QStringLiteral("中国,人民.\n"));
-    modal::answerForTests([](QDialog &loader) {
-        QTest::mouseClick(loader.findChild<QPushButton *>("fromClipboard"), Qt::LeftButton);
-        loader.findChild<QComboBox *>("segmentLength")->setCurrentIndex(6); // the whole text
-        QTest::mouseClick(loader.findChild<QWidget *>("startText"), Qt::LeftButton);
-        return loader.result();
-    });
-    chooseMenu(f, 1, "loadTextEntry");
-    modal::answerForTests({});
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
-    ASSERT_TRUE(inputMethodOn());
+    startLoadedText(f, QStringLiteral("中国,人民.\n"));
+    if (::testing::Test::HasFatalFailure())
+        return;
     const GbkString line = caption(f, "chinesePage", "modelLine1");
     ASSERT_EQ(line, gbk("中国，人民。"));
 
     stage = "a loaded text: typing";
-    const HintTables tables{nullptr, {}, desktop::inputEngine()};
+    const HintTables tables{nullptr, {}, nullptr, desktop::inputEngine()};
     const std::map<QChar, QString> keyNames{{u',', "comma"}, {u'.', "period"}};
     QStringList keys;
     for (int i = 0; i < 5; ++i) {
@@ -681,6 +755,69 @@ TEST(WubiThroughAnInputMethod, ALoadedTextTypesWithTheUsualPunctuationKeys)
     EXPECT_EQ(keysShown, QStringLiteral("按键 %1").arg(keys.size() + 1)) << kEngine.toStdString();
 }
 
+// The caps spell the code the learner types, key by key, whichever code of the character
+// (or of the phrase starting there) it is: 不 by gii, not its short code i; 为 by ylyi; the
+// phrase 君臣 by vtah, not 君's vtkd. After a code the input method offers second or third
+// (云 fcu, 君 vtkd) they light its selection key, and that key types it.
+TEST(WubiThroughAnInputMethod, TheCapsSpellTheCodeTypedAndLightItsSelectionKey)
+{
+    ASSERT_TRUE(kEngine == QLatin1String("fcitx5") || kEngine == QLatin1String("ibus"));
+    MainWindow f(QStringLiteral(TAVI_APPDIR));
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    stage = "the caps: switching the input method on";
+    chooseMenu(f, 1, "highFrequencyEntry");
+    switchInputMethodOn();
+    if (::testing::Test::HasFatalFailure())
+        return;
+    reportAfterKeys(f, {"Escape"});
+    stage = "the caps: loading";
+    startLoadedText(f, QStringLiteral("不为君臣云君的")); // the last left untyped: no report yet
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    stage = "the caps: typing";
+    const bool fcitx5 = kEngine == QLatin1String("fcitx5");
+    const struct {
+        const char *text;
+        QString letters;
+        char commit; // the key the caps light once the letters are in
+    } steps[]{
+        {"不", "gii", ' '},  {"为", "ylyi", ' '}, {"君臣", "vtah", ' '}, {"云", "fcu", fcitx5 ? '2' : '3'},
+        {"君", "vtkd", '2'},
+    };
+    const auto *caps = widget<CodeCapsView>(f, "chinesePage", "codeCaps");
+    RowEdit *row = widget<RowEdit>(f, "chinesePage", "row1");
+    GbkString typed;
+    for (const auto &step : steps) {
+        // A four-letter code with one match commits itself at its last letter (fcitx5); till
+        // then the caps show the first of the codes that begins with the letters in.
+        const auto committed = [&] { return row->gbkText() == typed + gbk(step.text); };
+        for (int in = 1; in <= step.letters.size(); ++in) {
+            pressKeys({step.letters.mid(in - 1, 1)});
+            if (committed())
+                break;
+            const QString shown = QString::fromStdString(caps->caps().code);
+            EXPECT_TRUE(shown.startsWith(step.letters.left(in)))
+                << step.text << " after " << step.letters.left(in).toStdString() << ": " << shown.toStdString();
+            EXPECT_EQ(caps->litCap(), in) << step.text << " after " << step.letters.left(in).toStdString();
+        }
+        if (!committed()) {
+            EXPECT_EQ(QString::fromStdString(caps->caps().code), step.letters) << step.text;
+            EXPECT_EQ(caps->caps().commit, step.commit) << step.text;
+        }
+        // TAVI_PICK_SCREENSHOT=file.png keeps a picture of the caps lighting 云's digit.
+        if (const QString shot = qEnvironmentVariable("TAVI_PICK_SCREENSHOT");
+            !shot.isEmpty() && step.text == std::string_view("云"))
+            f.grab().save(shot);
+        pressKeys({step.commit == ' ' ? QStringLiteral("space") : QString(QLatin1Char(step.commit))});
+        typed += gbk(step.text);
+        EXPECT_EQ(row->gbkText(), typed) << step.text;
+    }
+    EXPECT_EQ(caption(f, "chinesePage", "marks1"), blanks(6));
+}
+
 } // namespace
 } // namespace tavi
 
@@ -689,8 +826,8 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     // A test that hangs says where, instead of being cut off silently.
     std::thread([] {
-        std::this_thread::sleep_for(std::chrono::seconds(150));
-        std::fprintf(stderr, "acceptance test stopped after 150 s, at: %s\n", tavi::stage.load());
+        std::this_thread::sleep_for(std::chrono::seconds(240));
+        std::fprintf(stderr, "acceptance test stopped after 240 s, at: %s\n", tavi::stage.load());
         std::_Exit(1);
     }).detach();
     QApplication application(argc, argv);

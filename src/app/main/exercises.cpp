@@ -63,6 +63,10 @@ void MainWindow::begin(ExerciseKind kind, ExerciseScreen *screen, std::unique_pt
     if (screen_)
         screen_->release();
     exercise_ = std::move(model);
+    if (factsOf(kind).chinese())
+        exercise_->keys().knowPhrases([tables = hintTables()](std::string_view letters, std::string_view text) {
+            return charactersTypedBy(tables, letters, text);
+        });
     run_ = {kind, QDateTime::currentSecsSinceEpoch(), lesson ? lesson : ""};
     screen_ = screen;
     screen->setKeyLights({settings_.nextKeyLit, settings_.radicalKeyLit});

@@ -257,11 +257,15 @@ class MainWindow : public QWidget, public KeyPreview {
     const RadicalTable radicalTable_;
     std::array<CodeTable, 4> codeTables_; // of entries of one to four characters
     CodeTable shortCodes_;                // every character with its short codes and its full code
+    CodeTable candidatePlaces_;           // where each input method offers a flagged code's text
     bool codeTablesLoaded_ = false;
-    InputEngine inputEngine_; // whose keys the hint shows for punctuation
+    InputEngine inputEngine_; // whose candidates and punctuation keys the hint shows
     HintTables hintTables() const
     {
-        return {&shortCodes_, {&codeTables_[0], &codeTables_[1], &codeTables_[2], &codeTables_[3]}, inputEngine_};
+        return {&shortCodes_,
+                {&codeTables_[0], &codeTables_[1], &codeTables_[2], &codeTables_[3]},
+                &candidatePlaces_,
+                inputEngine_};
     }
 
     std::unique_ptr<Exercise> exercise_;

@@ -126,6 +126,10 @@ void MainWindow::loadCodeTables()
             unusable << QLatin1String(name);
         }
     }
+    // Without the candidates' places the hint is whole all the same: its flags are then the
+    // short codes', for both input methods at once.
+    if (candidatePlaces_.loadFromFile(dataFile("candidates.tav")))
+        candidatePlaces_.assign({});
     if (!unusable.isEmpty())
         showHint(toGbk(QStringLiteral("无法使用码表文件 %1，五笔提示不全。").arg(unusable.join(QStringLiteral("、")))));
 }

@@ -51,8 +51,8 @@ class ChineseScreen : public TypingScreen {
     GlyphButton *giveUpButton_;               // gives a test up
     QLabel *aside_;                           // the note beside the hint
     CodeCapsView *caps_;
-    std::vector<std::string> codes_; // of the character at the caret, the hinted one first
-    QString composing_;              // what the input method shows as composing
+    std::vector<CodeToType> codes_; // of the character at the caret, the hinted one first
+    QString composing_;             // what the input method shows as composing
 };
 
 } // namespace tavi

@@ -67,14 +67,14 @@ QSize CodeCapsView::capSize(bool space) const
 
 QRectF CodeCapsView::capRect(int place) const
 {
-    const bool space = place == static_cast<int>(caps_.code.size());
+    const bool space = place == static_cast<int>(caps_.code.size()) && caps_.commit == ' ';
     return {QPointF(1 + place * (capSize(false).width() + kGap), 1), QSizeF(capSize(space))};
 }
 
 CodeCapsView::Look CodeCapsView::lookAt(int place) const
 {
-    const bool space = place == static_cast<int>(caps_.code.size());
-    return {space ? ' ' : caps_.code[static_cast<std::size_t>(place)], litCap() == place};
+    const bool commit = place == static_cast<int>(caps_.code.size());
+    return {commit ? caps_.commit : caps_.code[static_cast<std::size_t>(place)], litCap() == place};
 }
 
 KeyCap CodeCapsView::capOf(Look look) const
@@ -132,7 +132,7 @@ void CodeCapsView::showEvent(QShowEvent *event)
     // Every look drawn at the first idle moment, before the learner's first keys: a cap's
     // first drawing (its radicals fitted to it) then never falls on a keystroke.
     QTimer::singleShot(0, this, [this] {
-        for (const char key : std::string_view("abcdefghijklmnopqrstuvwxy "))
+        for (const char key : std::string_view("abcdefghijklmnopqrstuvwxy 23456789"))
             for (const bool lit : {false, true})
                 pictureOf({key, lit}, QRectF(QPointF(0, 0), QSizeF(capSize(key == ' '))));
     });

@@ -1,6 +1,6 @@
 #pragma once
 // The code hint's key caps: a key of the Wubi key map (small, its radicals on it) for each
-// letter of the code to type, then the Space that commits it; the one to press next is lit
+// letter of the code to type, then the key that commits it (the Space or a selection key); the one to press next is lit
 // in the colour of its finger. A screen reader hears the code and the next key. Each cap is
 // drawn once for each look and copied after, and only the caps that change are repainted,
 // so a keystroke costs little more than the copies.
@@ -23,7 +23,7 @@ class CodeCapsView : public QWidget {
     // Shows `caps`, their next key lit when `lit`.
     void showCaps(const CodeCaps &caps, bool lit);
     const CodeCaps &caps() const { return caps_; }
-    // The place of the cap lit now (code.size() is the Space); -1 for none.
+    // The place of the cap lit now (code.size() is the commit key); -1 for none.
     int litCap() const { return lit_ ? caps_.next : -1; }
 
     // The cap at `place`, in the widget.
@@ -35,7 +35,7 @@ class CodeCapsView : public QWidget {
     void showEvent(QShowEvent *event) override;
 
   private:
-    // What the cap at `place` shows: its letter (' ' the Space) and whether it is lit.
+    // What the cap at `place` shows: its key (' ' the Space) and whether it is lit.
     using Look = std::pair<char, bool>;
     Look lookAt(int place) const;
     QSize capSize(bool space) const; // a letter's cap, or the Space's

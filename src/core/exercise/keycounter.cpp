@@ -28,9 +28,9 @@ std::pair<std::size_t, std::size_t> sharedEnds(const std::vector<std::string> &a
     return {front, back};
 }
 
-// A commit counts as a word when it holds two or more characters typed as one code: a
-// Wubi code has at most four letters, so more letters mean several codes committed at once.
-constexpr int kLettersOfACode = 4;
+// A Wubi code has at most four letters: more letters in one commit are several codes, each
+// but the last of four letters (only a full code lets the next code's letter follow on).
+constexpr std::size_t kLettersOfACode = 4;
 
 } // namespace
 
@@ -186,7 +186,7 @@ void KeyCounter::commits(std::int64_t ms)
     sawKey(ms);
     lastRelease_.reset();
     inputMethodSpoke_ = true;
-    typings_.push_back({codeKeys_, 0, static_cast<int>(codeLetters_.size()) <= kLettersOfACode});
+    typings_.push_back({codeKeys_, 0, true, codeLetters_, {}, 0});
     closeCode();
     lastCommit_ = static_cast<int>(typings_.size()) - 1;
     spaceJoins_ = lastCommit_;
@@ -217,17 +217,43 @@ void KeyCounter::rowEdited(int number, std::string_view text)
     std::vector<Piece> added;
     for (std::size_t i = 0; i < inserted; ++i) {
         if (source_ < 0) { // a key's own character, or text from nowhere (a paste)
-            typings_.push_back({sourceIsKey_ ? 1 : 0, 0, false});
+            typings_.push_back({sourceIsKey_ ? 1 : 0, 0, false, {}, {}, 0});
             source_ = static_cast<int>(typings_.size()) - 1;
         }
         Typing &t = typings_[static_cast<std::size_t>(source_)];
         added.push_back({source_, t.characters++});
         ++counts_.committed;
-        if (t.oneCode && t.characters >= 2)
-            counts_.wordCharacters += t.characters == 2 ? 2 : 1;
+        if (t.letters.size() > kLettersOfACode)
+            t.text += now[front + i];
+        const int words = wordCharactersOf(t);
+        counts_.wordCharacters += words - t.wordCharacters;
+        t.wordCharacters = words;
     }
     r.pieces.insert(r.pieces.begin() + at, added.begin(), added.end());
     r.characters = std::move(now);
+}
+
+int KeyCounter::wordCharactersOf(const Typing &typing) const
+{
+    const auto wordOf = [](int characters) { return characters >= 2 ? characters : 0; };
+    if (!typing.commit)
+        return 0;
+    if (typing.letters.size() <= kLettersOfACode)
+        return wordOf(typing.characters);
+    // Several codes: each but the last types what its phrase says, the last the rest.
+    int words = 0, at = 0;
+    std::size_t byte = 0;
+    std::string_view letters = typing.letters;
+    for (; letters.size() > kLettersOfACode && at < typing.characters; letters.remove_prefix(kLettersOfACode)) {
+        const std::string_view rest = std::string_view(typing.text).substr(std::min(byte, typing.text.size()));
+        const int length = phraseLength_ ? std::max(1, phraseLength_(letters.substr(0, kLettersOfACode), rest)) : 1;
+        const int taken = std::min(length, typing.characters - at);
+        words += wordOf(taken);
+        for (int i = 0; i < taken && byte < typing.text.size(); ++i)
+            byte += static_cast<unsigned char>(typing.text[byte]) >= 0x81 ? 2 : 1;
+        at += taken;
+    }
+    return words + wordOf(typing.characters - at);
 }
 
 void KeyCounter::rowSet(int number, std::string_view text)

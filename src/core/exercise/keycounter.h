@@ -29,6 +29,7 @@
 // which code a key went to can shift.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,14 +56,22 @@ struct KeyCounts {
     int takenBack = 0;            // 回改: characters the rows lost to the learner's editing
     int reselections = 0;         // 选重: commits that took a candidate after the first
     int committed = 0;            // characters the rows took, by commit or by key
-    int wordCharacters = 0;       // characters that came in a word: one code of at most four letters
+    int wordCharacters = 0;       // 打词率's: characters a code of their own typed two or more at a time
     int wastedKeys = 0;           // see keyAccuracy
     std::int64_t firstKeyMs = -1; // the first sign of a key, in the caller's clock; -1: none
     bool operator==(const KeyCounts &) const = default;
 };
 
+// How many characters at the start of `text` (GBK) the code `letters` types: the length of
+// the phrase of that code the text starts with, else 1.
+using PhraseLength = std::function<int(std::string_view letters, std::string_view text)>;
+
 class KeyCounter {
   public:
+    // The phrases of the tables in use, to tell which characters of one commit of several
+    // codes came in words (ibus commits 中国 and 你 of `khlgwqiy` as one text, fcitx5 as
+    // two). Without them, each of those codes but the last is taken for one character.
+    void knowPhrases(PhraseLength phraseLength) { phraseLength_ = std::move(phraseLength); }
     // A key press the row received: the input method did not take it.
     void pressed(int key, KeyRole role, std::int64_t ms);
     // A key press the row received that is no key of the exercise (the Escape asking to
@@ -98,8 +107,12 @@ class KeyCounter {
     struct Typing {
         int keys = 0;
         int characters = 0;
-        bool oneCode = false; // a commit of one code's letters: a word if it holds two or more
+        bool commit = false; // the input method's, not a key's own character
+        std::string letters; // of the codes it typed, as the releases named them
+        std::string text;    // what it put into the rows, where it typed several codes
+        int wordCharacters = 0;
     };
+    int wordCharactersOf(const Typing &typing) const;
     struct Piece { // a character of a row: which typing put it there, and its place in it
         int typing = -1;
         int index = 0;
@@ -144,6 +157,7 @@ class KeyCounter {
     bool sourceIsKey_ = false;  // that typing is a key the row received
     bool keyTookBack_ = false;  // that key has taken characters back already
     bool chordPending_ = false; // Ctrl, Alt or Meta down since, nothing typed
+    PhraseLength phraseLength_;
 };
 
 } // namespace tavi

@@ -88,8 +88,8 @@ std::vector<ShownFigure> shownFigures(const TypingFigures &f, FigureSet set, dou
         shown.push_back({"reselections", utf8ToGbk("选重"), std::to_string(f.reselections),
                          utf8ToGbk("选重：选了第一个以外的候选字的次数")});
     if (f.wordShare > 0)
-        shown.push_back(
-            {"wordShare", utf8ToGbk("打词率"), percent(f.wordShare, 0), utf8ToGbk("打词率：以词组上屏的字所占的比例")});
+        shown.push_back({"wordShare", utf8ToGbk("打词率"), percent(f.wordShare, 0),
+                         utf8ToGbk("打词率：用词组编码（一个编码打出两个字以上）打出的字占上屏字数的比例")});
     return shown;
 }
 

@@ -19,7 +19,8 @@ struct TypingFigures {
     int imeBackspaces = 0;         // 退格
     int takenBack = 0;             // 回改, in characters
     int reselections = 0;          // 选重
-    double wordShare = 0;          // 打词率: characters that came in words, over all committed
+    double wordShare = 0;          // 打词率: characters typed by phrase codes (one code giving two or
+                                   // more characters), over all committed
     // 键准: (keys − wasted keys) / keys. Wasted are 退格 (a Backspace inside a code; the
     // letter it removes is not), every key of an abandoned code (the Escape too), the keys
     // that typed characters later taken back (a commit's keys shared over its characters),

@@ -23,17 +23,18 @@ std::string codeLettersShown(std::string_view composing)
     return std::string(composing);
 }
 
-CodeCaps capsFor(const std::vector<std::string> &codes, const Composition &composition)
+CodeCaps capsFor(const std::vector<CodeToType> &codes, const Composition &composition)
 {
-    if (codes.empty() || codes.front().empty())
+    if (codes.empty() || codes.front().letters.empty())
         return {};
+    const CodeToType &first = codes.front();
     if (!composition.any)
-        return {codes.front(), 0};
+        return {first.letters, 0, first.commit};
     const std::string &in = composition.in();
-    for (const std::string &code : codes)
-        if (code.starts_with(in))
-            return {code, static_cast<int>(in.size())};
-    return {codes.front(), -1};
+    for (const CodeToType &code : codes)
+        if (code.letters.starts_with(in))
+            return {code.letters, static_cast<int>(in.size()), code.commit};
+    return {first.letters, -1, first.commit};
 }
 
 } // namespace tavi

@@ -1,10 +1,13 @@
 #pragma once
 // The key caps under the code hint: one cap for each letter of the code to type, then the
-// Space that commits it, and which of them to press next as the input method composes.
+// key that commits it (the Space, or the selection key of a code the input method offers
+// after something else), and which of them to press next as the input method composes.
 //
 // How far a code has come is told differently by the two input methods: fcitx5 shows the
 // code's letters as its composing text, ibus shows its first candidate there instead, so
 // with ibus only the keys the row saw released say which letters are in.
+
+#include "wubi/codehint.h"
 
 #include <string>
 #include <string_view>
@@ -13,8 +16,9 @@
 namespace tavi {
 
 struct CodeCaps {
-    std::string code; // the letters on the caps, lower case ("rqyy"); "" shows none
-    int next = -1;    // the cap to press next: a letter's place, code.size() the Space; -1 none
+    std::string code;  // the letters on the caps, lower case ("rqyy"); "" shows none
+    int next = -1;     // the cap to press next: a letter's place, code.size() the commit key; -1 none
+    char commit = ' '; // the key after the letters: the Space, or a selection key ('2' to '9')
     bool operator==(const CodeCaps &) const = default;
 };
 
@@ -35,6 +39,6 @@ std::string codeLettersShown(std::string_view composing);
 // the others the learner may type for it (see CodeHint::codes). The caps show the first of
 // them the composition fits, one that begins with the letters in. When none fits, the learner is typing something else:
 // the first code, nothing lit.
-CodeCaps capsFor(const std::vector<std::string> &codes, const Composition &composition);
+CodeCaps capsFor(const std::vector<CodeToType> &codes, const Composition &composition);
 
 } // namespace tavi

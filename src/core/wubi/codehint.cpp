@@ -40,11 +40,6 @@ std::vector<std::string_view> codesOf(std::string_view line)
     return codes;
 }
 
-std::size_t letters(std::string_view code)
-{
-    return code.size() - (code.ends_with('*') ? 1 : 0);
-}
-
 std::string lettersOf(std::string_view code)
 {
     std::string out;
@@ -54,14 +49,29 @@ std::string lettersOf(std::string_view code)
     return out;
 }
 
-HintCode hintCode(std::string_view code)
+// A code of a table ("fcu*": flagged) as the input method in use gives `text` with it.
+HintCode hintCode(const HintTables &tables, std::string_view text, std::string_view code)
 {
-    return {lettersOf(code), code.ends_with('*')};
+    HintCode hint{lettersOf(code), code.ends_with('*')};
+    if (!hint.shared || tables.candidates == nullptr)
+        return hint;
+    if (const auto places = candidatePlaces(*tables.candidates, text, hint.letters)) {
+        const CodeInEngine in = codeIn(*places, tables.engine);
+        hint.shared = !in.first;
+        hint.pick = hint.shared ? in.pick : '\0';
+        hint.offered = in.offered;
+    }
+    return hint;
 }
 
 GbkString shownCode(const HintCode &code)
 {
-    return code.shared ? code.letters + kSharedMark : code.letters;
+    GbkString shown = code.letters;
+    if (code.shared)
+        shown += kSharedMark;
+    if (code.pick != 0)
+        shown += code.pick;
+    return shown;
 }
 
 // The character's codes into the hint, or its keys for a punctuation mark.
@@ -75,7 +85,7 @@ void takeCharacter(CodeHint &hint, const HintTables &tables, std::string_view ch
     if (tables.shortCodes != nullptr) {
         if (const auto line = entryAfter(*tables.shortCodes, character)) {
             for (const std::string_view code : codesOf(*line))
-                hint.codes.push_back(hintCode(code));
+                hint.codes.push_back(hintCode(tables, character, code));
             if (!hint.codes.empty()) {
                 const auto unflagged = std::find_if(hint.codes.begin(), hint.codes.end(),
                                                     [](const HintCode &code) { return !code.shared; });
@@ -94,7 +104,7 @@ void takeCharacter(CodeHint &hint, const HintTables &tables, std::string_view ch
     if (tables.byCharacters[0] != nullptr) {
         if (const auto rest = entryAfter(*tables.byCharacters[0], character)) {
             if (const std::size_t code = rest->find_first_not_of(' '); code != std::string_view::npos) {
-                hint.codes.push_back(hintCode(rest->substr(code)));
+                hint.codes.push_back(hintCode(tables, character, rest->substr(code)));
                 hint.character = GbkString(character);
             }
         }
@@ -125,7 +135,10 @@ CodeHint lookUpHint(const HintTables &tables, std::string_view text, int drillCo
             continue;
         const std::string_view key = text.substr(0, length);
         if (const auto code = entryAfter(*table, key)) {
-            hint.phrases[static_cast<std::size_t>(characters - 2)] = CodeHint::Phrase{GbkString(key), hintCode(*code)};
+            const HintCode phraseCode = hintCode(tables, key, *code);
+            if (!phraseCode.offered)
+                continue;
+            hint.phrases[static_cast<std::size_t>(characters - 2)] = CodeHint::Phrase{GbkString(key), phraseCode};
             hint.longestFound = characters;
         }
     }
@@ -162,17 +175,18 @@ std::string fullCode(const CodeHint &hint)
     return hint.codes.empty() ? std::string() : hint.codes.back().letters;
 }
 
-std::vector<std::string> codesToType(const CodeHint &hint)
+std::vector<CodeToType> codesToType(const CodeHint &hint)
 {
-    std::vector<std::string> codes;
+    const auto toType = [](const HintCode &code) { return CodeToType{code.letters, code.pick != 0 ? code.pick : ' '}; };
+    std::vector<CodeToType> codes;
     if (hint.codes.empty())
         return codes;
-    codes.push_back(hint.codes[hint.lead].letters);
+    codes.push_back(toType(hint.codes[hint.lead]));
     for (std::size_t i = 0; i < hint.codes.size(); ++i)
-        if (i != hint.lead && hint.codes[i].letters != codes.front())
-            codes.push_back(hint.codes[i].letters);
+        if (i != hint.lead && hint.codes[i].letters != codes.front().letters)
+            codes.push_back(toType(hint.codes[i]));
     if (hint.longestFound > 0)
-        codes.push_back(hint.phrases[static_cast<std::size_t>(hint.longestFound - 2)]->code.letters);
+        codes.push_back(toType(hint.phrases[static_cast<std::size_t>(hint.longestFound - 2)]->code));
     return codes;
 }
 
@@ -181,10 +195,10 @@ namespace {
 constexpr int kFullCode = 4;
 
 // The keys of a code, with the one that commits it where it does not commit itself.
-int keysOf(std::string_view code)
+int keysOf(const HintCode &code)
 {
-    const int typed = static_cast<int>(letters(code));
-    return typed + (typed < kFullCode || code.ends_with('*') ? 1 : 0);
+    const int typed = static_cast<int>(code.letters.size());
+    return typed + (typed < kFullCode || code.shared ? 1 : 0);
 }
 
 int characterKeys(const HintTables &tables, std::string_view character)
@@ -201,11 +215,11 @@ int characterKeys(const HintTables &tables, std::string_view character)
     if (tables.shortCodes != nullptr)
         if (const auto line = entryAfter(*tables.shortCodes, character))
             for (const std::string_view code : codesOf(*line))
-                fewest = std::min(fewest, keysOf(code));
+                fewest = std::min(fewest, keysOf(hintCode(tables, character, code)));
     if (tables.byCharacters[0] != nullptr)
         if (const auto rest = entryAfter(*tables.byCharacters[0], character))
             if (const std::size_t code = rest->find_first_not_of(' '); code != std::string_view::npos)
-                fewest = std::min(fewest, keysOf(rest->substr(code)));
+                fewest = std::min(fewest, keysOf(hintCode(tables, character, rest->substr(code))));
     return fewest == std::numeric_limits<int>::max() ? kFullCode : fewest;
 }
 
@@ -236,10 +250,24 @@ int fewestKeys(const HintTables &tables, std::string_view text)
             if (table == nullptr || phrase.size() != 2 * length)
                 continue;
             if (const auto code = entryAfter(*table, phrase))
-                fewest[i + length] = std::min(fewest[i + length], fewest[i] + keysOf(*code));
+                if (const HintCode phraseCode = hintCode(tables, phrase, *code); phraseCode.offered)
+                    fewest[i + length] = std::min(fewest[i + length], fewest[i] + keysOf(phraseCode));
         }
     }
     return fewest[characters];
+}
+
+int charactersTypedBy(const HintTables &tables, std::string_view letters, std::string_view text)
+{
+    for (std::size_t characters = 4; characters >= 2; --characters) {
+        const CodeTable *table = tables.byCharacters[characters - 1];
+        const std::size_t length = 2 * characters;
+        if (table == nullptr || text.size() < length || !isAllDoubleByte(text.substr(0, length)))
+            continue;
+        if (const auto code = entryAfter(*table, text.substr(0, length)); code && lettersOf(*code) == letters)
+            return static_cast<int>(characters);
+    }
+    return 1;
 }
 
 std::string_view punctuationKey(std::string_view character, InputEngine engine)
