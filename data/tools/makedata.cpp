@@ -3,6 +3,9 @@
 //                 <Unihan OtherMappings> <Unihan Readings> <folder>
 //                                                   code tables, short codes, Chinese drills,
 //                                                   the common characters by frequency
+//   makedata splits <splits.txt> <radicals.txt> <rime dictionary> <folder>
+//                                                   the characters' splits, each checked
+//                                                   against its full code
 //   makedata poems <lesson fortunes> <test fortunes> <folder>
 //   makedata english <bible print> <folder>         finger drills and the English article
 //   makedata words <folder> <list.txt>...           word lists, UTF-8 in, GBK out
@@ -14,6 +17,7 @@
 #include "lessons.h"
 #include "settings/settingsdefaults.h"
 #include "smf.h"
+#include "splits.h"
 #include "text/textstore.h"
 #include "wubi.h"
 
@@ -98,6 +102,24 @@ void tunes(const std::string &folder, const std::vector<std::string> &sources)
         write(folder, fs::path(source).stem().string() + ".mid", standardMidiFile(parseTune(readAll(source))));
 }
 
+void splits(const std::string &table, const std::string &radicals, const std::string &dictionary,
+            const std::string &folder)
+{
+    const WubiData wubi = buildWubiData(readRimeDictionary(dictionary), Engines{});
+    std::map<GbkString, std::string> fullCodes;
+    for (const WubiEntry &e : wubi.tables.at(1))
+        fullCodes.emplace(e.text, e.code);
+    const SplitTableResult made = makeSplitTable(readAll(table), readAll(radicals), fullCodes);
+    if (!made.problems.empty()) {
+        std::string all;
+        for (const std::string &problem : made.problems)
+            all += "\n  " + problem;
+        throw std::runtime_error(table + ": " + std::to_string(made.problems.size()) +
+                                 " splits do not give their character's full code:" + all);
+    }
+    write(folder, "splits.tav", made.table);
+}
+
 void settings(const std::string &folder)
 {
     TextStore lines;
@@ -111,6 +133,8 @@ int run(const std::vector<std::string> &args)
     const std::string what = args.empty() ? "" : args[0];
     if (what == "wubi" && args.size() == 7) {
         wubi(args[1], Engines{readCandidatePages(args[2]), readCandidatePages(args[3])}, args[4], args[5], args[6]);
+    } else if (what == "splits" && args.size() == 5) {
+        splits(args[1], args[2], args[3], args[4]);
     } else if (what == "poems" && args.size() == 4) {
         write(args[3], "Clesson.txt", poemsText(args[1]));
         write(args[3], "ctest.txt", poemsText(args[2]));
@@ -126,7 +150,7 @@ int run(const std::vector<std::string> &args)
     } else if (what == "settings" && args.size() == 2) {
         settings(args[1]);
     } else {
-        std::fprintf(stderr, "usage: makedata wubi|poems|english|words|tunes|settings ... (see the source)\n");
+        std::fprintf(stderr, "usage: makedata wubi|splits|poems|english|words|tunes|settings ... (see the source)\n");
         return 2;
     }
     return 0;
