@@ -210,12 +210,16 @@ Problems checkSettingsFile(std::string_view bytes)
     for (std::size_t i = 0; i < 3; ++i)
         if (lines[i].empty() || lines[i].find_first_not_of("0123456789") != std::string_view::npos)
             report(problems, "line " + std::to_string(i) + " is not a whole number");
-    for (std::size_t i = 3; i + 1 < kLines; ++i)
+    constexpr std::size_t kSizeLine = 13, kPauseLine = 14;
+    for (std::size_t i = 3; i < kSizeLine; ++i)
         if (lines[i] != "true" && lines[i] != "false")
             report(problems, "line " + std::to_string(i) + " is not true or false");
-    const std::optional<int> size = wholeNumber(lines[kLines - 1]);
+    const std::optional<int> size = wholeNumber(lines[kSizeLine]);
     if (!size || interfaceSize(*size) != *size)
-        report(problems, "the last line is not an interface size the dialog offers");
+        report(problems, "line 13 is not an interface size the dialog offers");
+    const std::optional<int> pause = wholeNumber(lines[kPauseLine]);
+    if (!pause || *pause < 0 || *pause > kLongestSplitPause)
+        report(problems, "line 14 is not a pause the dialog offers");
     return problems;
 }
 

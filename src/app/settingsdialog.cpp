@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSpinBox>
 
 namespace tavi {
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kTitleHeight = 34;
 constexpr int kLongestLimit = 999;
-constexpr QSize kSize(526, 454);
+constexpr QSize kSize(526, 484);
 
 } // namespace
 
@@ -85,7 +86,7 @@ SettingsDialog::SettingsDialog(QWidget &owner, QString settingsPath)
         }
     }
 
-    QGroupBox *looks = groupBox(QStringLiteral("界面："), QRect(8, 324, 510, 60), panel);
+    QGroupBox *looks = groupBox(QStringLiteral("界面："), QRect(8, 324, 510, 90), panel);
     boxes.push_back(looks);
     auto *sizeLabel = new QLabel(QStringLiteral("界面大小："), looks);
     sizeLabel->setGeometry(16, 26, 80, 22);
@@ -98,6 +99,17 @@ SettingsDialog::SettingsDialog(QWidget &owner, QString settingsPath)
     auto *when = new QLabel(QStringLiteral("下次启动时生效，练习时可按 Ctrl+加号/减号"), looks);
     when->setObjectName(QStringLiteral("interfaceSizeNote"));
     when->setGeometry(184, 26, 320, 22);
+    auto *pauseLabel = new QLabel(QStringLiteral("拆字提示："), looks);
+    pauseLabel->setGeometry(16, 58, 80, 22);
+    splitPause_ = new QSpinBox(looks);
+    splitPause_->setObjectName(QStringLiteral("splitPause"));
+    splitPause_->setRange(0, kLongestSplitPause);
+    splitPause_->setSuffix(QStringLiteral(" 秒"));
+    splitPause_->setGeometry(96, 56, 80, 26);
+    pauseLabel->setBuddy(splitPause_);
+    auto *pauseNote = new QLabel(QStringLiteral("停在一个字上这么久就显示拆分，0 为不显示"), looks);
+    pauseNote->setObjectName(QStringLiteral("splitPauseNote"));
+    pauseNote->setGeometry(184, 58, 320, 22);
 
     keepControlsPlain(boxes, colours::windowText());
 
@@ -138,6 +150,7 @@ void SettingsDialog::showSettings(const Settings &settings)
     for (std::size_t k = 0; k < switches_.size(); ++k)
         switches_[k]->setChecked(*switches[k]);
     interfaceSize_->setCurrentIndex(interfaceSize_->findData(interfaceSize(settings.interfacePercent)));
+    splitPause_->setValue(settings.splitPauseSeconds);
 }
 
 void SettingsDialog::save()
@@ -163,6 +176,7 @@ void SettingsDialog::save()
     for (std::size_t k = 0; k < switches_.size(); ++k)
         *switches[k] = switches_[k]->isChecked();
     settings.interfacePercent = interfaceSize_->currentData().toInt();
+    settings.splitPauseSeconds = splitPause_->value();
 
     TextStore file;
     file.setText(settingsFileText(settings));

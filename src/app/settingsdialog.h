@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <array>
 
 namespace tavi {
@@ -36,6 +37,7 @@ class SettingsDialog : public TaviDialog {
     std::array<QLineEdit *, 3> limits_{};           // practice, test, words: minutes
     std::array<QCheckBox *, kSwitches> switches_{}; // in the file's order; the key sound stays hidden
     QComboBox *interfaceSize_ = nullptr;            // kInterfaceSizes, in their order
+    QSpinBox *splitPause_ = nullptr;                // seconds of a pause before a split shows
 };
 
 } // namespace tavi

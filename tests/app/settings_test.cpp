@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "platform/settingsfile.h"
 #include <QComboBox>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "settings/settings.h"
@@ -166,8 +167,8 @@ TEST_F(SettingsDialogTest, ShowsTheLoadedValuesOverTheMainWindow)
     open();
     EXPECT_TRUE(settingsDialog().isVisible());
     EXPECT_FALSE(settingsDialog().isModal());
-    EXPECT_EQ(settingsDialog().size(), QSize(526, 454));
-    EXPECT_EQ(settingsDialog().pos(), form().pos() + QPoint((640 - 526) / 2, (450 - 454) / 2 + 10));
+    EXPECT_EQ(settingsDialog().size(), QSize(526, 484));
+    EXPECT_EQ(settingsDialog().pos(), form().pos() + QPoint((640 - 526) / 2, (450 - 484) / 2 + 10));
     EXPECT_EQ(control("close")->geometry(), QRect(494, 5, 17, 14));
     EXPECT_EQ(limit("practiceMinutes")->text(), "12");
     EXPECT_EQ(limit("wordMinutes")->text(), "25");
@@ -176,9 +177,11 @@ TEST_F(SettingsDialogTest, ShowsTheLoadedValuesOverTheMainWindow)
     for (std::size_t k = 0; k < kSwitches; ++k)
         EXPECT_EQ(switchAt(k)->isChecked(), checked[k]) << k;
     EXPECT_TRUE(switchAt(5)->isHidden());
-    // The size's note is whole on its line.
-    const QLabel *note = control<QLabel>("interfaceSizeNote");
-    EXPECT_LE(note->sizeHint().width(), note->width()) << note->text().toStdString();
+    // The notes of the size and of the pause are whole on their lines.
+    for (const char *name : {"interfaceSizeNote", "splitPauseNote"}) {
+        const QLabel *note = control<QLabel>(name);
+        EXPECT_LE(note->sizeHint().width(), note->width()) << note->text().toStdString();
+    }
 }
 
 TEST_F(SettingsDialogTest, OkWritesRichTextAndReadsItBack)
@@ -190,6 +193,8 @@ TEST_F(SettingsDialogTest, OkWritesRichTextAndReadsItBack)
     switchAt(9)->setChecked(true);  // but the radical's key
     EXPECT_EQ(control<QComboBox>("interfaceSize")->currentText(), QStringLiteral("100%")); // none in the file
     control<QComboBox>("interfaceSize")->setCurrentIndex(2);
+    EXPECT_EQ(control<QSpinBox>("splitPause")->value(), 3); // none in the file: the shipped pause
+    control<QSpinBox>("splitPause")->setValue(0);
     click("ok");
     EXPECT_FALSE(settingsDialog().isVisible());
     const QByteArray written = readFile(settingsPath());
@@ -201,7 +206,9 @@ TEST_F(SettingsDialogTest, OkWritesRichTextAndReadsItBack)
     EXPECT_EQ(lines[11], "false");
     EXPECT_EQ(lines[12], "true");
     EXPECT_EQ(lines[13], "150");
+    EXPECT_EQ(lines[14], "0");
     EXPECT_EQ(form().settings().interfacePercent, 150);
+    EXPECT_EQ(form().settings().splitPauseSeconds, 0);
     EXPECT_EQ(form().settings().practiceMinutes, 15);
     EXPECT_FALSE(form().settings().nextKeyLit);
     EXPECT_TRUE(form().settings().radicalKeyLit);

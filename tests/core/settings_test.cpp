@@ -7,8 +7,8 @@
 namespace tavi {
 namespace {
 
-const std::array<GbkString, 14> kValues{"12",    "7",    "25",    "true", "false", "true", "true",
-                                        "false", "true", "false", "true", "false", "true", "150"};
+const std::array<GbkString, 15> kValues{"12",   "7",     "25",   "true",  "false", "true", "true", "false",
+                                        "true", "false", "true", "false", "true",  "150",  "8"};
 
 // The same values as settings.
 Settings valuesRead()
@@ -24,11 +24,12 @@ Settings valuesRead()
     settings.nextKeyLit = false;
     settings.radicalKeyLit = true;
     settings.interfacePercent = 150;
+    settings.splitPauseSeconds = 8;
     return settings;
 }
 
 // The first `count` lines of `lines` as plain text.
-std::string plain(const std::array<GbkString, 14> &lines, std::size_t count = 14)
+std::string plain(const std::array<GbkString, 15> &lines, std::size_t count = 15)
 {
     std::string text;
     for (std::size_t i = 0; i < count; ++i)
@@ -54,6 +55,7 @@ const std::string kRichEdit = "{\\rtf1\\ansi\\ansicpg936\\deff0\\nouicompat\\def
                               "false\\par\r\n"
                               "true\\par\r\n"
                               "150\\par\r\n"
+                              "8\\par\r\n"
                               "}\r\n";
 
 TEST(SettingsFile, RichTextAndPlainTextGiveTheSameFields)
@@ -61,7 +63,7 @@ TEST(SettingsFile, RichTextAndPlainTextGiveTheSameFields)
     const std::vector<std::pair<const char *, std::string>> files{
         {"plain", plain(kValues)},
         {"plain, LF only and no final break",
-         "12\n7\n25\ntrue\nfalse\ntrue\ntrue\nfalse\ntrue\nfalse\ntrue\nfalse\ntrue\n150"},
+         "12\n7\n25\ntrue\nfalse\ntrue\ntrue\nfalse\ntrue\nfalse\ntrue\nfalse\ntrue\n150\n8"},
         {"written by the dialog", settingsFileText(valuesRead())},
         {"rich-edit style", kRichEdit},
     };
@@ -73,10 +75,10 @@ TEST(SettingsFile, RichTextAndPlainTextGiveTheSameFields)
     }
 }
 
-TEST(SettingsFile, MissingLinesReadAsEmptyAndOnlyFourteenCount)
+TEST(SettingsFile, MissingLinesReadAsEmptyAndOnlyFifteenCount)
 {
-    const std::array<GbkString, 14> three = settingLines("10\r\n5\r\n30\r\n");
-    for (std::size_t i = 3; i < 14; ++i)
+    const std::array<GbkString, 15> three = settingLines("10\r\n5\r\n30\r\n");
+    for (std::size_t i = 3; i < 15; ++i)
         EXPECT_EQ(three[i], "");
     EXPECT_EQ(settingLines(plain(kValues) + "extra\r\nlines\r\n"), kValues);
     // A missing switch of the eleven lines every file has is off.
@@ -91,7 +93,7 @@ TEST(SettingsFile, MissingLinesReadAsEmptyAndOnlyFourteenCount)
 TEST(SettingsFile, TheKeyboardSwitchesAFileLacksKeepTheirShippedValues)
 {
     std::string richEditOfEleven = kRichEdit;
-    const std::string lastTwo = "false\\par\r\ntrue\\par\r\n150\\par\r\n}";
+    const std::string lastTwo = "false\\par\r\ntrue\\par\r\n150\\par\r\n8\\par\r\n}";
     richEditOfEleven.replace(richEditOfEleven.find(lastTwo), lastTwo.size(), "}");
     struct Case {
         const char *what;
@@ -130,6 +132,24 @@ TEST(SettingsFile, TheInterfaceSizeIsAnOfferedOne)
     EXPECT_EQ(interfaceSize(200, 1), 200);
     EXPECT_EQ(interfaceSize(100, -1), 100);
     EXPECT_EQ(interfaceSize(125, -1), 100);
+}
+
+// The pause before a split shows came last: a file without it has the shipped 3 seconds,
+// a figure outside what the dialog offers is brought within it.
+TEST(SettingsFile, ThePauseBeforeASplitIsWithinWhatTheDialogOffers)
+{
+    const struct {
+        const char *line;
+        int seconds;
+    } cases[]{{nullptr, 3}, {"0", 0}, {"8", 8}, {"600", 60}, {"-2", 0}, {"abc", 3}};
+    for (const auto &c : cases) {
+        std::string text = plain(kValues, 14);
+        if (c.line)
+            text += std::string(c.line) + "\r\n";
+        const SettingsReading reading = readSettings(text);
+        ASSERT_TRUE(reading.settings) << (c.line ? c.line : "no line");
+        EXPECT_EQ(reading.settings->splitPauseSeconds, c.seconds) << (c.line ? c.line : "no line");
+    }
 }
 
 TEST(SettingsFile, OnlyTheWordTrueTurnsASwitchOn)

@@ -25,6 +25,7 @@
 #include "widgets/statusbar.h"
 #include "wubi/codehint.h"
 #include "wubi/codetable.h"
+#include "wubi/splits.h"
 
 #include <QHash>
 #include <QStackedWidget>
@@ -258,6 +259,7 @@ class MainWindow : public QWidget, public KeyPreview {
     std::array<CodeTable, 4> codeTables_; // of entries of one to four characters
     CodeTable shortCodes_;                // every character with its short codes and its full code
     CodeTable candidatePlaces_;           // where each input method offers a flagged code's text
+    SplitTable splits_;                   // how each character splits into its radicals
     bool codeTablesLoaded_ = false;
     InputEngine inputEngine_; // whose candidates and punctuation keys the hint shows
     HintTables hintTables() const

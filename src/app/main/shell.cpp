@@ -130,6 +130,9 @@ void MainWindow::loadCodeTables()
     // short codes', for both input methods at once.
     if (candidatePlaces_.loadFromFile(dataFile("candidates.tav")))
         candidatePlaces_.assign({});
+    // Without the splits the hint teaches the codes all the same.
+    if (splits_.loadFromFile(dataFile("splits.tav")))
+        splits_.assign({});
     if (!unusable.isEmpty())
         showHint(toGbk(QStringLiteral("无法使用码表文件 %1，五笔提示不全。").arg(unusable.join(QStringLiteral("、")))));
 }
@@ -194,7 +197,8 @@ ChineseScreen &MainWindow::chineseScreen()
 {
     if (!chineseScreen_) {
         chineseScreen_ = new ChineseScreen(
-            hintTables(), radicalTable_.byKey(), [this] { return monotonicMs_(); }, screens_);
+            hintTables(), radicalTable_.byKey(), {&splits_, [this] { return settings_.splitPauseSeconds * 1000; }},
+            [this] { return monotonicMs_(); }, screens_);
         connect(chineseScreen_, &ChineseScreen::giveUpAsked, this, &MainWindow::giveUpTest);
         addScreen(*chineseScreen_);
     }

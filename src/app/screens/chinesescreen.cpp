@@ -4,6 +4,9 @@
 #include "platform/fonts.h"
 #include "widgets/qtgbk.h"
 
+#include <QMouseEvent>
+#include <QShortcut>
+
 namespace tavi {
 
 namespace {
@@ -13,15 +16,18 @@ QFont rowFont()
 }
 } // namespace
 
-ChineseScreen::ChineseScreen(HintTables tables, const std::map<char, GbkString> &radicals, std::function<qint64()> now,
-                             QWidget *parent)
-    : TypingScreen({6, rowFont(), rowFont(), false}, std::move(now), parent), tables_(tables)
+ChineseScreen::ChineseScreen(HintTables tables, const std::map<char, GbkString> &radicals, Splits splits,
+                             std::function<qint64()> now, QWidget *parent)
+    : TypingScreen({6, rowFont(), rowFont(), false}, std::move(now), parent), tables_(tables),
+      splits_(std::move(splits))
 {
     setObjectName(QStringLiteral("chinesePage"));
     for (int number = 1; number <= rowCount(); ++number) {
         row(number)->onKeyPress = [this](QString &ch) { takeCharacter(ch); };
         row(number)->onComposing = [this](const QString &composing) {
             composing_ = composing;
+            if (pause_->isActive())
+                pause_->start(); // typing: no pause yet
             showCaps();
         };
         // The hint follows the caret, after the row has changed.
@@ -65,6 +71,64 @@ ChineseScreen::ChineseScreen(HintTables tables, const std::map<char, GbkString> 
     caps_ = new CodeCapsView(std::move(onKeys), this);
     caps_->setObjectName(QStringLiteral("codeCaps"));
     caps_->setGeometry(35, 390, 410, kCapsRoom - 6);
+
+    splitHint_ = new QLabel(this);
+    splitHint_->setObjectName(QStringLiteral("splitHint"));
+    splitHint_->setFont(fonts::cjk(12));
+    splitHint_->setWordWrap(true);
+    splitHint_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    splitHint_->setGeometry(452, 390, 182, kCapsRoom - 6);
+    splitHint_->hide();
+    hintBox_->installEventFilter(this);
+    hintBox_->setCursor(Qt::PointingHandCursor);
+    hintBox_->setToolTip(QStringLiteral("点一下（或按 F2）看这个字怎么拆"));
+    auto *ask = new QShortcut(QKeySequence(Qt::Key_F2), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(ask, &QShortcut::activated, this, [this] { showSplit(hinted_); });
+    pause_ = new QTimer(this);
+    pause_->setSingleShot(true);
+    connect(pause_, &QTimer::timeout, this, [this] { showSplit(hinted_); });
+}
+
+bool ChineseScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == hintBox_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        showSplit(hinted_);
+        return true;
+    }
+    return TypingScreen::eventFilter(watched, event);
+}
+
+void ChineseScreen::showSplit(const GbkString &character)
+{
+    const std::optional<CharacterSplit> split =
+        splits_.table && character.size() == 2 ? splits_.table->find(character) : std::nullopt;
+    if (!split) {
+        hideSplit();
+        return;
+    }
+    splitHint_->setText(toQt(splitLine(*split)));
+    splitHint_->setAccessibleName(splitHint_->text());
+    splitHint_->show();
+}
+
+void ChineseScreen::hideSplit()
+{
+    splitHint_->hide();
+    splitHint_->clear();
+}
+
+void ChineseScreen::rowJudged(int number)
+{
+    showCaps();
+    // A miss on the character just typed: its split, while the next one is typed.
+    const int caret = row(number)->caretByteColumn();
+    if (!page() || caret < 2)
+        return;
+    const GbkString marks = page()->overlay(number);
+    const auto at = static_cast<std::size_t>(caret - 2);
+    if (at + 2 <= marks.size() && marks.compare(at, 2, "  ") != 0)
+        showSplit(substring(page()->line(number), caret - 1, 2));
 }
 
 void ChineseScreen::showAside(const QString &note)
@@ -107,6 +171,16 @@ void ChineseScreen::showCodeHint(int number)
         phraseHints_[i]->setVisible(static_cast<int>(i) + 2 == std::max(hint.longestFound, 2));
     }
     codes_ = codesToType(hint);
+    if (hint.character != hinted_) {
+        hinted_ = hint.character;
+        split_ = splits_.table && hinted_.size() == 2 ? splits_.table->find(hinted_) : std::nullopt;
+        hideSplit();
+    }
+    const int pauseMs = splits_.pauseMs ? splits_.pauseMs() : 0;
+    if (pauseMs > 0 && split_)
+        pause_->start(pauseMs);
+    else
+        pause_->stop();
     showCaps();
 }
 
@@ -116,7 +190,12 @@ void ChineseScreen::showCaps()
         return;
     const Composition now{!composing_.isEmpty(), codeLettersShown(composing_.toStdString()),
                           page()->keys().codeLetters()};
-    caps_->showCaps(capsFor(codes_, now), keyLights().nextKey);
+    const CodeCaps caps = capsFor(codes_, now);
+    std::vector<QString> onCaps;
+    if (split_)
+        for (const GbkString &radical : radicalsOnCaps(*split_, caps.code))
+            onCaps.push_back(toQt(radical));
+    caps_->showCaps(caps, keyLights().nextKey, std::move(onCaps));
 }
 
 } // namespace tavi

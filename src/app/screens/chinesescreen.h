@@ -1,25 +1,34 @@
 #pragma once
 // The Chinese page: six rows over a lesson or the test text, and the Wubi code hint for
 // the character at the caret, with the key caps of its code under it, the next key lit as
-// the input method composes. The caps need more room than the window usually has: the page
-// asks for it when it starts. In a test the hint, its caps and the page buttons give way to
-// a single button that gives the test up.
+// the input method composes, each cap showing the radical of the character's split it
+// types. The split itself shows beside the caps when the learner asks for it (F2, or a
+// click on the hint), after a pause at the character, and after a miss on it. The caps need more room than the window
+// usually has: the page asks for it when it starts. In a test the hint, its caps and the page buttons give way to a
+// single button that gives the test up.
 
 #include "typingscreen.h"
 #include "widgets/codecapsview.h"
 #include "wubi/codehint.h"
+#include "wubi/splits.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
+#include <optional>
 
 namespace tavi {
 
 class ChineseScreen : public TypingScreen {
     Q_OBJECT
   public:
+    struct Splits {
+        const SplitTable *table = nullptr;
+        std::function<int()> pauseMs; // a pause this long at a character shows its split; 0: never
+    };
     // `radicals`: each letter key's radicals, for the caps.
-    ChineseScreen(HintTables tables, const std::map<char, GbkString> &radicals, std::function<qint64()> now,
-                  QWidget *parent);
+    ChineseScreen(HintTables tables, const std::map<char, GbkString> &radicals, Splits splits,
+                  std::function<qint64()> now, QWidget *parent);
 
     // The height the caps under the hint add to the page.
     static constexpr int kCapsRoom = 62;
@@ -36,9 +45,12 @@ class ChineseScreen : public TypingScreen {
 
   protected:
     void rowEntered(int row) override { showCodeHint(row); }
-    void rowJudged(int) override { showCaps(); } // a key's release: one more letter counted
+    void rowJudged(int row) override; // a key's release: one more letter counted, perhaps a miss
+    bool eventFilter(QObject *watched, QEvent *event) override; // a click on the hint
 
   private:
+    void showSplit(const GbkString &character); // the character's split beside the caps, if it has one
+    void hideSplit();
     void takeCharacter(QString &ch); // what a Chinese row takes of a typed character
     void showCodeHint(int row);      // the code hint for the model character at the row's caret
     void showCaps();                 // the hinted code's caps, as far as it is composed
@@ -53,6 +65,11 @@ class ChineseScreen : public TypingScreen {
     CodeCapsView *caps_;
     std::vector<CodeToType> codes_; // of the character at the caret, the hinted one first
     QString composing_;             // what the input method shows as composing
+    Splits splits_;
+    GbkString hinted_;                    // the character the hint is for
+    std::optional<CharacterSplit> split_; // its split
+    QLabel *splitHint_;                   // a split, shown beside the caps
+    QTimer *pause_;                       // a pause at the hinted character
 };
 
 } // namespace tavi

@@ -25,9 +25,9 @@ CodeCapsView::CodeCapsView(std::map<char, QString> radicals, QWidget *parent)
     setAccessibleName(QStringLiteral("五笔编码：无"));
 }
 
-void CodeCapsView::showCaps(const CodeCaps &caps, bool lit)
+void CodeCapsView::showCaps(const CodeCaps &caps, bool lit, std::vector<QString> onCaps)
 {
-    if (caps == caps_ && lit == lit_)
+    if (caps == caps_ && lit == lit_ && onCaps == onCaps_)
         return;
     // The places whose cap looks different now, at their old size and their new.
     std::vector<Look> before;
@@ -38,6 +38,7 @@ void CodeCapsView::showCaps(const CodeCaps &caps, bool lit)
         changed += capRect(static_cast<int>(place)).toAlignedRect().adjusted(-1, -1, 1, 1);
     caps_ = caps;
     lit_ = lit;
+    onCaps_ = std::move(onCaps);
     for (int place = 0; place < capCount(); ++place) {
         const auto p = static_cast<std::size_t>(place);
         const QRect now = capRect(place).toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -47,8 +48,10 @@ void CodeCapsView::showCaps(const CodeCaps &caps, bool lit)
             changed += now;
     }
     QStringList said;
-    for (int place = 0; place < capCount(); ++place)
-        said << capOf(lookAt(place)).cap;
+    for (int place = 0; place < capCount(); ++place) {
+        const Look look = lookAt(place);
+        said << capOf(look).cap + (look.onCap.isEmpty() ? QString() : u'（' + look.onCap + u'）');
+    }
     QString spoken = said.isEmpty() ? QStringLiteral("五笔编码：无") : QStringLiteral("五笔编码 ") + said.join(u' ');
     if (litCap() >= 0)
         spoken += QStringLiteral("，下一个键 ") + said.at(litCap());
@@ -74,19 +77,24 @@ QRectF CodeCapsView::capRect(int place) const
 CodeCapsView::Look CodeCapsView::lookAt(int place) const
 {
     const bool commit = place == static_cast<int>(caps_.code.size());
-    return {commit ? caps_.commit : caps_.code[static_cast<std::size_t>(place)], litCap() == place};
+    const auto at = static_cast<std::size_t>(place);
+    return {commit ? caps_.commit : caps_.code[at], litCap() == place,
+            !commit && at < onCaps_.size() ? onCaps_[at] : QString()};
 }
 
 KeyCap CodeCapsView::capOf(Look look) const
 {
-    const auto [letter, lit] = look;
+    const char letter = look.key;
+    const bool lit = look.lit;
     KeyCap cap;
     cap.cap = letter == ' ' ? QStringLiteral("空格") : QString(QChar::fromLatin1(letter).toUpper());
     cap.lit = lit;
     const std::optional<KeyStroke> stroke = strokeFor(letter);
     cap.face =
         lit && stroke ? fingerColour(usKeyboard()[static_cast<std::size_t>(stroke->key)].finger) : keyFaceColour();
-    if (const auto onKey = radicals_.find(letter); onKey != radicals_.end())
+    if (!look.onCap.isEmpty())
+        cap.radicals = look.onCap;
+    else if (const auto onKey = radicals_.find(letter); onKey != radicals_.end())
         cap.radicals = onKey->second;
     return cap;
 }
@@ -95,6 +103,11 @@ const QPixmap &CodeCapsView::pictureOf(Look look, const QRectF &box)
 {
     auto kept = pictures_.find(look);
     if (kept == pictures_.end()) {
+        // The caps with a split's radical are many looks, each seen now and then: they are
+        // let go together before they grow to more than the plain ones.
+        constexpr std::size_t kMostPictures = 160;
+        if (pictures_.size() >= kMostPictures)
+            std::erase_if(pictures_, [](const auto &picture) { return !picture.first.onCap.isEmpty(); });
         const QRect cell = box.toAlignedRect().adjusted(-1, -1, 1, 1);
         kept = pictures_
                    .emplace(look,
@@ -134,7 +147,7 @@ void CodeCapsView::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, [this] {
         for (const char key : std::string_view("abcdefghijklmnopqrstuvwxy 23456789"))
             for (const bool lit : {false, true})
-                pictureOf({key, lit}, QRectF(QPointF(0, 0), QSizeF(capSize(key == ' '))));
+                pictureOf({key, lit, {}}, QRectF(QPointF(0, 0), QSizeF(capSize(key == ' '))));
     });
 }
 

@@ -10,7 +10,9 @@
 
 #include <QWidget>
 #include <map>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace tavi {
 
@@ -20,8 +22,11 @@ class CodeCapsView : public QWidget {
     // `radicals`: each letter key's radicals ('g' → "王一五戋…").
     CodeCapsView(std::map<char, QString> radicals, QWidget *parent);
 
-    // Shows `caps`, their next key lit when `lit`.
-    void showCaps(const CodeCaps &caps, bool lit);
+    // Shows `caps`, their next key lit when `lit`. `onCaps`: what each cap stands for in the
+    // character's split (its radical, 识别码); a cap without one shows all its key's radicals.
+    void showCaps(const CodeCaps &caps, bool lit, std::vector<QString> onCaps = {});
+    // What the cap at `place` shows on it: the split's radical, else the key's radicals.
+    QString radicalsOn(int place) const { return capOf(lookAt(place)).radicals; }
     const CodeCaps &caps() const { return caps_; }
     // The place of the cap lit now (code.size() is the commit key); -1 for none.
     int litCap() const { return lit_ ? caps_.next : -1; }
@@ -35,8 +40,18 @@ class CodeCapsView : public QWidget {
     void showEvent(QShowEvent *event) override;
 
   private:
-    // What the cap at `place` shows: its key (' ' the Space) and whether it is lit.
-    using Look = std::pair<char, bool>;
+    // What the cap at `place` shows: its key (' ' the Space), whether it is lit, and the
+    // split's radical on it ("" for the key's own radicals).
+    struct Look {
+        char key = 0;
+        bool lit = false;
+        QString onCap;
+        auto operator<=>(const Look &other) const
+        {
+            return std::tie(key, lit, onCap) <=> std::tie(other.key, other.lit, other.onCap);
+        }
+        bool operator==(const Look &) const = default;
+    };
     Look lookAt(int place) const;
     QSize capSize(bool space) const; // a letter's cap, or the Space's
     int capCount() const { return caps_.code.empty() ? 0 : static_cast<int>(caps_.code.size()) + 1; }
@@ -46,6 +61,7 @@ class CodeCapsView : public QWidget {
     std::map<char, QString> radicals_;
     CodeCaps caps_;
     bool lit_ = false;
+    std::vector<QString> onCaps_;
     std::map<Look, QPixmap> pictures_; // each look drawn once at the present size
 };
 

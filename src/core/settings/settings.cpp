@@ -111,6 +111,11 @@ SettingsReading readSettings(std::string_view text)
     // where it says no number at all, which a line added later must not make an error.
     const std::optional<int> size = line < found.size() ? wholeNumber(lineAt(line)) : std::nullopt;
     settings.interfacePercent = interfaceSize(size.value_or(*wholeNumber(kDefaultSettingLines[line])));
+    ++line;
+    // The pause: within what the dialog offers; the shipped one where the line says none.
+    const std::optional<int> pause = line < found.size() ? wholeNumber(lineAt(line)) : std::nullopt;
+    settings.splitPauseSeconds =
+        std::clamp(pause.value_or(*wholeNumber(kDefaultSettingLines[line])), 0, kLongestSplitPause);
     return {settings, -1};
 }
 
@@ -122,6 +127,7 @@ std::string settingsFileText(const Settings &settings)
     for (const bool *on : switchesInFileOrder(copy))
         lines.emplace_back(*on ? "true" : "false");
     lines.push_back(std::to_string(settings.interfacePercent));
+    lines.push_back(std::to_string(settings.splitPauseSeconds));
     return rtfDocument(lines);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The settings file: fourteen lines, three time limits in whole minutes, ten switches
-// ("true" turns one on, anything else leaves it off), then the interface's size, kept as
-// rich text or as plain lines. The last two switches (the keyboard's) and the size came
-// later: a file without their lines has the shipped values for them.
+// The settings file: fifteen lines, three time limits in whole minutes, ten switches
+// ("true" turns one on, anything else leaves it off), then the interface's size and the
+// pause before a split shows, kept as rich text or as plain lines. The last two switches
+// (the keyboard's), the size and the pause came later: a file without their lines has the
+// shipped values for them.
 
 #include "settings/settingsdefaults.h"
 #include "text/gbk.h"
@@ -13,7 +14,7 @@
 
 namespace tavi {
 
-inline constexpr int kSettingLines = 14;
+inline constexpr int kSettingLines = 15;
 // The lines every settings file has had; those after them came later.
 inline constexpr int kFirstSettingLines = 11;
 inline constexpr int kLongestSettingLine = 299; // bytes; the rest of a longer line is not read
@@ -21,7 +22,7 @@ inline constexpr int kLongestSettingLine = 299; // bytes; the rest of a longer l
 // file (a million paragraph marks) cannot slow the start or fill the memory.
 inline constexpr std::size_t kLongestSettingsFile = 64 * 1024;
 
-// Lines 0 to 13 of a settings text, RTF or plain; a line that is not there reads as "".
+// Lines 0 to 14 of a settings text, RTF or plain; a line that is not there reads as "".
 std::array<GbkString, kSettingLines> settingLines(std::string_view text);
 
 // The whole number of a time-limit line, as the program's integer conversion reads it:
@@ -42,6 +43,7 @@ struct Settings {
     bool nextKeyLit = false;    // the keyboard lights the next key (English, the code's caps)
     bool radicalKeyLit = false; // the radical drill lights the key of the radical asked, before the answer
     int interfacePercent = 100; // the size of the whole interface, applied at the next start
+    int splitPauseSeconds = 3;  // a pause this long at a character shows its split; 0: never
 
     bool musicFor(Music who) const { return music[static_cast<std::size_t>(who)]; }
     bool operator==(const Settings &) const = default;
@@ -67,7 +69,10 @@ struct SettingsReading {
 };
 SettingsReading readSettings(std::string_view text);
 
-// The text the settings dialog saves: the fourteen lines as an RTF document, the switches
+// The longest pause the settings offer before a split shows, in seconds.
+inline constexpr int kLongestSplitPause = 60;
+
+// The text the settings dialog saves: the fifteen lines as an RTF document, the switches
 // written "true" or "false".
 std::string settingsFileText(const Settings &settings);
 

@@ -3,13 +3,13 @@
 // minutes (practice, test, word drill), then ten switches (main music, Chinese, English,
 // word-drill and test music, key sound, desktop and Start-menu shortcuts, the next key lit
 // on the keyboard, the radical's key lit before the answer), then the interface's size in
-// percent.
+// percent and the seconds of a pause at a character before its split shows (0: never).
 
 #include <array>
 
 namespace tavi {
 
-inline constexpr std::array<const char *, 14> kDefaultSettingLines{
-    "10", "5", "30", "true", "true", "true", "true", "true", "false", "true", "true", "true", "false", "100"};
+inline constexpr std::array<const char *, 15> kDefaultSettingLines{
+    "10", "5", "30", "true", "true", "true", "true", "true", "false", "true", "true", "true", "false", "100", "3"};
 
 } // namespace tavi

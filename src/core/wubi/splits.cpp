@@ -146,6 +146,40 @@ GbkString splitLine(const CharacterSplit &split)
     return line;
 }
 
+std::vector<GbkString> radicalsOnCaps(const CharacterSplit &split, std::string_view capsCode)
+{
+    std::vector<GbkString> onCaps(capsCode.size());
+    if (split.radicals.empty() || !split.code().starts_with(capsCode))
+        return onCaps;
+    const std::size_t count = split.radicals.size();
+    for (std::size_t i = 0; i < onCaps.size(); ++i) {
+        switch (split.ending) {
+        case CharacterSplit::Ending::KeyName:
+            onCaps[i] = split.radicals.front().radical;
+            break;
+        case CharacterSplit::Ending::SingleStroke:
+            onCaps[i] = i < 2 ? split.radicals.front().radical : GbkString();
+            break;
+        case CharacterSplit::Ending::Strokes: {
+            static const std::string_view strokes = "ghtyn";
+            static const std::array<const char *, 5> names{"一", "丨", "丿", "丶", "乙"};
+            const std::size_t stroke = i == 0 ? std::string_view::npos : strokes.find(capsCode[i]);
+            onCaps[i] = i == 0                             ? split.radicals.front().radical
+                        : stroke != std::string_view::npos ? utf8ToGbk(names[stroke])
+                                                           : GbkString();
+            break;
+        }
+        case CharacterSplit::Ending::Identifier:
+            onCaps[i] = i < count ? split.radicals[i].radical : utf8ToGbk("识别码");
+            break;
+        case CharacterSplit::Ending::Radicals:
+            onCaps[i] = i < 3 ? split.radicals[i].radical : split.radicals.back().radical;
+            break;
+        }
+    }
+    return onCaps;
+}
+
 std::optional<CharacterSplit> SplitTable::find(std::string_view character) const
 {
     const std::string key = std::string(character) + '\t';

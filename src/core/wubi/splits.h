@@ -51,6 +51,12 @@ GbkString splitTableLine(const CharacterSplit &split);
 // （键名）", a radical that is a character "五 = 五 g · 笔画 ghg（成字字根）".
 GbkString splitLine(const CharacterSplit &split);
 
+// What each cap of the key caps stands for when they spell `capsCode` for the character
+// of `split`: the radical its key types ("白" on r), 识别码 on the identifier's key, a
+// stroke on a radical's stroke keys; "" on every cap when the caps spell a code the split
+// does not begin (a phrase's).
+std::vector<GbkString> radicalsOnCaps(const CharacterSplit &split, std::string_view capsCode);
+
 // The table of splits, held as a code table is: mapped, indexed on the first look-up.
 class SplitTable {
   public:
