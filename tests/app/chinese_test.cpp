@@ -802,3 +802,88 @@ TEST_F(Report, AShiftKeyAloneDoesNotCloseIt)
 
 } // namespace
 } // namespace tavi::testing
+
+namespace tavi::testing {
+namespace {
+
+// The drill with the splits of 中 and 国, as the build writes them.
+class SplitsShown : public InputMethodOrder {
+  protected:
+    void prepareAppdir() override
+    {
+        InputMethodOrder::prepareAppdir();
+        writeDataFile("splits.tav", toGbk(QStringLiteral("中\t口k 丨h\tI 3 2\r\n国\t囗l 王g 丶y\tI 3 4\r\n")).c_str());
+    }
+    void SetUp() override
+    {
+        InputMethodOrder::SetUp();
+        changeSettings([](Settings &settings) { settings.splitPauseSeconds = 0; }); // no pause shows one
+    }
+    QLabel *split() { return find<QLabel>("splitHint", "chinesePage"); }
+    const CodeCapsView *caps() { return find<CodeCapsView>("codeCaps", "chinesePage"); }
+};
+
+TEST_F(SplitsShown, TheSplitShowsWhenAskedForAndGoesWithTheCharacter)
+{
+    startOnFirstPage();
+    EXPECT_TRUE(split()->isHidden());
+    QTest::keyClick(focused(), Qt::Key_F2);
+    EXPECT_TRUE(split()->isVisible());
+    EXPECT_EQ(split()->accessibleName(), QStringLiteral("中 = 口 k · 丨 h · 识别码 k"));
+    type(1, QStringLiteral("中"));
+    EXPECT_TRUE(split()->isHidden()); // 国 next: its own split, when asked for
+    QTest::mouseClick(find("codeHintBox", "chinesePage"), Qt::LeftButton);
+    EXPECT_EQ(split()->accessibleName(), QStringLiteral("国 = 囗 l · 王 g · 丶 y · 识别码 i"));
+    EXPECT_EQ(split()->text(), QStringLiteral("国 = 囗 l · 王 g\n丶 y · 识别码 i")); // broken between radicals
+    EXPECT_TRUE(rowBox(1)->hasFocus()); // the click leaves the row its focus
+    type(1, QStringLiteral("国"));
+    QTest::keyClick(focused(), Qt::Key_F2); // 人 has no split
+    EXPECT_TRUE(split()->isHidden());
+}
+
+TEST_F(SplitsShown, AMissShowsTheSplitOfTheCharacterMissed)
+{
+    startOnFirstPage();
+    type(1, QStringLiteral("人")); // for 中
+    EXPECT_EQ(overlay(1), toGbk(QStringLiteral("中")));
+    EXPECT_TRUE(split()->isVisible());
+    EXPECT_EQ(split()->accessibleName(), QStringLiteral("中 = 口 k · 丨 h · 识别码 k"));
+    type(1, QStringLiteral("国")); // right: the miss's split goes
+    EXPECT_TRUE(split()->isHidden());
+}
+
+TEST_F(SplitsShown, APauseAtTheCharacterShowsItsSplit)
+{
+    changeSettings([](Settings &settings) { settings.splitPauseSeconds = 1; });
+    startOnFirstPage();
+    EXPECT_TRUE(split()->isHidden());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return split()->isVisible(); }, 3000));
+    EXPECT_EQ(split()->accessibleName(), QStringLiteral("中 = 口 k · 丨 h · 识别码 k"));
+}
+
+// Each cap shows the radical of the split its key types, the identifier's cap 识别码; a
+// code that is not the split's (the phrase 中国人民's) shows the keys' own radicals.
+TEST_F(SplitsShown, TheCapsShowTheRadicalsOfTheSplit)
+{
+    startOnFirstPage();
+    EXPECT_EQ(caps()->caps().code, "k");
+    EXPECT_EQ(caps()->radicalsOn(0), QStringLiteral("口"));
+    preedit("kh");
+    release(Qt::Key_H);
+    preedit("khk");
+    release(Qt::Key_K);
+    EXPECT_EQ(caps()->caps().code, "khk");
+    EXPECT_EQ(caps()->radicalsOn(1), QStringLiteral("丨"));
+    EXPECT_EQ(caps()->radicalsOn(2), QStringLiteral("识别码"));
+    EXPECT_EQ(accessibleName(const_cast<CodeCapsView *>(caps())),
+              QStringLiteral("五笔编码 K（口） H（丨） K（识别码） 空格，下一个键 空格"));
+    preedit({});
+    release(Qt::Key_Escape);
+    preedit("khw");
+    release(Qt::Key_W);
+    EXPECT_EQ(caps()->caps().code, "khwn");
+    EXPECT_NE(caps()->radicalsOn(0), QStringLiteral("口")); // K's own radicals: 口 and 川
+}
+
+} // namespace
+} // namespace tavi::testing

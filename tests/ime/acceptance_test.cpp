@@ -789,6 +789,14 @@ TEST(WubiThroughAnInputMethod, TheCapsSpellTheCodeTypedAndLightItsSelectionKey)
     };
     const auto *caps = widget<CodeCapsView>(f, "chinesePage", "codeCaps");
     RowEdit *row = widget<RowEdit>(f, "chinesePage", "row1");
+    // F2 passes the input method by and shows how 不 splits.
+    pressKeys({"F2"});
+    const auto *split = widget<QLabel>(f, "chinesePage", "splitHint");
+    EXPECT_TRUE(split->isVisible());
+    EXPECT_EQ(split->accessibleName(), QStringLiteral("不 = 一 g · 小 i · 识别码 i"));
+    // TAVI_SPLIT_SCREENSHOT=file.png keeps a picture of the split shown (the README's).
+    if (const QString shot = qEnvironmentVariable("TAVI_SPLIT_SCREENSHOT"); !shot.isEmpty())
+        f.grab().save(shot);
     GbkString typed;
     for (const auto &step : steps) {
         // A four-letter code with one match commits itself at its last letter (fcitx5); till

@@ -4,8 +4,10 @@
 #include "platform/fonts.h"
 #include "widgets/qtgbk.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QStringList>
 
 namespace tavi {
 
@@ -74,8 +76,7 @@ ChineseScreen::ChineseScreen(HintTables tables, const std::map<char, GbkString> 
 
     splitHint_ = new QLabel(this);
     splitHint_->setObjectName(QStringLiteral("splitHint"));
-    splitHint_->setFont(fonts::cjk(12));
-    splitHint_->setWordWrap(true);
+    splitHint_->setFont(fonts::cjk(16));
     splitHint_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     splitHint_->setGeometry(452, 390, 182, kCapsRoom - 6);
     splitHint_->hide();
@@ -107,8 +108,19 @@ void ChineseScreen::showSplit(const GbkString &character)
         hideSplit();
         return;
     }
-    splitHint_->setText(toQt(splitLine(*split)));
-    splitHint_->setAccessibleName(splitHint_->text());
+    // Laid out piece by piece, so that a line breaks between radicals, never inside one.
+    const QFontMetrics metrics(splitHint_->font());
+    const std::vector<GbkString> pieces = splitPieces(*split);
+    QStringList lines{toQt(pieces.front())}; // "的 ="
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        const QString joined = lines.back() + (i == 1 ? QStringLiteral(" ") : QStringLiteral(" · ")) + toQt(pieces[i]);
+        if (i > 1 && metrics.horizontalAdvance(joined) > splitHint_->width())
+            lines << toQt(pieces[i]);
+        else
+            lines.back() = joined;
+    }
+    splitHint_->setText(lines.join(u'\n'));
+    splitHint_->setAccessibleName(toQt(splitLine(*split)));
     splitHint_->show();
 }
 
@@ -125,10 +137,12 @@ void ChineseScreen::rowJudged(int number)
     const int caret = row(number)->caretByteColumn();
     if (!page() || caret < 2)
         return;
+    // The overlay shows a wrong character's model character where it stands, a blank else.
     const GbkString marks = page()->overlay(number);
+    const GbkString missed = substring(page()->line(number), caret - 1, 2);
     const auto at = static_cast<std::size_t>(caret - 2);
-    if (at + 2 <= marks.size() && marks.compare(at, 2, "  ") != 0)
-        showSplit(substring(page()->line(number), caret - 1, 2));
+    if (missed.size() == 2 && at + 2 <= marks.size() && marks.compare(at, 2, missed) == 0)
+        showSplit(missed);
 }
 
 void ChineseScreen::showAside(const QString &note)

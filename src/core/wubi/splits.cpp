@@ -121,28 +121,38 @@ GbkString splitTableLine(const CharacterSplit &split)
     return line;
 }
 
-GbkString splitLine(const CharacterSplit &split)
+std::vector<GbkString> splitPieces(const CharacterSplit &split)
 {
-    GbkString line = split.character + " = ";
+    std::vector<GbkString> pieces{split.character + " ="};
+    const SplitRadical &first = split.radicals.front();
     switch (split.ending) {
     case CharacterSplit::Ending::KeyName:
-        return line + split.radicals.front().radical + ' ' + split.code() + utf8ToGbk("（键名）");
+        pieces.push_back(first.radical + ' ' + split.code() + utf8ToGbk("（键名）"));
+        return pieces;
     case CharacterSplit::Ending::SingleStroke:
-        return line + split.radicals.front().radical + ' ' + split.code() + utf8ToGbk("（单笔画）");
+        pieces.push_back(first.radical + ' ' + split.code() + utf8ToGbk("（单笔画）"));
+        return pieces;
     case CharacterSplit::Ending::Strokes:
-        return line + split.radicals.front().radical + ' ' + split.radicals.front().key + kBetween +
-               utf8ToGbk("笔画 ") + split.strokes + utf8ToGbk("（成字字根）");
+        pieces.push_back(first.radical + ' ' + first.key);
+        pieces.push_back(utf8ToGbk("笔画 ") + split.strokes + utf8ToGbk("（成字字根）"));
+        return pieces;
     case CharacterSplit::Ending::Radicals:
     case CharacterSplit::Ending::Identifier:
         break;
     }
-    for (std::size_t i = 0; i < split.radicals.size(); ++i) {
-        if (i > 0)
-            line += kBetween;
-        line += split.radicals[i].radical + ' ' + split.radicals[i].key;
-    }
+    for (const SplitRadical &r : split.radicals)
+        pieces.push_back(r.radical + ' ' + r.key);
     if (const char id = split.identifier(); id != 0)
-        line += kBetween + utf8ToGbk("识别码 ") + id;
+        pieces.push_back(utf8ToGbk("识别码 ") + id);
+    return pieces;
+}
+
+GbkString splitLine(const CharacterSplit &split)
+{
+    const std::vector<GbkString> pieces = splitPieces(split);
+    GbkString line = pieces.front() + ' ' + pieces[1];
+    for (std::size_t i = 2; i < pieces.size(); ++i)
+        line += (split.ending == CharacterSplit::Ending::KeyName ? "" : kBetween) + pieces[i];
     return line;
 }
 

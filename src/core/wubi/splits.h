@@ -50,6 +50,8 @@ GbkString splitTableLine(const CharacterSplit &split);
 // What the learner reads: "的 = 白 r · 勹 q · 丶 y · 识别码 y"; a key name "王 = 王 gggg
 // （键名）", a radical that is a character "五 = 五 g · 笔画 ghg（成字字根）".
 GbkString splitLine(const CharacterSplit &split);
+// The same in its pieces, to be laid out over lines: "的 =", "白 r", "勹 q", "丶 y", "识别码 y".
+std::vector<GbkString> splitPieces(const CharacterSplit &split);
 
 // What each cap of the key caps stands for when they spell `capsCode` for the character
 // of `split`: the radical its key types ("白" on r), 识别码 on the identifier's key, a
