@@ -852,6 +852,20 @@ TEST_F(SplitsShown, AMissShowsTheSplitOfTheCharacterMissed)
     EXPECT_TRUE(split()->isHidden());
 }
 
+// The report's list of mistakes gives each character its codes and its radicals.
+TEST_F(SplitsShown, TheReportsMistakesCarryTheirSplits)
+{
+    startOnFirstPage();
+    type(1, QStringLiteral("人")); // for 中
+    QString shown;
+    ModalAnswers answers([&](QDialog &report) {
+        shown = report.findChild<QLabel *>("mistakes")->text();
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_TRUE(shown.contains(QStringLiteral("中\u00A0k\u00A0·\u00A0khk（口丨）"))) << shown.toStdString();
+}
+
 TEST_F(SplitsShown, APauseAtTheCharacterShowsItsSplit)
 {
     changeSettings([](Settings &settings) { settings.splitPauseSeconds = 1; });

@@ -261,8 +261,15 @@ QString MainWindow::codeOf(const GbkString &character, bool radical) const
         return {};
     if (const Radical *found = radicalTable_.find(character); radical && found)
         return toQt(found->keyText());
-    // What the hint teaches: its codes, flags and all.
-    return toQt(hintCodes(lookUpHint(hintTables(), character)));
+    // What the hint teaches: its codes, flags and all, and the radicals it splits into.
+    QString codes = toQt(hintCodes(lookUpHint(hintTables(), character)));
+    if (const std::optional<CharacterSplit> split = splits_.find(character); split && !codes.isEmpty()) {
+        QString radicals;
+        for (const SplitRadical &r : split->radicals)
+            radicals += toQt(r.radical);
+        codes += u'（' + radicals + u'）';
+    }
+    return codes;
 }
 
 Music MainWindow::musicOf() const
