@@ -212,6 +212,29 @@ class LearningPathAfterRadicals : public LearningPathTest {
     }
 };
 
+// A character the path brings in for the first time shows its split as the hint reaches it.
+class LearningPathWithSplits : public LearningPathAfterRadicals {
+  protected:
+    void prepareAppdir() override
+    {
+        LearningPathAfterRadicals::prepareAppdir();
+        writeDataFile("splits.tav", toGbk(QStringLiteral("的\t白r 勹q 丶y\tI 1 4\r\n一\t一g\tS\r\n"
+                                                         "是\t日j 一g 止h\tI 2 4\r\n在\t丆d 丨h 土f\tI 3 1\r\n"))
+                                        .c_str());
+    }
+};
+
+TEST_F(LearningPathWithSplits, ANewCharacterShowsItsSplitTheFirstTime)
+{
+    chooseMenu(1, "chinesePathEntry");
+    ASSERT_NE(form().exercise(), nullptr);
+    const QString first = toQt(find<GbkLabel>("modelLine1", "chinesePage")->caption()).left(1);
+    const auto *split = find<QLabel>("splitHint", "chinesePage");
+    EXPECT_TRUE(split->isVisible());
+    EXPECT_TRUE(split->accessibleName().startsWith(first + QStringLiteral(" = ")))
+        << split->accessibleName().toStdString();
+}
+
 // After the radicals: the level-1 short codes (的 一 是 在 in this data), then the key
 // names; the last stage's phrases are each typed as one code.
 TEST_F(LearningPathAfterRadicals, CharactersAndPhrasesTypedWellUnlockTheNextStageAndFinishThePath)

@@ -128,12 +128,13 @@ void MainWindow::startPathDrill()
         chineseScreen().showStatus(utf8ToGbk(session.status()));
         chineseScreen().start(shown, 0, false);
         chineseScreen().showAside(QString::fromStdString(session.path().focusText()));
+        chineseScreen().introduce(session.path().newInPlay());
     } else {
         const std::string letters = session.englishLetters();
         const int length = kEnglishPages * 2 * englishScreen().lineLength();
-        auto page =
-            std::make_unique<TypingPage>(englishDrillText(englishWords_, letters, session.focusLetter(), length, below),
-                                         PageShape{2, 1, englishScreen().lineLength(), false, true, true}, 0, monotonicMs_());
+        auto page = std::make_unique<TypingPage>(
+            englishDrillText(englishWords_, letters, session.focusLetter(), length, below),
+            PageShape{2, 1, englishScreen().lineLength(), false, true, true}, 0, monotonicMs_());
         TypingPage &shown = *page;
         begin(ExerciseKind::English, &englishScreen(), std::move(page), "", "path");
         englishScreen().showStatus(utf8ToGbk(session.status()));

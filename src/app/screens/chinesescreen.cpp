@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QStringList>
+#include <algorithm>
 
 namespace tavi {
 
@@ -100,6 +101,16 @@ bool ChineseScreen::eventFilter(QObject *watched, QEvent *event)
     return TypingScreen::eventFilter(watched, event);
 }
 
+void ChineseScreen::introduce(std::vector<GbkString> characters)
+{
+    introduced_ = std::move(characters);
+    // The hint may be at one of them already, the drill's first character.
+    if (const auto fresh = std::find(introduced_.begin(), introduced_.end(), hinted_); fresh != introduced_.end()) {
+        introduced_.erase(fresh);
+        showSplit(hinted_);
+    }
+}
+
 void ChineseScreen::showSplit(const GbkString &character)
 {
     const std::optional<CharacterSplit> split =
@@ -154,6 +165,8 @@ void ChineseScreen::showAside(const QString &note)
 void ChineseScreen::start(TypingPage &page, int drillCodeLength, bool test)
 {
     drillCodeLength_ = drillCodeLength;
+    introduced_.clear(); // a drill of the path introduces its own after it starts
+    hinted_.clear();
     pageBar()->setVisible(!test);
     hintBox_->setVisible(!test); // in a test the lookup still runs, unseen
     caps_->setVisible(!test);
@@ -189,6 +202,10 @@ void ChineseScreen::showCodeHint(int number)
         hinted_ = hint.character;
         split_ = splits_.table && hinted_.size() == 2 ? splits_.table->find(hinted_) : std::nullopt;
         hideSplit();
+        if (const auto fresh = std::find(introduced_.begin(), introduced_.end(), hinted_); fresh != introduced_.end()) {
+            introduced_.erase(fresh);
+            showSplit(hinted_);
+        }
     }
     const int pauseMs = splits_.pauseMs ? splits_.pauseMs() : 0;
     if (pauseMs > 0 && split_)

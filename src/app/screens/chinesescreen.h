@@ -39,6 +39,8 @@ class ChineseScreen : public TypingScreen {
     // A note beside the hint while the page is typed (empty: none): the result of a
     // loaded text's segment before, the focus of a drill of the learning path.
     void showAside(const QString &note);
+    // Characters new to the learner: each shows its split the first time the hint is at it.
+    void introduce(std::vector<GbkString> characters);
 
   signals:
     void giveUpAsked();
@@ -70,6 +72,7 @@ class ChineseScreen : public TypingScreen {
     std::optional<CharacterSplit> split_; // its split
     QLabel *splitHint_;                   // a split, shown beside the caps
     QTimer *pause_;                       // a pause at the hinted character
+    std::vector<GbkString> introduced_;   // new characters whose split has not shown yet
 };
 
 } // namespace tavi

@@ -103,6 +103,15 @@ std::vector<GbkString> LearningPath::learnedInPlay() const
     return learned;
 }
 
+std::vector<GbkString> LearningPath::newInPlay() const
+{
+    std::vector<GbkString> fresh;
+    for (const GbkString &item : itemsInPlay())
+        if (record(stage(), item).drills == 0)
+            fresh.push_back(item);
+    return fresh;
+}
+
 double LearningPath::progress() const
 {
     const std::vector<GbkString> items = itemsInPlay();

@@ -90,6 +90,8 @@ class LearningPath {
     // the next one). `before`: the items in play that were learned before this drill.
     PathAdvance advance(const std::vector<GbkString> &learnedBefore);
     std::vector<GbkString> learnedInPlay() const;
+    // The items in play never drilled yet: new to the learner, shown with their split.
+    std::vector<GbkString> newInPlay() const;
 
     // The focus of the next drill: the three slowest items in play not yet learned (never
     // timed first; ties: the more often missed), learned ones only once all are, and the
