@@ -102,7 +102,10 @@ SplitTableResult makeSplitTable(std::string_view splits, std::string_view radica
                 tokens.clear();
                 break;
             }
-            tokens += (tokens.empty() ? "" : " ") + shown(radical) + key->second;
+            if (!tokens.empty())
+                tokens += ' ';
+            tokens += shown(radical);
+            tokens += key->second;
         }
         if (tokens.empty())
             continue;

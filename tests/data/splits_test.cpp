@@ -108,7 +108,7 @@ TEST(CommittedSplits, EveryOverriddenCharacterSplitsAsItsOverrideSays)
         std::string radicals;
         for (std::string word; words >> word;)
             if (!word.starts_with("型"))
-                radicals += (radicals.empty() ? "" : " ") + word;
+                radicals += radicals.empty() ? word : " " + word;
         const std::string &split = splits.at(character);
         EXPECT_EQ(split.substr(0, split.find('\t')), radicals) << character;
         ++overridden;

@@ -151,8 +151,11 @@ GbkString splitLine(const CharacterSplit &split)
 {
     const std::vector<GbkString> pieces = splitPieces(split);
     GbkString line = pieces.front() + ' ' + pieces[1];
-    for (std::size_t i = 2; i < pieces.size(); ++i)
-        line += (split.ending == CharacterSplit::Ending::KeyName ? "" : kBetween) + pieces[i];
+    for (std::size_t i = 2; i < pieces.size(); ++i) {
+        if (split.ending != CharacterSplit::Ending::KeyName)
+            line += kBetween;
+        line += pieces[i];
+    }
     return line;
 }
 
