@@ -113,11 +113,11 @@ def read_overrides(path):
         line = line.split("#")[0].strip()
         if not line:
             continue
-        if line.startswith("末 "):
+        if line.startswith("末 ") and "=" not in line:
             _, name, stroke = line.split()
             last_strokes[name] = int(stroke)
             continue
-        if line.startswith("笔 "):
+        if line.startswith("笔 ") and "=" not in line:
             _, name, *strokes = line.split()
             radical_strokes[name] = [int(s) for s in strokes]
             last_strokes.setdefault(name, radical_strokes[name][-1])
