@@ -14,6 +14,7 @@ namespace {
 constexpr int kGap = 6;
 constexpr qreal kSpaceWidth = 1.2; // in letter caps
 constexpr qreal kWide = 1.35;      // a cap's width over its height: room for N's ten radicals in two lines
+const QString kBareCap(u' ');      // a cap laid out for radicals, without them
 
 } // namespace
 
@@ -93,7 +94,7 @@ KeyCap CodeCapsView::capOf(Look look) const
     cap.face =
         lit && stroke ? fingerColour(usKeyboard()[static_cast<std::size_t>(stroke->key)].finger) : keyFaceColour();
     if (!look.onCap.isEmpty())
-        cap.radicals = look.onCap;
+        cap.radicals = look.onCap; // kBareCap: room for a radical, none written
     else if (const auto onKey = radicals_.find(letter); onKey != radicals_.end())
         cap.radicals = onKey->second;
     return cap;
@@ -103,11 +104,6 @@ const QPixmap &CodeCapsView::pictureOf(Look look, const QRectF &box)
 {
     auto kept = pictures_.find(look);
     if (kept == pictures_.end()) {
-        // The caps with a split's radical are many looks, each seen now and then: they are
-        // let go together before they grow to more than the plain ones.
-        constexpr std::size_t kMostPictures = 160;
-        if (pictures_.size() >= kMostPictures)
-            std::erase_if(pictures_, [](const auto &picture) { return !picture.first.onCap.isEmpty(); });
         const QRect cell = box.toAlignedRect().adjusted(-1, -1, 1, 1);
         kept = pictures_
                    .emplace(look,
@@ -126,7 +122,15 @@ void CodeCapsView::paintEvent(QPaintEvent *event)
         const QRect cell = box.toAlignedRect().adjusted(-1, -1, 1, 1);
         if (!event->region().intersects(cell))
             continue;
-        painter.drawPixmap(cell.topLeft(), pictureOf(lookAt(place), box));
+        const Look look = lookAt(place);
+        if (look.onCap.isEmpty()) {
+            painter.drawPixmap(cell.topLeft(), pictureOf(look, box));
+        } else {
+            // A split's radical: one of hundreds, each on a cap now and then, so only the cap
+            // is kept (as the radicals leave it) and the radical written on it.
+            painter.drawPixmap(cell.topLeft(), pictureOf({look.key, look.lit, kBareCap}, box));
+            paintRadicals(painter, box, look.onCap, look.lit);
+        }
         bare -= cell;
     }
     for (const QRect &rect : bare)

@@ -1,9 +1,10 @@
 #pragma once
 // The code hint's key caps: a key of the Wubi key map (small, its radicals on it) for each
-// letter of the code to type, then the key that commits it (the Space or a selection key); the one to press next is lit
-// in the colour of its finger. A screen reader hears the code and the next key. Each cap is
-// drawn once for each look and copied after, and only the caps that change are repainted,
-// so a keystroke costs little more than the copies.
+// letter of the code to type, then the key that commits it (the Space or a selection key);
+// the one to press next is lit in the colour of its finger. Where the character has a split,
+// each cap shows the one radical of it that its key types. A screen reader hears the code
+// and the next key. A cap with the key's own radicals is drawn once for each look and copied
+// after, one with a split's radical where it stands; only the caps that change are repainted.
 
 #include "keycap.h"
 #include "wubi/codecaps.h"
@@ -62,7 +63,7 @@ class CodeCapsView : public QWidget {
     CodeCaps caps_;
     bool lit_ = false;
     std::vector<QString> onCaps_;
-    std::map<Look, QPixmap> pictures_; // each look drawn once at the present size
+    std::map<Look, QPixmap> pictures_; // each plain look drawn once at the present size
 };
 
 } // namespace tavi

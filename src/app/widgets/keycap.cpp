@@ -39,23 +39,28 @@ QColor homeKeyFaceColour()
     return {255, 244, 214};
 }
 
+void paintRadicals(QPainter &painter, const QRectF &box, const QString &radicals, bool lit)
+{
+    // The radicals fill the key, as large as lets them all show (N has ten).
+    const QRectF room = box.adjusted(3, 2, -3, -box.height() * 0.32);
+    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
+    int size = std::max(8, static_cast<int>(box.height() * 0.26));
+    constexpr qsizetype kAlwaysFit = 3; // a line of three fits any cap: no need to measure
+    while (radicals.size() > kAlwaysFit && size > 7 &&
+           QFontMetricsF(fonts::cjk(size)).boundingRect(room, kFlags, radicals).height() > room.height())
+        --size;
+    painter.setPen(lit ? kRadicalOnLight : kRadicalRed);
+    painter.setFont(fonts::cjk(size));
+    painter.drawText(room, kFlags, radicals);
+}
+
 void paintKeyCap(QPainter &painter, const QRectF &box, const KeyCap &key)
 {
     painter.setPen(key.lit ? QPen(kDeepBlue, 2) : QPen(kEdge, 1));
     painter.setBrush(key.face);
     painter.drawRoundedRect(box, 3, 3);
-    if (!key.radicals.isEmpty()) {
-        // The radicals fill the key, as large as lets them all show (N has ten).
-        const QRectF room = box.adjusted(3, 2, -3, -box.height() * 0.32);
-        constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
-        int size = std::max(8, static_cast<int>(box.height() * 0.26));
-        while (size > 7 &&
-               QFontMetricsF(fonts::cjk(size)).boundingRect(room, kFlags, key.radicals).height() > room.height())
-            --size;
-        painter.setPen(key.lit ? kRadicalOnLight : kRadicalRed);
-        painter.setFont(fonts::cjk(size));
-        painter.drawText(room, kFlags, key.radicals);
-    }
+    if (!key.radicals.isEmpty())
+        paintRadicals(painter, box, key.radicals, key.lit);
     const bool small = !key.radicals.isEmpty() || !key.figure.isEmpty();
     painter.setPen(small ? kDeepBlue : kInk);
     const int capSize = std::max(7, static_cast<int>(box.height() * (small ? 0.24 : key.cap.size() > 1 ? 0.28 : 0.42)));

@@ -23,6 +23,9 @@ struct KeyCap {
 };
 
 void paintKeyCap(QPainter &painter, const QRectF &box, const KeyCap &key);
+// The radicals on a cap at `box`, as large as lets them all show, in the red of a lit cap or
+// an unlit one.
+void paintRadicals(QPainter &painter, const QRectF &box, const QString &radicals, bool lit);
 
 // `key` drawn at `cell`'s size on the colour `around`, `box` inside `cell`, to be copied to `cell`.
 QPixmap drawnKeyCap(const KeyCap &key, const QRect &cell, const QRectF &box, qreal ratio, const QColor &around);
