@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start benchmark: an empty Qt window of the main window's size.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the background music costs: the processor time a second of music takes while a tune
 // is rendered in real time (FluidSynth's file output paces itself like a sound card; here
 // it writes to /dev/null), and how long asking for a tune holds up the caller.

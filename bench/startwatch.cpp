@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One start of a program, watched from outside as a user sees it: from exec until X maps
 // its main window (the first top-level window of at least 300 by 300 pixels that is not a
 // splash; a program may name its window only after mapping it), and until the program

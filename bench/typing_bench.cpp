@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keystroke path of a Chinese row (judge the new character, extend the red overlay,
 // look up the hint in the four code tables) and the loading of the tables and their index,
 // on the generated tables of the program folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keystrokes and drill starts through the real main window (offscreen): a character
 // committed to the row and its key released, until the red overlay shows the judgement
 // (and again until the page is repainted);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # FluidSynth's headers, and the name of its library for dlopen: the music opens the
 # library when the first tune is played, so the program does not load it, and the forty
 # libraries of sound servers and codecs behind it, at its start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as the history file, opened and used as the program does.
 // Whatever the file holds, the history is either refused or answers every call.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as the settings file, read as the program reads it at start.
 
 #include "settings/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The forms the program relies on in each of its data files. Each check returns what is
 // wrong with the file's bytes, nothing when it is sound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The English lessons: three finger drills made here and an article from the King James
 // Bible. Each is one line of printable ASCII.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fcitxorder <wbx table> <codes> <out>: what a fresh fcitx5 offers at each code.
 //
 // fcitx5's Wubi (`wbx`) does not keep its table's order: past two letters it sorts the

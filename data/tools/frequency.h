@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common characters in the order a learner meets them: the first level of the 通用规范汉字表
 // (Unihan's kTGH), most frequent in modern text first (Unihan's kHanyuPinlu counts), the

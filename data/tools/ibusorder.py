@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """ibusorder <ibus-table engine folder> <table.db> <out>: what a fresh ibus offers at each code.
 
 ibus-table does not show its table in the order of the rows: a table that asks for it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's data files into its folder:
 //   makedata wubi <rime dictionary> <ibus candidates> <fcitx5 candidates>
 //                 <Unihan OtherMappings> <Unihan Readings> <folder>

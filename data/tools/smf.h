@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tunes written in a small text notation, and the Standard MIDI Files made of them.
 //

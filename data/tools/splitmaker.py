@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """splitmaker <cjk-decomp.txt.js> <wubi86.dict.yaml> <radicals.txt> <overrides.txt> <out>
 
 Splits each GB2312 character of the Wubi 86 dictionary into its Wubi radicals, from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splits table the program reads, made from the committed one (UTF-8, see
 // splits/NOTICE) and checked: every split's radicals are Wubi radicals with their keys,

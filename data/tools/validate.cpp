@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks every data file of the program folder against the form the program reads:
 //   validate <folder>
 // Prints each problem and exits 1 when there is any.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Wubi 86 code tables and the Chinese drills drawn from them.
 

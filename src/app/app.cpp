@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program file `tavi`: its data lies beside it in a build folder, or in
 // ../share/tavitype once installed.
 

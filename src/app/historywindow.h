@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history window: speed and accuracy, or 击键 and 码长, over time for one kind of
 // exercise, the best speed, the time practised and the days, the characters (or keys) missed most with their

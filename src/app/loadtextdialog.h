@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog that loads a text to practise in segments (载文): from the clipboard or a
 // file, or a text practised before, to continue; with the length and order of its

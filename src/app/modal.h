@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every modal window of the program runs through here, so that a test can answer it in
 // the user's place without a running event loop of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window of a learning path: its stages and how far each has come, the newest group's
 // items coloured by how close each is to learned, the focus of the next drill, how many

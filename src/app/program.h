@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's start: one copy only, the splash window while the windows are made,
 // then the main window until it closes.

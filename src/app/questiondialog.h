@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own question box: yes with "确定", no with "取消", the close button, Escape
 // or the window manager.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result report that ends every exercise: total, right, wrong, the speed a minute and
 // a verdict, a line of the figures of the keys, and the characters missed most. Any key

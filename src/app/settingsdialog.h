@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings dialog: the three time limits and the switches, saved to the settings file.
 // It is modeless: the main window stays usable while it is open.

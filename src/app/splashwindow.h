@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window: the program's picture, centred a little above the middle of the
 // screen while the other windows are made.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window of the program beside the main one: no system frame, a title strip that moves
 // it, a small flat close button. It is laid out over the window that owns it each time

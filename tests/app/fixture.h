@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's windows made as the program makes them, with the data folder in a
 // fresh temporary folder, and small helpers to drive them with real events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app tests run the real windows in one QApplication.
 
 #include "platform/translations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/rowinput.h"
 #include "exercise/typing.h"
 #include "exercise/typingpage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A learner made up for the tests and the README: each item typed at its own pace and
 // missed at its own rate, both improving with every typing (the time towards the learner's

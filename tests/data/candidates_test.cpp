@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the build read of the input methods: fcitx5's first candidates in fcitx5's own
 // order (its language model, not its table's order), and the flags they put on the hint.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splits: the build's check of each against its character's full code, and the
 // splits the committed table gives the most frequent characters and every override.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tune engine on its own thread, without Qt: built also under ThreadSanitizer.
 
 #include "platform/tuneengine.h"

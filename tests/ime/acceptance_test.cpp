@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Types real Wubi codes through a real input method (fcitx5 or ibus, named by TAVI_IME)
 // into the running program, the way learners type: the habitual space after every code,
 // rolling over from one code into the next at a row's end, the input method left on in

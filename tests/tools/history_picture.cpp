@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the history window over a year of made-up practice, for the README:
 //   history_picture <appdir> <out.png>
 // The history is generated here, in a temporary folder; nothing of it is shipped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints what the learning path does with a made-up learner, for the README:
 //   simulated_learner
 // The 25 level-1 short codes at the default target (40 a minute): five typed fast from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history window's chart of two figures over time (speed and accuracy; 击键 and 码长),
 // as the program and the chart module both see it. Only the module uses Qt Charts: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart module: the history window's chart drawn with Qt Charts, a line on the left
 // axis and one on the right (speed and accuracy, or 击键 and 码长), over dates.
 

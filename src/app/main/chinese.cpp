@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Chinese drills and tests: the drills over a lesson, the radical drill, the drill of
 // weak characters, and the tests over the test text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // English practice: finger drills and an article on the two English rows.
 
 #include "mainwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exercise's life: made at its start with its screen, status, clock and music; ended
 // by Esc, a quit button or its time limit with the report; then dropped, and the start
 // screen is back.

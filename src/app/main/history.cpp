@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history: opened when first needed (or checked off the window's thread at an idle
 // moment), what was wrong with it told once, a history set aside earlier offered back, and
 // each finished exercise kept.

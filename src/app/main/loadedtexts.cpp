@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text of the learner's own practised in segments (载文): loaded through its dialog or
 // continued, each segment a Chinese page typed once, judged against the learner's targets,
 // kept in the history with where the practice stands. The practice itself is the core's

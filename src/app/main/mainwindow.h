@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the title strip and the status bar around a stack of screens (the start
 // screen with its toolbar and drop-down menus, and a screen for each kind of exercise).

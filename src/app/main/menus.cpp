@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's drop-down menus, their entries, and the hints in the status bar.
 
 #include "mainwindow.h"

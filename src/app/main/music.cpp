@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Background music: the five tunes one after another, started and stopped by the switches
 // of the settings at the moments the program decides.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning paths: the path's window, its drills (the radical drill's screen for the
 // radicals, a Chinese page with the hint for characters and phrases, the English rows for
 // letters), and after every exercise the records of the items it typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: read at start and after the settings dialog saves; the interface's
 // size stepped from the rows with Ctrl+plus and Ctrl+minus.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word drill over one of the nine word lists.
 
 #include "mainwindow.h"

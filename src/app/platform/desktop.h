@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program asks of the desktop: moving a frameless window, minimising, opening
 // a file with the user's chosen program, the input method it has set up.

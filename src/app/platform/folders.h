@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program's files are: its data beside the program file (a build folder) or in
 // ../share/tavitype relative to it (an installed program, wherever its prefix), and the

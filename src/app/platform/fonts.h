@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The faces the program draws with. Model lines, their red marks and the rows must
 // agree cell for cell, so they use a face in which every Chinese character and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The signals that end a desktop program from outside (SIGTERM when the session ends,
 // SIGHUP, SIGINT from a terminal) end TaviType as its own quit does: the event loops end,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file the program reads: the user's own once the dialog has saved one, until
 // then the shipped one, with what was wrong with it. The main window reads it at its start

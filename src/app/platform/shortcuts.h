@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shortcuts to the program: desktop entries "<link name>.desktop" in the folders the desktop
 // knows by name. Every failure ends quietly with the failure value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Only one copy of the program runs at a time. The copy that starts first holds a lock
 // file in the user's runtime folder for as long as it runs; a lock left behind by a copy

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own words in Chinese: the buttons and labels of its message boxes and file dialog.
 

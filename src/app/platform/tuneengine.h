@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays Standard MIDI Files through FluidSynth on a thread of its own, so that nothing the
 // sound system does (loading the soundfont, a sound server that is slow to answer, loading

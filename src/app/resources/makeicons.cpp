@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icon (the logo of the title strip and the report) as PNG files
 // <folder>/<size>/tavitype.png for the sizes of the icon theme.
 

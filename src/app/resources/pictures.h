@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every picture of the program, drawn with a painter instead of loaded from files:
 // the title strips, the background, the menu strips, the button glyphs, the message

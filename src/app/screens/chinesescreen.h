@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Chinese page: six rows over a lesson or the test text, and the Wubi code hint for
 // the character at the caret, with the key caps of its code under it, the next key lit as

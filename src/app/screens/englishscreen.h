@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The English page: two rows of a finger drill or an article, judged letter by letter,
 // over the keyboard picture.

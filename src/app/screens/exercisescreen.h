@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every exercise screen has: the status caption and the clock, both embossed, a
 // toolbar of its own, and the way back out (Esc or a quit button). A screen shows the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The radical drill's screen: a row of radicals, the answers under it ending in an arrow
 // at the place asked now, the rhyme of that radical's key, and the key map. After a wrong

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A page of typing rows: each model line with its red overlay above the row it is typed
 // in. A row is judged as its keys are released, hands on to the next when it is full, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word drill's screen: the word and its meaning, the box the word is typed in, the
 // mark of the last answer, and the buttons to the entry before and after.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code hint's key caps: a key of the Wubi key map (small, its radicals on it) for each
 // letter of the code to type, then the key that commits it (the Space or a selection key);

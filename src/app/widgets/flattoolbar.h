@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A strip of flat buttons laid out left to right, each as wide as its caption.
 // A press on the bare strip between and after the buttons is reported.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A caption held as GBK bytes, exactly as set (half a character included), drawn as
 // plain text through the conversion. Disabled, it is drawn the way a disabled caption

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A flat button: no frame until the pointer is over it, a drawn glyph, an optional
 // caption. It never takes the keyboard focus, so Enter and Tab pass it by.

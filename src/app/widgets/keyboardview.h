@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A keyboard drawn by the program: the whole US keyboard (English practice), or its letter
 // keys with the Wubi radicals and zone codes on them (the radical drill, the code hint's

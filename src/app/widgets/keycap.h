@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One key of a painted keyboard: its face, its cap, and what may be printed on it (the Wubi
 // radicals in red, a heat map's figure). The keyboard and the code hint's caps draw their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drop-down menu: a raised panel with a picture strip on its left and, beside it,
 // a column of entries separated by blank spacers. An entry turns blue under the pointer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture drawn by the program, crisp at any device-pixel ratio because it is painted
 // anew for every paint event. It reports mouse presses on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line entry box that reports its events in the order the typing check needs:
 // key-down before the key changes the text, the character step before each character is

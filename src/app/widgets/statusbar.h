@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status bar along the bottom of the main window: sunken panels of fixed widths,
 // the last one taking what is left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scales of the history chart: ticks at round numbers and at whole days, so that no
 // label is a fraction and no date shows twice.

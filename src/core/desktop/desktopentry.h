@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shortcut to the program as a freedesktop.org desktop entry: a file "<name>.desktop"
 // that desktops show as a launcher.

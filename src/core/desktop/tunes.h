@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The order of the background tunes 1 to 5. Starting music moves on first (wrapping after
 // 5); the end of a tune starts the tune whose number it finds, wrapping at 5, then moves on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every exercise has: its clock, its counts of right and wrong, and the log of each
 // character it judged, made at the exercise's start and dropped after its report.

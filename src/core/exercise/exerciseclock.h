@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock of one exercise, made at its start: the whole seconds since then on a
 // monotonic time source, as the clock shows them from one tick to the next. The report

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The items typed in a keystroke log, each with the time it took: what the items' records
 // of the learning path and the slowest keys of a report are made from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learner's keys, counted from what the rows receive, with or without an input method.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every kind of exercise, and what sets each apart: its name in the history, in the
 // windows and the CSV, what its speed counts, whether it is Chinese, what its report and

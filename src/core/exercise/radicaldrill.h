@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The radical drill: rows of 27 radicals drawn at random, each answered with the letter of
 // its key. A right answer leaves the radical under its place, a wrong one a cross.

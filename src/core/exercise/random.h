@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's random numbers: seeded at start, or from a fixed seed so a run can be
 // repeated.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a Chinese row takes of one typed character. Its model line is all double-byte, so
 // no single key may shift the characters after it.

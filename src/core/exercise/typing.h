@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Judging what is typed in a row against its model line, in units of `unitBytes` bytes
 // (2 for Chinese, 1 for English).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures Wubi typists compare, from the counts of the learner's keys: one definition
 // each, here and in the help page.

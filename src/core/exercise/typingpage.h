@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A typing exercise: a text cut into pages of model lines, each line typed in a row of
 // its own. The rows are judged as they change (the red overlay and the log) and counted as
@@ -14,10 +15,10 @@ namespace tavi {
 
 struct PageShape {
     int rows = 6;
-    int unitBytes = 2;     // 2: Chinese characters, 1: English letters
-    int lineLength = 66;   // bytes of a model line
-    bool oddStarts = true; // Chinese lines begin on odd bytes, so never inside a character
-    bool once = false;     // the text is typed once: past its end the lines are empty
+    int unitBytes = 2;       // 2: Chinese characters, 1: English letters
+    int lineLength = 66;     // bytes of a model line
+    bool oddStarts = true;   // Chinese lines begin on odd bytes, so never inside a character
+    bool once = false;       // the text is typed once: past its end the lines are empty
     bool wholeWords = false; // a text of words: lines end at a word's end (see cutWords)
 };
 

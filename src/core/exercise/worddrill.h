@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word drill: one entry of a word list at a time ("word*meaning"), the word typed and
 // judged whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The finished exercises in the history file, with what was asked and missed in each,
 // and what is read back of them: the chart, the totals, the sums per character.

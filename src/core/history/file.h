@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history's SQLite file: opened, checked, set aside, read only, taken up the version
 // ladder, and changed in transactions. The exercises, the paths' records and the loaded

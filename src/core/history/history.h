@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learner's history: its file and the stores kept in it, and what one finished
 // exercise leaves there, kept in one transaction.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/itemrecords.h"
 
 #include "exercise/kinds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the history keeps of each item (a character, a phrase, a radical, a letter) over
 // the learner's typing, by the track of typing it belongs to, and how an exercise moves it.

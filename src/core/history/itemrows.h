@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The items' rows of the history file, written as part of a change: by the paths' store
 // after each exercise, and once by the version ladder from an older history's exercises.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text of the learner's own practised in segments, as the history keeps it between runs:
 // the text, how it is practised, and where the practice stands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts practised in segments in the history file: each text with its plan and where
 // it stands, and every attempt at a segment.

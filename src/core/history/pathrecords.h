@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learning paths in the history file: every item's record by its track, where each
 // path stands, and the progress of each path drill.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the history's files lie: the file and its journal files, moved aside under a name
 // of their own and taken back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the history keeps of a finished exercise, made from its keystroke log, and what is
 // drawn from many of them: the characters mistyped most, the weak-character lesson, the

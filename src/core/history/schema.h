@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history file's tables, version by version, and the ladder that takes an older file
 // up to this version. Included by the history's sources only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the history's files share of SQLite itself: prepared statements, and the
 // statements of one change. Included by the history's sources only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The versions of the history file: the one this program writes, and which of the later
 // versions' tables a file has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The US keyboard as a typist's hands see it: every key's place, the finger that types it,
 // the home keys, and the key (and Shift) that types each printable character. And what a

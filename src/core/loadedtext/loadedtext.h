@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text from outside (the clipboard, a file) practised in segments: read in whatever
 // encoding it came in, made typable in the double-byte rows, cut into segments (as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text of the learner's own while it is practised: the segment to type, how it went
 // before, what the learner is told after it, and what the history keeps of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A learning path that adapts to the learner: items (radicals, characters, phrases,
 // letters) in stages of groups. Each item keeps a record of how fast and how surely the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learning path the learner has opened, while its drills go on: where the learner
 // stands, what the next drill holds and says, and what a drill typed changes: the items'

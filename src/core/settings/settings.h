@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file: fifteen lines, three time limits in whole minutes, ten switches
 // ("true" turns one on, anything else leaves it off), then the interface's size and the

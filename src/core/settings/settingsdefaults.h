@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fourteen lines of the settings file as the program ships them: three time limits in
 // minutes (practice, test, word drill), then ten switches (main music, Chinese, English,

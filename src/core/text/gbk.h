@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts inside the program are byte strings in the GBK code page: lengths and positions
 // count bytes, and a Chinese character is two of them. Unicode appears only where a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a file the program reads by name holds what its kind needs, checked when it
 // loads, so that a broken file gives a clear message instead of a broken exercise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cutting a practice text into model lines. Positions are 1-based bytes; 0 stands for
 // the start of the text. Starts are kept odd, so in an all double-byte text every line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Just enough rich text for the settings file: the paragraphs of an RTF document as GBK
 // text, and a small RTF document made of lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text buffer of GBK lines joined by CR LF: what the program loads lessons, code
 // tables, word lists and settings into, and reads back whole, by line, or by search.

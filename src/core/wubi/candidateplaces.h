@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each input method offers what a code types, as the build measured a fresh one: a
 // table of the codes that some input method does not give first, a line each,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key caps under the code hint: one cap for each letter of the code to type, then the
 // key that commits it (the Space, or the selection key of a code the input method offers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code hint: what to type for the model character at the caret (its shortest code and
 // its full code, each flagged where an input method offers something else first), and

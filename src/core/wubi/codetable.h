@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Wubi code table held in memory with an index, so that finding a key gives exactly
 // what a search of the whole text from its start would give (the first occurrence at any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which input method the learner types Chinese with, where the two differ in what a key
 // gives (fcitx5 opens its quick phrase on ';', ibus types '；').

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Wubi radicals the radical drill asks for, each with its key and the rhyme that
 // teaches the key, in keyboard order q w e r t y u i o p a s d f g h j k l x c v b n m.

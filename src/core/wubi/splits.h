@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a character splits into its Wubi radicals (拆字), and the code the Wubi rules give
 // for the split: the keys of the first, second, third and last of four radicals or more;
