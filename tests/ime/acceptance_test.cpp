@@ -77,6 +77,13 @@ void pressKeys(const QStringList &keys)
     xdotool(QStringList{"key", "--delay", "80"} + keys);
 }
 
+// Waits until `window` is the active one. A Wayland compositor activates a window when it
+// has mapped it, in its own time, and Qt there cannot ask for it: the wait is for that.
+bool becameActive(QWidget *window, int ms)
+{
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); }, ms);
+}
+
 // A code typed as learners do: its letters, then the space (or the selection key `pick`).
 QStringList codeKeys(const QString &code, char pick = 0)
 {
@@ -184,7 +191,7 @@ ReportFigures reportAfterKeys(MainWindow &window, const QStringList &keys)
     EXPECT_TRUE(QTest::qWaitFor([&] { return reported; }, 5000));
     modal::answerForTests({});
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 5000));
+    EXPECT_TRUE(becameActive(&window, 5000));
     return shown;
 }
 
@@ -398,7 +405,7 @@ TEST(HintAgainstAFreshInputMethod, TheFirstCodeGivesItsCharacterOrIsFlagged)
     layout->addWidget(edit);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 10000));
+    ASSERT_TRUE(becameActive(&window, 10000));
     edit->setFocus();
     switchInputMethodOn();
     if (::testing::Test::HasFatalFailure())
@@ -458,7 +465,7 @@ TEST(WubiThroughAnInputMethod, WhatIsTypedRightIsNeverMarkedWrong)
     MainWindow f(QStringLiteral(TAVI_APPDIR));
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    ASSERT_TRUE(becameActive(&f, 10000));
 
     chooseMenu(f, 1, "highFrequencyEntry");
     const char *page = "chinesePage";
@@ -603,7 +610,7 @@ TEST(WubiThroughAnInputMethod, TheFiguresCountTheKeysAsTheyWerePressed)
     MainWindow f(QStringLiteral(TAVI_APPDIR));
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    ASSERT_TRUE(becameActive(&f, 10000));
     stage = "the figures: switching the input method on";
     // Switched on in one drill and left on for the next, so that the switch is no key of it.
     chooseMenu(f, 1, "highFrequencyEntry");
@@ -688,7 +695,7 @@ void startLoadedText(MainWindow &f, const QString &text)
     chooseMenu(f, 1, "loadTextEntry");
     modal::answerForTests({});
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+    ASSERT_TRUE(becameActive(&f, 5000));
     ASSERT_TRUE(inputMethodOn());
 }
 
@@ -700,7 +707,7 @@ TEST(WubiThroughAnInputMethod, ALoadedTextTypesWithTheUsualPunctuationKeys)
     MainWindow f(QStringLiteral(TAVI_APPDIR));
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    ASSERT_TRUE(becameActive(&f, 10000));
     stage = "a loaded text: switching the input method on";
     chooseMenu(f, 1, "highFrequencyEntry");
     switchInputMethodOn();
@@ -766,7 +773,7 @@ TEST(WubiThroughAnInputMethod, TheCapsSpellTheCodeTypedAndLightItsSelectionKey)
     MainWindow f(QStringLiteral(TAVI_APPDIR));
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    ASSERT_TRUE(becameActive(&f, 10000));
     stage = "the caps: switching the input method on";
     chooseMenu(f, 1, "highFrequencyEntry");
     switchInputMethodOn();
