@@ -46,10 +46,10 @@ QDate dayOf(std::int64_t secondsSinceEpoch)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, FullCodeOf fullCodeOf,
+HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, FullCodeOf fullCodeOf, SplitOf splitOf,
                              LessonName lessonName)
     : TaviDialog(owner, QStringLiteral("成绩记录")), dataFolder_(std::move(dataFolder)), codeOf_(std::move(codeOf)),
-      fullCodeOf_(std::move(fullCodeOf)), lessonName_(std::move(lessonName))
+      fullCodeOf_(std::move(fullCodeOf)), splitOf_(std::move(splitOf)), lessonName_(std::move(lessonName))
 {
     setObjectName(QStringLiteral("historyWindow"));
     auto *panel = new QFrame(this);
@@ -191,13 +191,16 @@ void HistoryWindow::showKind()
         const int row = static_cast<int>(i);
         const QString shown = t.character == " " ? QStringLiteral("空格") : toQt(t.character);
         const QString code = codeOf_(t.character, kind == "radicals");
+        // On hover, how the character splits into its radicals, where it has a split.
+        const QString split = kind == "radicals" ? QString() : splitOf_(t.character);
         const std::array<QString, 4> cells{shown, code, QString::number(t.errors),
                                            QStringLiteral("%1%").arg(100 * t.errors / std::max(t.attempts, 1))};
         for (std::size_t column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             // The whole of what a narrow column may cut short: the word, its codes, the tries.
             item->setToolTip(
-                QStringLiteral("%1　%2　错 %3 次，共 %4 次").arg(shown, code).arg(t.errors).arg(t.attempts));
+                QStringLiteral("%1　%2　错 %3 次，共 %4 次").arg(shown, code).arg(t.errors).arg(t.attempts) +
+                (split.isEmpty() ? QString() : u'\n' + split));
             // Codes and English in the face where l and 1 differ.
             if (column == 1 || !isAllDoubleByte(t.character))
                 item->setFont(fonts::mono(12));

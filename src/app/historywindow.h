@@ -28,10 +28,13 @@ class HistoryWindow : public TaviDialog {
     using CodeOf = std::function<QString(const GbkString &character, bool radical)>;
     // A character's full code, letters only ("" where it has none).
     using FullCodeOf = std::function<std::string(const GbkString &character)>;
+    // A character's split into its radicals, as the hint shows it ("" where it has none).
+    using SplitOf = std::function<QString(const GbkString &character)>;
     // A lesson's file as the menus name it ("Gpz.tav": 高频字).
     using LessonName = std::function<QString(const std::string &file)>;
     // `dataFolder` is where the chart module is looked for first.
-    HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, FullCodeOf fullCodeOf, LessonName lessonName);
+    HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, FullCodeOf fullCodeOf, SplitOf splitOf,
+                  LessonName lessonName);
 
     // Shows `store` (none: an empty history) over the owner; the window keeps it while it shows it.
     void open(std::shared_ptr<History> store);
@@ -58,6 +61,7 @@ class HistoryWindow : public TaviDialog {
     QString dataFolder_;
     CodeOf codeOf_;
     FullCodeOf fullCodeOf_;
+    SplitOf splitOf_;
     LessonName lessonName_;
     std::shared_ptr<History> store_;
     QWidget *panel_;

@@ -29,6 +29,7 @@ class HistoryWindowTest : public ProgramTest {
     {
         writeDataFile("Gpz.tav", toGbk(kLesson).c_str());
         writeDataFile("tavi.sy1", toGbk(QStringLiteral("中     khk\r\n国     lgyi\r\n人     w\r\n")).c_str());
+        writeDataFile("splits.tav", toGbk(QStringLiteral("国\t囗l 王g 丶y\tI 3 4\r\n")).c_str());
     }
     void SetUp() override
     {
@@ -74,8 +75,8 @@ TEST_F(HistoryWindowTest, TheReportNamesTheCharactersMissedWithTheirCodes)
 {
     // An entry keeps together: the blank between a character and its code does not break.
     const auto entries = [](QString text) { return text.replace(u' ', QChar(0x00A0)); };
-    EXPECT_EQ(drill(QStringLiteral("中王人")), entries(QStringLiteral("国 lgyi")));
-    EXPECT_EQ(drill(QStringLiteral("王王人")), entries(QStringLiteral("中 khk　国 lgyi")));
+    EXPECT_EQ(drill(QStringLiteral("中王人")), entries(QStringLiteral("国 lgyi（囗王丶）")));
+    EXPECT_EQ(drill(QStringLiteral("王王人")), entries(QStringLiteral("中 khk　国 lgyi（囗王丶）"))); // 中: no split
     EXPECT_EQ(drill(QStringLiteral("中国人")), QStringLiteral("无"));
 }
 
@@ -94,7 +95,12 @@ TEST_F(HistoryWindowTest, TwoDrillsShowInTheWindowAndMakeTheWeakCharacterLesson)
     ASSERT_EQ(chart->series().size(), 2);
     EXPECT_EQ(static_cast<QLineSeries *>(chart->series()[0])->count(), 2); // one point a drill
     EXPECT_EQ(cell(window, 0, 0), QStringLiteral("国"));
-    EXPECT_EQ(cell(window, 0, 1), QStringLiteral("lgyi"));
+    EXPECT_EQ(cell(window, 0, 1), QStringLiteral("lgyi（囗王丶）"));
+    // On hover, the split whole.
+    EXPECT_TRUE(window.findChild<QTableWidget *>("mistakes")
+                    ->item(0, 0)
+                    ->toolTip()
+                    .endsWith(QStringLiteral("\n国 = 囗 l · 王 g · 丶 y · 识别码 i")));
     EXPECT_EQ(window.findChild<QTableWidget *>("mistakes")->item(0, 1)->font().family(), fonts::mono(12).family());
     EXPECT_EQ(cell(window, 0, 2), QStringLiteral("2"));
     EXPECT_EQ(cell(window, 0, 3), QStringLiteral("100%"));

@@ -279,6 +279,10 @@ HistoryWindow &MainWindow::historyWindow()
         historyWindow_ = new HistoryWindow(
             *this, appdir_, [this](const GbkString &character, bool radical) { return codeOf(character, radical); },
             [this](const GbkString &character) { return fullCodeOf(character); },
+            [this](const GbkString &character) {
+                const std::optional<CharacterSplit> split = splits_.find(character);
+                return split ? toQt(splitLine(*split)) : QString();
+            },
             [this](const std::string &file) {
                 const QString name = QString::fromStdString(file);
                 return lessonCaptions_.value(name, name);
