@@ -196,7 +196,7 @@ class Splitter:
         split = self.ordered(name) if depth < 16 else None
         if not split or not split[1] or split[1] == [name]:
             return None
-        kind, parts = split
+        _, parts = split
         out = []
         for part in parts:
             more = self.strokes(part, depth + 1)

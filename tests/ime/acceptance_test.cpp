@@ -195,6 +195,34 @@ ReportFigures reportAfterKeys(MainWindow &window, const QStringList &keys)
     return shown;
 }
 
+// Switches the input method on in a drill and ends it, leaving the input method on for the
+// exercise that follows, so that the switch is no key of it.
+void switchOnInADrill(MainWindow &f)
+{
+    chooseMenu(f, 1, "highFrequencyEntry");
+    switchInputMethodOn();
+    if (::testing::Test::HasFatalFailure())
+        return;
+    reportAfterKeys(f, {"Escape"});
+}
+
+// Loads `text` from the clipboard as a text of the learner's own, whole, and starts it.
+void startLoadedText(MainWindow &f, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    modal::answerForTests([](QDialog &loader) {
+        QTest::mouseClick(loader.findChild<QPushButton *>("fromClipboard"), Qt::LeftButton);
+        loader.findChild<QComboBox *>("segmentLength")->setCurrentIndex(6); // the whole text
+        QTest::mouseClick(loader.findChild<QWidget *>("startText"), Qt::LeftButton);
+        return loader.result();
+    });
+    chooseMenu(f, 1, "loadTextEntry");
+    modal::answerForTests({});
+    f.activateWindow();
+    ASSERT_TRUE(becameActive(&f, 5000));
+    ASSERT_TRUE(inputMethodOn());
+}
+
 // A line edit that keeps every text the input method commits to it, one entry a commit.
 class CommitLog : public QLineEdit {
   public:
@@ -612,12 +640,9 @@ TEST(WubiThroughAnInputMethod, TheFiguresCountTheKeysAsTheyWerePressed)
     f.activateWindow();
     ASSERT_TRUE(becameActive(&f, 10000));
     stage = "the figures: switching the input method on";
-    // Switched on in one drill and left on for the next, so that the switch is no key of it.
-    chooseMenu(f, 1, "highFrequencyEntry");
-    switchInputMethodOn();
+    switchOnInADrill(f);
     if (::testing::Test::HasFatalFailure())
         return;
-    reportAfterKeys(f, {"Escape"});
     chooseMenu(f, 1, "highFrequencyEntry");
     ASSERT_TRUE(inputMethodOn());
 
@@ -682,23 +707,6 @@ TEST(WubiThroughAnInputMethod, TheFiguresCountTheKeysAsTheyWerePressed)
     std::printf("%s: %s\n", qPrintable(kEngine), qPrintable(said.join(' ')));
 }
 
-// Loads `text` from the clipboard as a text of the learner's own, whole, and starts it.
-void startLoadedText(MainWindow &f, const QString &text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    modal::answerForTests([](QDialog &loader) {
-        QTest::mouseClick(loader.findChild<QPushButton *>("fromClipboard"), Qt::LeftButton);
-        loader.findChild<QComboBox *>("segmentLength")->setCurrentIndex(6); // the whole text
-        QTest::mouseClick(loader.findChild<QWidget *>("startText"), Qt::LeftButton);
-        return loader.result();
-    });
-    chooseMenu(f, 1, "loadTextEntry");
-    modal::answerForTests({});
-    f.activateWindow();
-    ASSERT_TRUE(becameActive(&f, 5000));
-    ASSERT_TRUE(inputMethodOn());
-}
-
 // A text of the learner's own with half-width punctuation, loaded from the clipboard, is
 // typed with the input method's usual punctuation keys without a false mark.
 TEST(WubiThroughAnInputMethod, ALoadedTextTypesWithTheUsualPunctuationKeys)
@@ -709,11 +717,9 @@ TEST(WubiThroughAnInputMethod, ALoadedTextTypesWithTheUsualPunctuationKeys)
     f.activateWindow();
     ASSERT_TRUE(becameActive(&f, 10000));
     stage = "a loaded text: switching the input method on";
-    chooseMenu(f, 1, "highFrequencyEntry");
-    switchInputMethodOn();
+    switchOnInADrill(f);
     if (::testing::Test::HasFatalFailure())
         return;
-    reportAfterKeys(f, {"Escape"});
 
     stage = "a loaded text: loading";
     startLoadedText(f, QStringLiteral("中国,人民.\n"));
@@ -775,11 +781,9 @@ TEST(WubiThroughAnInputMethod, TheCapsSpellTheCodeTypedAndLightItsSelectionKey)
     f.activateWindow();
     ASSERT_TRUE(becameActive(&f, 10000));
     stage = "the caps: switching the input method on";
-    chooseMenu(f, 1, "highFrequencyEntry");
-    switchInputMethodOn();
+    switchOnInADrill(f);
     if (::testing::Test::HasFatalFailure())
         return;
-    reportAfterKeys(f, {"Escape"});
     stage = "the caps: loading";
     startLoadedText(f, QStringLiteral("不为君臣云君的")); // the last left untyped: no report yet
     if (::testing::Test::HasFatalFailure())

@@ -11,15 +11,11 @@ std::optional<CandidatePlaces> candidatePlaces(const CodeTable &table, std::stri
     key += ' ';
     key += code;
     key += ' ';
-    const int at = table.find(key);
-    const std::string_view all = table.text();
-    if (at < 0 || (at > 0 && all[static_cast<std::size_t>(at) - 1] != '\n'))
-        return std::nullopt;
-    const std::string_view places = all.substr(static_cast<std::size_t>(at) + key.size(), 3);
+    const std::optional<std::string_view> places = table.entryAfter(key);
     const auto place = [](char c) { return c >= '0' && c <= '9' ? c - '0' : 0; };
-    if (places.size() < 3 || places[1] != ' ')
+    if (!places || places->size() < 3 || (*places)[1] != ' ')
         return std::nullopt;
-    return CandidatePlaces{place(places[0]), place(places[2])};
+    return CandidatePlaces{place((*places)[0]), place((*places)[2])};
 }
 
 CodeInEngine codeIn(const CandidatePlaces &places, InputEngine engine)

@@ -16,18 +16,6 @@ constexpr int kLongestPhrase = 8;             // bytes: four characters
 const GbkString kBetweenCodes = " \xA1\xA4 "; // " · "
 const GbkString kSharedMark = "\xD6\xD8";     // 重: look at the candidates
 
-// The entry of `table` that starts with `key`, as the rest of its line; nothing when the
-// key occurs only inside or across entries.
-std::optional<std::string_view> entryAfter(const CodeTable &table, std::string_view key)
-{
-    const int at = table.find(key);
-    const std::string_view all = table.text();
-    if (at < 0 || (at > 0 && all[static_cast<std::size_t>(at) - 1] != '\n'))
-        return std::nullopt;
-    const std::string_view rest = all.substr(static_cast<std::size_t>(at) + key.size());
-    return rest.substr(0, rest.find_first_of("\r\n"));
-}
-
 // The codes of a short-code line ("r rqyy*"), shortest first, flags kept.
 std::vector<std::string_view> codesOf(std::string_view line)
 {
@@ -84,7 +72,7 @@ void takeCharacter(CodeHint &hint, const HintTables &tables, std::string_view ch
         return;
     }
     if (tables.shortCodes != nullptr) {
-        if (const auto line = entryAfter(*tables.shortCodes, character)) {
+        if (const auto line = tables.shortCodes->entryAfter(character)) {
             for (const std::string_view code : codesOf(*line))
                 hint.codes.push_back(hintCode(tables, character, code));
             if (!hint.codes.empty()) {
@@ -103,7 +91,7 @@ void takeCharacter(CodeHint &hint, const HintTables &tables, std::string_view ch
     }
     // Without the short codes, the full code of the character table.
     if (tables.byCharacters[0] != nullptr) {
-        if (const auto rest = entryAfter(*tables.byCharacters[0], character)) {
+        if (const auto rest = tables.byCharacters[0]->entryAfter(character)) {
             if (const std::size_t code = rest->find_first_not_of(' '); code != std::string_view::npos) {
                 hint.codes.push_back(hintCode(tables, character, rest->substr(code)));
                 hint.character = GbkString(character);
@@ -135,7 +123,7 @@ CodeHint lookUpHint(const HintTables &tables, std::string_view text, int drillCo
         if (table == nullptr || text.size() < length)
             continue;
         const std::string_view key = text.substr(0, length);
-        if (const auto code = entryAfter(*table, key)) {
+        if (const auto code = table->entryAfter(key)) {
             const HintCode phraseCode = hintCode(tables, key, *code);
             if (!phraseCode.offered)
                 continue;
@@ -214,11 +202,11 @@ int characterKeys(const HintTables &tables, std::string_view character)
         return 1;
     int fewest = std::numeric_limits<int>::max();
     if (tables.shortCodes != nullptr)
-        if (const auto line = entryAfter(*tables.shortCodes, character))
+        if (const auto line = tables.shortCodes->entryAfter(character))
             for (const std::string_view code : codesOf(*line))
                 fewest = std::min(fewest, keysOf(hintCode(tables, character, code)));
     if (tables.byCharacters[0] != nullptr)
-        if (const auto rest = entryAfter(*tables.byCharacters[0], character))
+        if (const auto rest = tables.byCharacters[0]->entryAfter(character))
             if (const std::size_t code = rest->find_first_not_of(' '); code != std::string_view::npos)
                 fewest = std::min(fewest, keysOf(hintCode(tables, character, rest->substr(code))));
     return fewest == std::numeric_limits<int>::max() ? kFullCode : fewest;
@@ -250,7 +238,7 @@ int fewestKeys(const HintTables &tables, std::string_view text)
             const std::string_view phrase = piece(i, i + length);
             if (table == nullptr || phrase.size() != 2 * length)
                 continue;
-            if (const auto code = entryAfter(*table, phrase))
+            if (const auto code = table->entryAfter(phrase))
                 if (const HintCode phraseCode = hintCode(tables, phrase, *code); phraseCode.offered)
                     fewest[i + length] = std::min(fewest[i + length], fewest[i] + keysOf(phraseCode));
         }
@@ -265,7 +253,7 @@ int charactersTypedBy(const HintTables &tables, std::string_view letters, std::s
         const std::size_t length = 2 * characters;
         if (table == nullptr || text.size() < length || !isAllDoubleByte(text.substr(0, length)))
             continue;
-        if (const auto code = entryAfter(*table, text.substr(0, length)); code && lettersOf(*code) == letters)
+        if (const auto code = table->entryAfter(text.substr(0, length)); code && lettersOf(*code) == letters)
             return static_cast<int>(characters);
     }
     return 1;

@@ -85,6 +85,16 @@ const CodeTable::Index &CodeTable::index() const
     return *index_;
 }
 
+std::optional<std::string_view> CodeTable::entryAfter(std::string_view key) const
+{
+    const int at = find(key);
+    const std::string_view all = text();
+    if (at < 0 || (at > 0 && all[static_cast<std::size_t>(at) - 1] != '\n'))
+        return std::nullopt;
+    const std::string_view rest = all.substr(static_cast<std::size_t>(at) + key.size());
+    return rest.substr(0, rest.find_first_of("\r\n"));
+}
+
 int CodeTable::find(std::string_view key) const
 {
     const std::string_view all = text();

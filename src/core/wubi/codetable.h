@@ -33,6 +33,9 @@ class CodeTable {
 
     // 0-based byte offset of the first occurrence of `key`, or -1 (an empty key finds nothing).
     int find(std::string_view key) const;
+    // The rest of the line that `key` begins, up to its line break; nothing when the key's
+    // first occurrence is not at a line's start (inside or across entries).
+    std::optional<std::string_view> entryAfter(std::string_view key) const;
 
   private:
     struct Index {

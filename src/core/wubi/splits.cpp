@@ -197,12 +197,8 @@ std::vector<GbkString> radicalsOnCaps(const CharacterSplit &split, std::string_v
 std::optional<CharacterSplit> SplitTable::find(std::string_view character) const
 {
     const std::string key = std::string(character) + '\t';
-    const int at = table_.find(key);
-    const std::string_view all = table_.text();
-    if (at < 0 || (at > 0 && all[static_cast<std::size_t>(at) - 1] != '\n'))
-        return std::nullopt;
-    const std::string_view rest = all.substr(static_cast<std::size_t>(at));
-    return parseSplit(rest.substr(0, rest.find('\n')));
+    const std::optional<std::string_view> rest = table_.entryAfter(key);
+    return rest ? parseSplit(key + std::string(*rest)) : std::nullopt;
 }
 
 } // namespace tavi
