@@ -6,7 +6,9 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace tavi::data {
@@ -115,6 +117,21 @@ TEST(CommittedSplits, EveryOverriddenCharacterSplitsAsItsOverrideSays)
         ++overridden;
     }
     EXPECT_GT(overridden, 0); // the file was read
+}
+
+TEST(CommittedSplits, EveryCharacterOfTheHighFrequencyLessonHasOne)
+{
+    std::set<GbkString> split;
+    for (const auto &[character, line] : committedSplits())
+        split.insert(utf8ToGbk(character));
+    std::ifstream in(TAVI_APPDIR "/Gpz.tav", std::ios::binary);
+    const std::string lesson{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_EQ(lesson.size(), 2000u); // a thousand characters of two bytes
+    std::string missing;
+    for (std::size_t at = 0; at < lesson.size(); at += 2)
+        if (!split.count(lesson.substr(at, 2)))
+            missing += lesson.substr(at, 2);
+    EXPECT_EQ(missing, "");
 }
 
 } // namespace
