@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forgettinglearner.h"
 #include "path/pathstages.h"
 #include "simulatedlearner.h"
 
@@ -34,6 +35,26 @@ TEST(SimulatedLearner, ThePathSpendsMoreOnTheSlowItemsThanOnTheFastOnes)
         EXPECT_GT(slow, 2 * fast) << seed;
         EXPECT_GT(slowFocus, fastFocus) << seed;
     }
+}
+
+// Five learners, each learning forty items a day for ten days, over thirty days: the
+// schedule brings each item back when its odds of recall fall to the retention it aims at,
+// and so nine in ten due items or more are recalled at the first try, for a fraction of the
+// typings of drilling every learned item daily.
+TEST(ForgettingLearner, ReviewsWhenDueRecallAtLeastNineInTenForFewerTypingsThanDailyDrills)
+{
+    simulation::ForgettingOutcome reviews, daily;
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u})
+        for (const bool drillAll : {false, true}) {
+            const simulation::ForgettingOutcome one = simulation::simulateForgetting(30, 10, 40, drillAll, seed);
+            simulation::ForgettingOutcome &sum = drillAll ? daily : reviews;
+            sum.typings += one.typings;
+            sum.dueTypings += one.dueTypings;
+            sum.recalled += one.recalled;
+        }
+    EXPECT_GE(reviews.recallRate(), 0.90);
+    EXPECT_LT(reviews.typings * 3, daily.typings);
+    EXPECT_GT(daily.recallRate(), reviews.recallRate()); // what the daily typings buy
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 //   simulated_learner
 // The 25 level-1 short codes at the default target (40 a minute): five typed fast from the
 // start, fifteen at a beginner's pace, five slow and often missed; twenty learners each.
+// Then a learner who forgets, reviewed when due or drilled on everything daily.
 
+#include "../core/forgettinglearner.h"
 #include "../core/simulatedlearner.h"
 #include "path/pathstages.h"
 
@@ -51,6 +53,20 @@ int main()
     for (int k = 0; k < 3; ++k) {
         const double n = kinds[k].count * kLearners;
         std::printf("| %s | %.0f | %.1f | %.1f |\n", kinds[k].name, typings[k] / n, focus[k] / n, learnedAfter[k] / n);
+    }
+
+    // Across days: forty items learned a day for ten days, thirty days, twenty learners.
+    std::printf("\n| across 30 days | typings | items given | recalled at the first try |\n|---|---|---|---|\n");
+    for (const bool drillAll : {false, true}) {
+        double typed = 0, given = 0, recalled = 0;
+        for (unsigned seed = 1; seed <= kLearners; ++seed) {
+            const simulation::ForgettingOutcome o = simulation::simulateForgetting(30, 10, 40, drillAll, seed);
+            typed += static_cast<double>(o.typings);
+            given += static_cast<double>(o.dueTypings);
+            recalled += static_cast<double>(o.recalled);
+        }
+        std::printf("| %s | %.0f | %.0f | %.1f%% |\n", drillAll ? "every learned item daily" : "reviews when due",
+                    typed / kLearners, given / kLearners, 100 * recalled / given);
     }
     return 0;
 }

@@ -13,8 +13,9 @@ namespace tavi {
 using Day = std::int64_t;
 
 // The share of due items the schedule means the learner to recall: each interval is the
-// time until the odds of recall fall to it.
-inline constexpr double kDesiredRetention = 0.9;
+// time until the odds of recall fall to it. A little above FSRS's usual 0.9: a review is a
+// few seconds of typing, and a code forgotten stops the flow of a text.
+inline constexpr double kDesiredRetention = 0.92;
 // Clean, fast reviews in a row that take a missed item out of the error book.
 inline constexpr int kRetiringReviews = 5;
 
