@@ -631,7 +631,7 @@ class NewerHistory : public HistoryAtStart {
                   Saved::Yes);
         sqlite3 *db = nullptr;
         sqlite3_open(path.c_str(), &db);
-        sqlite3_exec(db, "CREATE TABLE later(x); PRAGMA user_version=5;", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "CREATE TABLE later(x); PRAGMA user_version=6;", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
 };

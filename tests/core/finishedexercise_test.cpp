@@ -54,6 +54,33 @@ LoadedTextRecord poem()
     return {0, "春晓", text, text, PracticePlan{5, false, false, {}}, 1, 0, 2, 1000};
 }
 
+// An exercise keeps the day it started on the learner's clock: a later change of time zone
+// moves nothing. Kept without one, it takes the day of this machine's clock at the keeping.
+TEST_F(FinishedExercises, TheDayAndTheMemoryStatesAreKeptWithTheExercise)
+{
+    constexpr std::int64_t kLateEvening = 1798761600 - 1800; // 23:30 UTC, 07:30 in Beijing
+    const Day utcDay = kLateEvening / 86400;
+    {
+        const LocalClock beijing("CST-8");
+        History::Opening opened = History::open(path);
+        FinishedExercise finished;
+        finished.exercise = drill(kLateEvening, 1);
+        finished.day = utcDay + 1;
+        finished.track = "chinese";
+        finished.memories = {{kDe, reviewed({}, false, true, utcDay + 1)}};
+        ASSERT_EQ(opened.store->keep(finished), kSaved);
+        FinishedExercise unsaid;
+        unsaid.exercise = drill(kLateEvening + 60, 0);
+        ASSERT_EQ(opened.store->keep(unsaid), kSaved);
+    }
+    const LocalClock london("GMT0");
+    History::Opening opened = History::open(path);
+    EXPECT_EQ(opened.store->reviews.days(0).value, (std::vector<DayPractice>{{utcDay + 1, "chinese", 180, 2}}));
+    EXPECT_EQ(opened.store->reviews.days(utcDay + 2).value, std::vector<DayPractice>{});
+    const MemoryStates states = opened.store->reviews.states("chinese").value;
+    EXPECT_EQ(states, (MemoryStates{{kDe, reviewed({}, false, true, utcDay + 1)}}));
+}
+
 TEST_F(FinishedExercises, EveryPartIsKeptAndReadBack)
 {
     History::Opening opened = History::open(path);

@@ -2,8 +2,11 @@
 #include "history/places.h"
 #include "historyfolder.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace tavi {
@@ -31,6 +34,7 @@ using HistoryVersions = HistoryFolder;
 
 TEST_F(HistoryVersions, EachShippedVersionIsReadWholeAndTakenUpToThisOne)
 {
+    const LocalClock beijing("CST-8");
     for (int version = 1; version <= kHistorySchemaVersion; ++version) {
         fs::remove(path);
         makeVersion(path, version);
@@ -64,7 +68,23 @@ TEST_F(HistoryVersions, EachShippedVersionIsReadWholeAndTakenUpToThisOne)
             ASSERT_TRUE(items.contains(kDe)) << version;
             EXPECT_EQ(items.at(kDe).drills, version == 4 ? 2 : version == 1 ? 1 : 2) << version;
             EXPECT_EQ(opened.store->paths.state("chinese").value,
-                      version == 4 ? std::optional<PathState>(PathState{3, 1500}) : std::nullopt);
+                      version >= 4 ? std::optional<PathState>(PathState{3, 1500}) : std::nullopt);
+            // Version 5 kept its memory states and days; older ones have them made once from
+            // their exercises, each on its day by this clock (Beijing's, as the fixture's).
+            // 的 was missed in the first and slow in the third; 是 neither missed nor learned.
+            const MemoryStates states = opened.store->reviews.states("chinese").value;
+            ASSERT_TRUE(states.contains(kDe)) << version;
+            EXPECT_FALSE(states.contains(kShi)) << version;
+            EXPECT_EQ(states.at(kDe).lastReview, version == 1 ? 19676 : 19678) << version;
+            EXPECT_EQ(states.at(kDe).lapses, version == 1 || version == 5 ? 1 : 2) << version;
+            EXPECT_TRUE(states.at(kDe).inErrorBook()) << version;
+            EXPECT_TRUE(opened.store->reviews.states("english").value.contains("f")) << version;
+            std::vector<Day> days;
+            for (const DayPractice &d : opened.store->reviews.days(0).value)
+                days.push_back(d.day);
+            const std::vector<Day> kept =
+                version == 1 ? std::vector<Day>{19676, 19677} : std::vector<Day>{19676, 19677, 19678};
+            EXPECT_EQ(days, kept) << version;
             EXPECT_EQ(opened.store->exercises.add(drill(1800000000, 1)), kSaved) << version;
         }
         EXPECT_EQ(versionOf(path), kHistorySchemaVersion) << version;
@@ -75,9 +95,9 @@ TEST_F(HistoryVersions, EachShippedVersionIsReadWholeAndTakenUpToThisOne)
 // A later version only added to the file: this one reads it and never writes it.
 TEST_F(HistoryVersions, ANewerHistoryWithOurTablesIsReadNotRenamed)
 {
-    makeVersion(path, 4,
-                "CREATE TABLE streak(day INTEGER); ALTER TABLE exercise ADD COLUMN mood TEXT;"
-                " PRAGMA user_version=5;");
+    makeVersion(path, 5,
+                "CREATE TABLE goal(day INTEGER); ALTER TABLE exercise ADD COLUMN mood TEXT;"
+                " PRAGMA user_version=6;");
     onFile(path, "PRAGMA journal_mode=DELETE");
     const std::string before = contents(path);
     {
@@ -94,7 +114,7 @@ TEST_F(HistoryVersions, ANewerHistoryWithOurTablesIsReadNotRenamed)
         EXPECT_EQ(opened.store->keep(finished), Saved::ReadOnly);
     }
     EXPECT_TRUE(contents(path) == before); // not a byte changed
-    EXPECT_EQ(versionOf(path), 5);
+    EXPECT_EQ(versionOf(path), 6);
     for (const fs::directory_entry &file : fs::directory_iterator(folder))
         EXPECT_EQ(file.path().filename().string().find("set-aside"), std::string::npos) << file.path();
 }

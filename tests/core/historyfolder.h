@@ -5,9 +5,11 @@
 #include "history/history.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <unistd.h>
@@ -39,6 +41,31 @@ inline int versionOf(const std::string &path)
     sqlite3_close(db);
     return found;
 }
+
+// The machine's clock set to a time zone for the life of the object.
+class LocalClock {
+  public:
+    explicit LocalClock(const char *zone)
+    {
+        if (const char *was = std::getenv("TZ"))
+            was_ = was;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~LocalClock()
+    {
+        if (was_)
+            setenv("TZ", was_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    LocalClock(const LocalClock &) = delete;
+    LocalClock &operator=(const LocalClock &) = delete;
+
+  private:
+    std::optional<std::string> was_;
+};
 
 class HistoryFolder : public ::testing::Test {
   protected:

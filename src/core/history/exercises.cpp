@@ -26,12 +26,15 @@ Saved ExerciseStore::add(const ExerciseRecord &record, std::string *error)
     return file_.change([&](HistoryChange &change) { add(change, record); }, error);
 }
 
-void ExerciseStore::add(HistoryChange &change, const ExerciseRecord &record)
+void ExerciseStore::add(HistoryChange &change, const ExerciseRecord &record, std::optional<Day> day)
 {
     sqlite3 *db = change.db();
     Statement exercise(db, std::string("INSERT INTO exercise(started, kind, lesson, seconds, total, right, wrong,"
                                        " speed, ") +
-                               kKeyColumnNames + ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                               kKeyColumnNames + ", day) VALUES(?1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?," +
+                               " COALESCE(?19, " + localDaySql("?1") + "))");
+    if (day)
+        exercise.bind(19, *day);
     exercise.bind(1, record.started).bind(2, record.kind).bind(3, record.lesson).bind(4, record.seconds);
     exercise.bind(5, record.total).bind(6, record.right).bind(7, record.wrong).bind(8, record.speed);
     if (const std::optional<KeyRecord> &k = record.keys) {

@@ -5,7 +5,9 @@
 
 #include "history/file.h"
 #include "history/records.h"
+#include "review/memory.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,10 @@ class ExerciseStore {
   public:
     explicit ExerciseStore(HistoryFile &file) : file_(file) {}
 
-    // One exercise, whole or not at all.
+    // One exercise, whole or not at all, on the local day it started (none: by this
+    // machine's clock now).
     Saved add(const ExerciseRecord &record, std::string *error = nullptr);
-    void add(HistoryChange &change, const ExerciseRecord &record);
+    void add(HistoryChange &change, const ExerciseRecord &record, std::optional<Day> day = std::nullopt);
 
     // Every exercise, in the order it was kept, without its tallies.
     Read<std::vector<ExerciseRecord>> all() const;

@@ -2,6 +2,7 @@
 #include "history/history.h"
 
 #include "history/itemrows.h"
+#include "history/memoryrows.h"
 #include "history/sqlite.h"
 
 namespace tavi {
@@ -20,9 +21,11 @@ Saved History::keep(FinishedExercise &finished, std::string *error)
     const Saved saved = file_->change(
         [&](HistoryChange &change) {
             if (finished.exercise)
-                exercises.add(change, *finished.exercise);
+                exercises.add(change, *finished.exercise, finished.day);
             if (!finished.track.empty() && !finished.items.empty())
                 writeItemRecords(change, finished.track, finished.items);
+            if (!finished.track.empty() && !finished.memories.empty())
+                writeMemoryStates(change, finished.track, finished.memories);
             if (finished.pathDrill)
                 paths.keepDrill(change, *finished.pathDrill);
             if (finished.text && text.id == 0)

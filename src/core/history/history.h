@@ -7,6 +7,7 @@
 #include "history/file.h"
 #include "history/loadedtexts.h"
 #include "history/pathrecords.h"
+#include "history/reviews.h"
 
 #include <memory>
 #include <optional>
@@ -17,8 +18,10 @@ namespace tavi {
 // What one finished exercise leaves in the history, kept whole or not at all.
 struct FinishedExercise {
     std::optional<ExerciseRecord> exercise; // none when nothing was typed
+    std::optional<Day> day;                 // the local day it started
     std::string track;                      // the items' records it changed, of this track
     ItemRecords items;
+    MemoryStates memories;                  // and the memory states
     std::optional<PathDrillRecord> pathDrill;
     // A segment of a loaded text: its attempt, and where the text stands after it. A text
     // the history has not taken yet (id 0) is added first, as it stands.
@@ -45,6 +48,7 @@ class History {
     ExerciseStore exercises{*file_};
     PathRecordStore paths{*file_};
     LoadedTextStore texts{*file_};
+    ReviewStore reviews{*file_};
 
   private:
     explicit History(std::unique_ptr<HistoryFile> file) : file_(std::move(file)) {}

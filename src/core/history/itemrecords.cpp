@@ -27,6 +27,22 @@ void takeTally(ItemRecord &record, const DrillTally &t)
 
 } // namespace
 
+double confidence(const ItemRecord &record, double targetMs)
+{
+    return record.ms > 0 ? targetMs / record.ms : 0;
+}
+
+double recentErrorRate(const ItemRecord &record)
+{
+    return errorRateLowerBound(record.errors, record.attempts);
+}
+
+bool isLearned(const ItemRecord &record, double targetMs)
+{
+    return confidence(record, targetMs) >= 1 && record.attempts >= kLeastAttempts &&
+           recentErrorRate(record) < kErrorLimit;
+}
+
 std::string trackOfKind(const std::string &kind)
 {
     const ExerciseKindFacts *facts = kindWithId(kind);

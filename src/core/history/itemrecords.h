@@ -38,6 +38,22 @@ inline constexpr double kTimeWeight = 0.4;
 // How much of the earlier tries and misses a new drill keeps.
 inline constexpr double kRecentKeep = 0.7;
 
+// The recent error rate a learned item stays below (the lower bound of its 95% interval,
+// so that one miss in a few tries does not hold an item back for ever, nor let it pass).
+inline constexpr double kErrorLimit = 0.05;
+// Tries an item needs before it can count as learned.
+inline constexpr double kLeastAttempts = 3;
+
+// The default targets: 40 characters a minute, 175 keys a minute.
+inline constexpr double kChineseTargetMs = 60000.0 / 40;
+inline constexpr double kEnglishTargetMs = 60000.0 / 175;
+
+// target time / smoothed time; 0 for an item never timed.
+double confidence(const ItemRecord &record, double targetMs);
+// The lower bound of the recent error rate's 95% interval.
+double recentErrorRate(const ItemRecord &record);
+bool isLearned(const ItemRecord &record, double targetMs);
+
 // One exercise's typings taken into the records: the mean time of the timed ones moves the
 // smoothed time by kTimeWeight (the first sets it), and the tries and misses are added to
 // the recent ones. Only items for which `counts(item)` holds are kept.

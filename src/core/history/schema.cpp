@@ -2,6 +2,7 @@
 #include "history/schema.h"
 
 #include "history/itemrows.h"
+#include "history/memoryrows.h"
 #include "text/gbk.h"
 
 #include <array>
@@ -77,13 +78,24 @@ constexpr const char *kPaths =
     "  path TEXT NOT NULL, started INTEGER NOT NULL, unlocked INTEGER NOT NULL, progress REAL NOT NULL);"
     "CREATE INDEX IF NOT EXISTS path_drill_of ON path_drill(path, unlocked);";
 
+// Version 5: the local day each exercise belongs to (days since 1970-01-01, kept as the
+// program saw it, so that a later change of time zone moves nothing), and every item's
+// memory state for its reviews across days.
+constexpr const char *kExerciseDay = "ALTER TABLE exercise ADD COLUMN day INTEGER";
+constexpr const char *kMemories =
+    "CREATE INDEX IF NOT EXISTS exercise_day ON exercise(day);"
+    "CREATE TABLE IF NOT EXISTS item_memory("
+    "  track TEXT NOT NULL, item TEXT NOT NULL, stability REAL NOT NULL, difficulty REAL NOT NULL,"
+    "  last_review INTEGER NOT NULL, due INTEGER NOT NULL, reviews INTEGER NOT NULL, lapses INTEGER NOT NULL,"
+    "  misses INTEGER NOT NULL, clean_streak INTEGER NOT NULL, PRIMARY KEY(track, item));";
+
 // Every table of every version with the columns the program reads and writes, and the
 // other things the versions name: whatever stands under one of these names must be it.
 struct OurTable {
     const char *name;
     const char *fit; // a statement that prepares only where the table has our columns
 };
-constexpr std::array<OurTable, 9> kTables{{
+constexpr std::array<OurTable, 10> kTables{{
     {"exercise", "SELECT id, started, kind, lesson, seconds, total, right, wrong, speed FROM exercise"},
     {"tally", "SELECT exercise, character, attempts, errors FROM tally"},
     {"mistake", "SELECT exercise, expected, typed, times FROM mistake"},
@@ -93,12 +105,15 @@ constexpr std::array<OurTable, 9> kTables{{
     {"path_item", "SELECT track, item, ms, attempts, errors, drills FROM path_item"},
     {"path_state", "SELECT path, unlocked, target_ms FROM path_state"},
     {"path_drill", "SELECT path, started, unlocked, progress FROM path_drill"},
+    {"item_memory", "SELECT track, item, stability, difficulty, last_review, due, reviews, lapses, misses,"
+                    " clean_streak FROM item_memory"},
 }};
-constexpr std::array<std::pair<const char *, const char *>, 5> kOtherNames{{{"tally_exercise", "index"},
+constexpr std::array<std::pair<const char *, const char *>, 6> kOtherNames{{{"tally_exercise", "index"},
                                                                             {"exercise_kind", "index"},
                                                                             {"tally_total", "trigger"},
                                                                             {"loaded_segment_of", "index"},
-                                                                            {"path_drill_of", "index"}}};
+                                                                            {"path_drill_of", "index"},
+                                                                            {"exercise_day", "index"}}};
 
 } // namespace
 
@@ -137,10 +152,13 @@ SchemaVerdict judgeSchema(sqlite3 *db)
         return notOurs("the tables of the exercises are missing");
 
     int keyColumns = 0;
+    bool dayColumn = false;
     Statement columns(db, "SELECT name FROM pragma_table_info('exercise')");
-    while (columns.next())
+    while (columns.next()) {
         for (const char *key : kKeyColumns)
             keyColumns += columns.text(0) == key ? 1 : 0;
+        dayColumn |= columns.text(0) == "day";
+    }
     if (columns.failed()) {
         verdict.result = columns.result();
         verdict.why = columns.error();
@@ -150,7 +168,9 @@ SchemaVerdict judgeSchema(sqlite3 *db)
         return notOurs("the exercises have some of the key columns, not all");
     verdict.tables = {types.contains("character_total"), keyColumns > 0,
                       types.contains("loaded_text") && types.contains("loaded_segment"),
-                      types.contains("path_item") && types.contains("path_state") && types.contains("path_drill")};
+                      types.contains("path_item") && types.contains("path_state") && types.contains("path_drill"),
+                      dayColumn && types.contains("item_memory")};
+    verdict.dayColumn = dayColumn;
     return verdict;
 }
 
@@ -158,7 +178,9 @@ int prepareForWriting(sqlite3 *db, const SchemaVerdict &judged, std::string *err
 {
     if (const int result = execute(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", error))
         return result;
-    const auto complete = [](const HistoryTables &has) { return has.totals && has.keys && has.texts && has.paths; };
+    const auto complete = [](const HistoryTables &has) {
+        return has.totals && has.keys && has.texts && has.paths && has.reviews;
+    };
     if (complete(judged.tables))
         return SQLITE_OK;
     HistoryChange change(db);
@@ -190,6 +212,16 @@ int prepareForWriting(sqlite3 *db, const SchemaVerdict &judged, std::string *err
         change.run(kPaths);
         if (!found.empty && change.ok())
             rebuildItemRecords(change);
+    }
+    if (!has.reviews) {
+        if (!found.dayColumn) {
+            change.run(kExerciseDay);
+            // An older history's days, once, by the clock of the upgrade.
+            change.run(("UPDATE exercise SET day = " + localDaySql("started")).c_str());
+        }
+        change.run(kMemories);
+        if (!found.empty && change.ok())
+            rebuildMemoryStates(change);
     }
     change.run(("PRAGMA user_version=" + std::to_string(kHistorySchemaVersion)).c_str());
     change.run("COMMIT");

@@ -15,6 +15,13 @@ inline constexpr const char *kKeyColumnNames = "keys, key_ms, committed, fewest_
                                                " ime_backspaces, taken_back, reselections, word_characters,"
                                                " wasted_keys";
 
+// SQL for the local day of a moment (seconds since the epoch: a column or a parameter) by the
+// clock of this machine now: for the exercises kept without their days.
+inline std::string localDaySql(const std::string &moment)
+{
+    return "CAST(julianday(" + moment + ", 'unixepoch', 'localtime') - 2440587.5 AS INTEGER)";
+}
+
 // What is in the file: nothing that stands where a table of ours should stand unless it is
 // that table with the columns the program uses. `why` names what is in the way.
 struct SchemaVerdict {
@@ -22,6 +29,7 @@ struct SchemaVerdict {
     bool ours = true;   // every table of ours that is there fits
     std::string why;    // when it is not ours
     HistoryTables tables;
+    bool dayColumn = false; // the exercises have their days (the memory states may not be there yet)
     int result = SQLITE_OK; // SQLite's result when the file could not be read
 };
 SchemaVerdict judgeSchema(sqlite3 *db);

@@ -18,22 +18,6 @@ const char *countWord(std::size_t n)
 
 } // namespace
 
-double confidence(const ItemRecord &record, double targetMs)
-{
-    return record.ms > 0 ? targetMs / record.ms : 0;
-}
-
-double recentErrorRate(const ItemRecord &record)
-{
-    return errorRateLowerBound(record.errors, record.attempts);
-}
-
-bool isLearned(const ItemRecord &record, double targetMs)
-{
-    return confidence(record, targetMs) >= 1 && record.attempts >= kLeastAttempts &&
-           recentErrorRate(record) < kErrorLimit;
-}
-
 LearningPath::LearningPath(std::vector<PathStage> stages, double targetMs)
     : stages_(std::move(stages)), targetMs_(targetMs)
 {

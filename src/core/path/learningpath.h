@@ -17,22 +17,6 @@
 
 namespace tavi {
 
-// The recent error rate a learned item stays below (the lower bound of its 95% interval,
-// so that one miss in a few tries does not hold an item back for ever, nor let it pass).
-inline constexpr double kErrorLimit = 0.05;
-// Tries an item needs before it can count as learned.
-inline constexpr double kLeastAttempts = 3;
-
-// The default targets: 40 characters a minute, 175 keys a minute.
-inline constexpr double kChineseTargetMs = 60000.0 / 40;
-inline constexpr double kEnglishTargetMs = 60000.0 / 175;
-
-// target time / smoothed time; 0 for an item never timed.
-double confidence(const ItemRecord &record, double targetMs);
-// The lower bound of the recent error rate's 95% interval.
-double recentErrorRate(const ItemRecord &record);
-bool isLearned(const ItemRecord &record, double targetMs);
-
 // A group of items unlocked together, and the stages of a path, each a run of groups.
 struct PathGroup {
     std::string name;
