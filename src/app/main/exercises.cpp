@@ -11,6 +11,7 @@
 #include "screens/exercisescreen.h"
 #include "widgets/qtgbk.h"
 
+#include "review/calendar.h"
 #include "wubi/codehint.h"
 
 #include <QDateTime>
@@ -199,6 +200,7 @@ int MainWindow::timeLimit() const
 FinishedExercise MainWindow::whatToKeep(const ExerciseRun &run, const Exercise &finished, const KeyRecord &keys)
 {
     FinishedExercise keep;
+    keep.day = localDay(run.startedAt, QDateTime::fromSecsSinceEpoch(run.startedAt).offsetFromUtc());
     const ReportFigures figures = finished.figures();
     // Nothing typed: the report shows it, but it would only put a zero on the learner's chart.
     if (figures.total != 0 || !finished.log().empty()) {

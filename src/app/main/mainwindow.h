@@ -115,6 +115,10 @@ class MainWindow : public QWidget, public KeyPreview {
         std::int64_t startedAt = 0; // seconds since the epoch
         std::string lesson;         // the lesson's file name, if it has one
         bool pathDrill = false;     // a drill of the learning path
+        bool todayPart = false;     // a part of today's practice
+        // The items as the drill laid them out, where each typing belongs to one (empty:
+        // each unit is its own item).
+        std::vector<GbkString> laid{};
     };
     // ---- Start-up and layout.
     void startUp();
@@ -189,6 +193,8 @@ class MainWindow : public QWidget, public KeyPreview {
     // to keep them, and into the path's while one goes on.
     void takeItemRecords(const ExerciseRun &run, const Exercise &finished, const History *store,
                          FinishedExercise &keep);
+    // The time an item of the track is meant to take: its path's target.
+    double targetMsOf(const std::string &track, const History &store) const;
 
     // ---- English practice and the word drill.
     void startEnglish(const char *status, const char *fileName);

@@ -9,6 +9,7 @@
 #include "modal.h"
 #include "path/pathstages.h"
 #include "pathdialog.h"
+#include "practice/exercisereviews.h"
 #include "screens/chinesescreen.h"
 #include "screens/englishscreen.h"
 #include "screens/radicalscreen.h"
@@ -142,6 +143,7 @@ void MainWindow::startPathDrill()
         englishScreen().start(shown);
     }
     run_.pathDrill = true;
+    run_.laid = session.laid();
 }
 
 void MainWindow::takeItemRecords(const ExerciseRun &run, const Exercise &finished, const History *store,
@@ -162,10 +164,24 @@ void MainWindow::takeItemRecords(const ExerciseRun &run, const Exercise &finishe
         records = pathSession_->path().tracks()[track]; // no history: the path goes on in memory
     }
     keep.track = track;
-    keep.items = takeExercise(
-        records, itemSamples(finished.log(), run.pathDrill ? pathSession_->laid() : std::vector<GbkString>{}), track);
+    const std::vector<ItemSample> samples = itemSamples(finished.log(), run.laid);
+    keep.items = takeExercise(records, samples, track);
+    if (store && keep.day) {
+        Read<MemoryStates> states = store->reviews.states(track);
+        if (!states.failed) // states moved from nothing would start the learner's reviews over
+            keep.memories = reviewTypings(states.value, samples, records, targetMsOf(track, *store), *keep.day);
+    }
     if (pathSession_)
         pathSession_->path().tracks()[track] = std::move(records);
+}
+
+double MainWindow::targetMsOf(const std::string &track, const History &store) const
+{
+    const bool english = track == kEnglishTrack;
+    if (pathSession_ && pathSession_->english() == english)
+        return pathSession_->path().targetMs();
+    const std::optional<PathState> state = store.paths.state(english ? "english" : "chinese").value;
+    return state && state->targetMs > 0 ? state->targetMs : english ? kEnglishTargetMs : kChineseTargetMs;
 }
 
 QString MainWindow::pathNews(const PathAdvance &step)
