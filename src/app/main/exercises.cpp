@@ -133,10 +133,15 @@ void MainWindow::endExercise()
         offerNextSegment();
         return;
     }
+    if (run.todayPart) {
+        todayPartEnded();
+        return;
+    }
     if (run.pathDrill) { // back to the path, to see how it stands and go on
         openPath(pathSession_->english() ? PathKind::English : PathKind::Chinese);
         return;
     }
+    showTodayOffer();
     musicByMainSwitch();
 }
 

@@ -120,8 +120,10 @@ void MainWindow::takeOpenedHistory()
         return;
     historyOpened_->stop();
     // What it may have to say never interrupts an exercise: one that runs takes it at its end.
-    if (!exercise_)
+    if (!exercise_) {
         history();
+        showTodayOffer();
+    }
 }
 
 void MainWindow::keepInHistory(FinishedExercise &keep, const QString &also)

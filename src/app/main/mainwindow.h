@@ -15,6 +15,7 @@
 #include "loadedtext/session.h"
 #include "path/pathsession.h"
 #include "platform/musicplayer.h"
+#include "practice/todaysession.h"
 #include "settings/settings.h"
 #include "text/lessoncheck.h"
 #include "text/textstore.h"
@@ -47,6 +48,7 @@ class QuestionDialog;
 class HistoryWindow;
 class LoadTextDialog;
 class PathDialog;
+class ChosenSetDialog;
 class ExerciseScreen;
 class ChineseScreen;
 class EnglishScreen;
@@ -185,7 +187,10 @@ class MainWindow : public QWidget, public KeyPreview {
     void openPath(PathKind kind); // its window, then its next drill
     // The path with its stages from the data files and where the learner stands from the
     // history; nothing when its data or the history cannot be read (the learner has been told).
-    std::optional<PathSession> loadPath(PathKind kind);
+    // `quiet`: nothing is said, for what only shows what the path holds.
+    std::optional<PathSession> loadPath(PathKind kind, bool quiet = false);
+    // The Chinese path's stages from the data files, read once; null when they cannot be.
+    const std::vector<PathStage> *chineseStages(bool quiet);
     void startPathDrill();
     // What the report adds after a path drill, once the drill is kept.
     QString pathNews(const PathAdvance &step);
@@ -195,6 +200,22 @@ class MainWindow : public QWidget, public KeyPreview {
                          FinishedExercise &keep);
     // The time an item of the track is meant to take: its path's target.
     double targetMsOf(const std::string &track, const History &store) const;
+
+    // The words of the word lists and the English article, read the first time.
+    const std::vector<std::string> &englishWords();
+
+    // ---- Today's practice and the drills of a chosen set.
+    Day today() const; // by the learner's clock
+    // What today holds; nothing when the history or the path cannot be read (the learner
+    // has been told).
+    std::optional<TodayPlan> todayPlan(bool quiet = false);
+    void startToday();
+    void startTodayPart();
+    void todayPartEnded(); // after its report: the next part, if the learner goes on
+    void showTodayOffer(); // on the start screen: what today holds, and the button
+    std::vector<ChosenSet> readyMadeSets();
+    void startChosenSet(); // the window where the learner chooses, then the drill
+    void startChosenDrill(const ChosenSet &set, const GbkString &status);
 
     // ---- English practice and the word drill.
     void startEnglish(const char *status, const char *fileName);
@@ -301,8 +322,13 @@ class MainWindow : public QWidget, public KeyPreview {
     LoadTextDialog *loadTextDialog_ = nullptr;
     PathDialog *pathDialog_ = nullptr;
 
-    std::optional<PathSession> pathSession_; // the learning path last opened, while its drills go on
-    std::vector<std::string> englishWords_;  // of the word lists and the article, read once
+    std::optional<PathSession> pathSession_;   // the learning path last opened, while its drills go on
+    std::vector<std::string> englishWords_;    // of the word lists and the article, read once
+    std::vector<PathStage> chineseStages_;     // of the Chinese path, read once
+    std::optional<TodaySession> todaySession_; // today's practice, while its parts go on
+    ChosenSetDialog *chosenSetDialog_ = nullptr;
+    GbkLabel *todaySummary_ = nullptr; // on the start screen
+    GlyphButton *todayButton_ = nullptr;
 
     std::optional<LoadedTextSession> loadedText_; // the text practised in segments, while it is
     bool segmentComplete_ = false;                // the segment running was typed to its end

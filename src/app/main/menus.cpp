@@ -30,7 +30,7 @@ struct MenuSpec {
 };
 
 constexpr std::array<MenuSpec, 6> kMenus{{
-    {"中文练习", "中文练习选单...", false, {125, 339}, 11},
+    {"中文练习", "中文练习选单...", false, {125, 362}, 13},
     {"英文练习", "英文练习选单...", true, {125, 152}, 5},
     {"测试", "测试选单...", false, {125, 65}, 2},
     {"背单词", "背单词选单...", false, {145, 285}, 9},
@@ -69,6 +69,7 @@ void MainWindow::createMenus()
         return Action([=, this] { startWords(status, file); }, file);
     };
     const std::vector<Entry> entries{
+        {0, "todayEntry", " 今日练习", "今天该复习的、新学的和错字，一项接一项...", [this] { startToday(); }},
         {0, "radicalDrillEntry", " 字根练习", "单击进入字根练习...", [this] { startRadicalDrill(); }},
         {0, "highFrequencyEntry", " 高频字", "单击此键进入高频字练习状态...",
          drill("当前状态：中文练习之高频字练习！", "Gpz.tav")},
@@ -86,6 +87,7 @@ void MainWindow::createMenus()
         {0, "chineseArticleEntry", " 文章练习", "单击此键进入文章练习状态...",
          drill("当前状态：中文练习之文章练习！", "Clesson.txt")},
         {0, "weakDrillEntry", " 易错字练习", "单击此键进入易错字练习状态...", [this] { startWeakCharacterDrill(); }},
+        {0, "chosenSetEntry", " 选定练习", "只练自己选的字、字根或键...", [this] { startChosenSet(); }},
         {0, "loadTextEntry", " 载文练习", "载入任意文章，分段练习...", [this] { startLoadedText(); }},
         {0, "chinesePathEntry", " 学习路线", "从字根到常用字，学会一组再解锁下一组...",
          [this] { openPath(PathKind::Chinese); }},
@@ -146,6 +148,7 @@ void MainWindow::createMenus()
     }
     lessonCaptions_.insert(QStringLiteral("ctest.txt"), QString::fromUtf8(kMenus[2].caption)); // both tests
     lessonCaptions_.insert(QStringLiteral("path"), QStringLiteral("学习路线"));
+    lessonCaptions_.insert(QStringLiteral("chosen"), QStringLiteral("选定练习"));
     for (const Entry &item : entries) {
         if (item.action.lesson)
             lessonCaptions_.insert(QLatin1String(item.action.lesson), QString::fromUtf8(item.caption).trimmed());

@@ -26,35 +26,59 @@ constexpr int kEnglishPages = 3; // of letters: three pages of the two rows
 
 } // namespace
 
-std::optional<PathSession> MainWindow::loadPath(PathKind kind)
+const std::vector<std::string> &MainWindow::englishWords()
+{
+    if (englishWords_.empty()) {
+        // The words of the lists (each entry's word, before its '*') and of the article.
+        for (const char *file : {"xxyy.eng", "czhyy.eng", "gzhyy.eng", "yy14.eng", "yy56.eng", "gmat.eng", "gre.eng",
+                                 "tf6000.eng", "yjlx.eng", "Elesson.txt"}) {
+            TextStore text;
+            if (text.loadFromFile(dataFile(file)))
+                continue; // a list that cannot be read only gives fewer words
+            for (int i = 0; i < text.lineCount(); ++i) {
+                const GbkString line = text.line(i);
+                for (std::string &word : wordsOf(std::string_view(line).substr(0, line.find('*'))))
+                    englishWords_.push_back(std::move(word));
+            }
+        }
+    }
+    return englishWords_;
+}
+
+const std::vector<PathStage> *MainWindow::chineseStages(bool quiet)
+{
+    if (chineseStages_.empty()) {
+        loadCodeTables();
+        const auto lesson = [&](const char *file) {
+            if (!quiet)
+                return loadLesson(file, LessonKind::Chinese);
+            TextStore text;
+            const bool usable = !text.loadFromFile(dataFile(file)) &&
+                                lessonProblem(LessonKind::Chinese, text.text()) == LessonProblem::None;
+            return usable ? std::optional<TextStore>(std::move(text)) : std::nullopt;
+        };
+        const std::optional<TextStore> common = lesson("cyz.tav");
+        const std::optional<TextStore> levelTwo = common ? lesson("Ejjm.tav") : std::nullopt;
+        const std::optional<TextStore> phrases = levelTwo ? lesson("ezcz.tav") : std::nullopt;
+        if (!phrases)
+            return nullptr;
+        chineseStages_ =
+            chinesePathStages(radicalTable_, {shortCodes_.text(), common->text(), levelTwo->text(), phrases->text()});
+    }
+    return &chineseStages_;
+}
+
+std::optional<PathSession> MainWindow::loadPath(PathKind kind, bool quiet)
 {
     const bool english = kind == PathKind::English;
     std::vector<PathStage> stages;
     if (english) {
-        if (englishWords_.empty()) {
-            // The words of the lists (each entry's word, before its '*') and of the article.
-            for (const char *file : {"xxyy.eng", "czhyy.eng", "gzhyy.eng", "yy14.eng", "yy56.eng", "gmat.eng",
-                                     "gre.eng", "tf6000.eng", "yjlx.eng", "Elesson.txt"}) {
-                TextStore text;
-                if (text.loadFromFile(dataFile(file)))
-                    continue; // a list that cannot be read only gives fewer words
-                for (int i = 0; i < text.lineCount(); ++i) {
-                    const GbkString line = text.line(i);
-                    for (std::string &word : wordsOf(std::string_view(line).substr(0, line.find('*'))))
-                        englishWords_.push_back(std::move(word));
-                }
-            }
-        }
+        englishWords(); // read before the drills need them
         stages = englishPathStages();
+    } else if (const std::vector<PathStage> *chinese = chineseStages(quiet)) {
+        stages = *chinese;
     } else {
-        loadCodeTables();
-        const std::optional<TextStore> common = loadLesson("cyz.tav", LessonKind::Chinese);
-        const std::optional<TextStore> levelTwo = common ? loadLesson("Ejjm.tav", LessonKind::Chinese) : std::nullopt;
-        const std::optional<TextStore> phrases = levelTwo ? loadLesson("ezcz.tav", LessonKind::Chinese) : std::nullopt;
-        if (!phrases)
-            return std::nullopt;
-        stages =
-            chinesePathStages(radicalTable_, {shortCodes_.text(), common->text(), levelTwo->text(), phrases->text()});
+        return std::nullopt;
     }
     PathSession session(english, LearningPath(std::move(stages), english ? kEnglishTargetMs : kChineseTargetMs));
     const std::shared_ptr<History> store = history();
@@ -71,6 +95,8 @@ std::optional<PathSession> MainWindow::loadPath(PathKind kind)
     session.standAt(records, state.value);
     if (state.failed && failure.empty())
         failure = state.error;
+    if (!failure.empty() && quiet)
+        return std::nullopt;
     if (!failure.empty()) { // a path drawn from nothing would start the learner over
         modal::warn(this, QStringLiteral("成绩记录现在无法读取（%1），学习路线打不开。")
                               .arg(QString::fromStdString(historyFailureInWords(failure))));

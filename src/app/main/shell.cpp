@@ -185,6 +185,15 @@ void MainWindow::createScreens()
     startPicture_->setObjectName(QStringLiteral("startPicture"));
     startPicture_->setAccessibleName(QStringLiteral("TaviType"));
     connect(startPicture_, &Picture::pressed, this, &MainWindow::hideMenus);
+    // What today holds, once the history is open.
+    todaySummary_ = new GbkLabel(startPicture_);
+    todaySummary_->setObjectName(QStringLiteral("todaySummary"));
+    todaySummary_->setFont(fonts::cjk(15));
+    todaySummary_->hide();
+    todayButton_ = new GlyphButton(pictures::Glyph::Confirm, QStringLiteral("今日练习"), true, startPicture_);
+    todayButton_->setObjectName(QStringLiteral("todayButton"));
+    todayButton_->hide();
+    connect(todayButton_, &QAbstractButton::clicked, this, &MainWindow::startToday);
     screens_->addWidget(startScreen_);
 
     clock_ = new QTimer(this);
@@ -333,6 +342,8 @@ void MainWindow::placeChrome()
     screens_->setGeometry(0, kTitleHeight, width(), height() - kTitleHeight - kStatusHeight);
     menuBar_->setGeometry(0, 0, width(), kToolBarHeight);
     startPicture_->setGeometry(0, kToolBarHeight, width(), screens_->height() - kToolBarHeight);
+    todaySummary_->setGeometry(40, startPicture_->height() - 56, 440, 30);
+    todayButton_->setGeometry(486, startPicture_->height() - 58, 112, 34);
     statusBar_->setGeometry(0, height() - kStatusHeight, width(), kStatusHeight);
     helpButton_->setGeometry(552, 4, 19, 14);
     minimiseButton_->setGeometry(576, 6, 19, 14);

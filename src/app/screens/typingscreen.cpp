@@ -73,7 +73,7 @@ TypingScreen::TypingScreen(const Look &look, std::function<qint64()> now, QWidge
     addQuitButton(pageBar_);
 }
 
-int TypingScreen::lineLength() const
+int TypingScreen::lineLength()
 {
     return kRowWidth / kPixelsPerByte;
 }

@@ -24,7 +24,7 @@ class TypingScreen : public ExerciseScreen {
     TypingScreen(const Look &look, std::function<qint64()> now, QWidget *parent);
 
     // The line length the rows hold, in bytes.
-    int lineLength() const;
+    static int lineLength();
     // Shows `page` from its first page on, the first row ready for typing.
     void start(TypingPage &page);
     void countLast() override;

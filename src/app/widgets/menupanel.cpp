@@ -5,6 +5,7 @@
 #include "resources/pictures.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace tavi {
 
@@ -66,12 +67,14 @@ MenuPanel::MenuPanel(const QColor &outerColour, QSize size, int entryCount, QWid
 
 MenuEntry *MenuPanel::addEntry(const GbkString &caption)
 {
+    // Spacers as tall as usual, or less where a long menu needs the room.
+    const int room = height() - 2 * kBevel - entryCount_ * fontMetrics().height();
+    const int spacer = entryCount_ > 1 ? std::clamp(room / (entryCount_ - 1), 0, kSpacerHeight) : 0;
     if (entries_ == 0) {
         // Centre the column: what the entries and spacers leave over goes above and below.
-        const int used = entryCount_ * fontMetrics().height() + (entryCount_ - 1) * kSpacerHeight;
-        addSpacer(std::max(0, (height() - 2 * kBevel - used) / 2));
+        addSpacer(std::max(0, (room - (entryCount_ - 1) * spacer) / 2));
     } else {
-        addSpacer(kSpacerHeight);
+        addSpacer(spacer);
     }
     // An entry spans the whole column, so the pointer anywhere on its line selects it.
     auto *entry = new MenuEntry(inner_);
