@@ -211,7 +211,7 @@ Problems checkSettingsFile(std::string_view bytes)
     for (std::size_t i = 0; i < 3; ++i)
         if (lines[i].empty() || lines[i].find_first_not_of("0123456789") != std::string_view::npos)
             report(problems, "line " + std::to_string(i) + " is not a whole number");
-    constexpr std::size_t kSizeLine = 13, kPauseLine = 14;
+    constexpr std::size_t kSizeLine = 13, kPauseLine = 14, kGoalLine = 15;
     for (std::size_t i = 3; i < kSizeLine; ++i)
         if (lines[i] != "true" && lines[i] != "false")
             report(problems, "line " + std::to_string(i) + " is not true or false");
@@ -221,6 +221,9 @@ Problems checkSettingsFile(std::string_view bytes)
     const std::optional<int> pause = wholeNumber(lines[kPauseLine]);
     if (!pause || *pause < 0 || *pause > kLongestSplitPause)
         report(problems, "line 14 is not a pause the dialog offers");
+    const std::optional<int> goal = wholeNumber(lines[kGoalLine]);
+    if (!goal || *goal < kShortestDailyGoal || *goal > kLongestDailyGoal)
+        report(problems, "line 15 is not a daily goal the dialog offers");
     return problems;
 }
 

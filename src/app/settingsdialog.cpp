@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kTitleHeight = 34;
 constexpr int kLongestLimit = 999;
-constexpr QSize kSize(526, 484);
+constexpr QSize kSize(526, 516);
 
 } // namespace
 
@@ -87,7 +87,7 @@ SettingsDialog::SettingsDialog(QWidget &owner, QString settingsPath)
         }
     }
 
-    QGroupBox *looks = groupBox(QStringLiteral("界面："), QRect(8, 324, 510, 90), panel);
+    QGroupBox *looks = groupBox(QStringLiteral("界面："), QRect(8, 324, 510, 122), panel);
     boxes.push_back(looks);
     auto *sizeLabel = new QLabel(QStringLiteral("界面大小："), looks);
     sizeLabel->setGeometry(16, 26, 80, 22);
@@ -111,6 +111,17 @@ SettingsDialog::SettingsDialog(QWidget &owner, QString settingsPath)
     auto *pauseNote = new QLabel(QStringLiteral("停在一个字上这么久就显示拆分，0 为不显示"), looks);
     pauseNote->setObjectName(QStringLiteral("splitPauseNote"));
     pauseNote->setGeometry(184, 58, 320, 22);
+    auto *goalLabel = new QLabel(QStringLiteral("每天目标："), looks);
+    goalLabel->setGeometry(16, 90, 80, 22);
+    dailyGoal_ = new QSpinBox(looks);
+    dailyGoal_->setObjectName(QStringLiteral("dailyGoal"));
+    dailyGoal_->setRange(kShortestDailyGoal, kLongestDailyGoal);
+    dailyGoal_->setSuffix(QStringLiteral(" 分钟"));
+    dailyGoal_->setGeometry(96, 88, 80, 26);
+    goalLabel->setBuddy(dailyGoal_);
+    auto *goalNote = new QLabel(QStringLiteral("练够这么久的一天，连续天数就接上"), looks);
+    goalNote->setObjectName(QStringLiteral("dailyGoalNote"));
+    goalNote->setGeometry(184, 90, 320, 22);
 
     keepControlsPlain(boxes, colours::windowText());
 
@@ -152,6 +163,7 @@ void SettingsDialog::showSettings(const Settings &settings)
         switches_[k]->setChecked(*switches[k]);
     interfaceSize_->setCurrentIndex(interfaceSize_->findData(interfaceSize(settings.interfacePercent)));
     splitPause_->setValue(settings.splitPauseSeconds);
+    dailyGoal_->setValue(settings.dailyGoalMinutes);
 }
 
 void SettingsDialog::save()
@@ -178,6 +190,7 @@ void SettingsDialog::save()
         *switches[k] = switches_[k]->isChecked();
     settings.interfacePercent = interfaceSize_->currentData().toInt();
     settings.splitPauseSeconds = splitPause_->value();
+    settings.dailyGoalMinutes = dailyGoal_->value();
 
     TextStore file;
     file.setText(settingsFileText(settings));

@@ -39,6 +39,7 @@ class SettingsDialog : public TaviDialog {
     std::array<QCheckBox *, kSwitches> switches_{}; // in the file's order; the key sound stays hidden
     QComboBox *interfaceSize_ = nullptr;            // kInterfaceSizes, in their order
     QSpinBox *splitPause_ = nullptr;                // seconds of a pause before a split shows
+    QSpinBox *dailyGoal_ = nullptr;                 // minutes a day
 };
 
 } // namespace tavi

@@ -168,8 +168,8 @@ TEST_F(SettingsDialogTest, ShowsTheLoadedValuesOverTheMainWindow)
     open();
     EXPECT_TRUE(settingsDialog().isVisible());
     EXPECT_FALSE(settingsDialog().isModal());
-    EXPECT_EQ(settingsDialog().size(), QSize(526, 484));
-    EXPECT_EQ(settingsDialog().pos(), form().pos() + QPoint((640 - 526) / 2, (450 - 484) / 2 + 10));
+    EXPECT_EQ(settingsDialog().size(), QSize(526, 516));
+    EXPECT_EQ(settingsDialog().pos(), form().pos() + QPoint((640 - 526) / 2, (450 - 516) / 2 + 10));
     EXPECT_EQ(control("close")->geometry(), QRect(494, 5, 17, 14));
     EXPECT_EQ(limit("practiceMinutes")->text(), "12");
     EXPECT_EQ(limit("wordMinutes")->text(), "25");
@@ -179,7 +179,7 @@ TEST_F(SettingsDialogTest, ShowsTheLoadedValuesOverTheMainWindow)
         EXPECT_EQ(switchAt(k)->isChecked(), checked[k]) << k;
     EXPECT_TRUE(switchAt(5)->isHidden());
     // The notes of the size and of the pause are whole on their lines.
-    for (const char *name : {"interfaceSizeNote", "splitPauseNote"}) {
+    for (const char *name : {"interfaceSizeNote", "splitPauseNote", "dailyGoalNote"}) {
         const QLabel *note = control<QLabel>(name);
         EXPECT_LE(note->sizeHint().width(), note->width()) << note->text().toStdString();
     }
@@ -196,6 +196,8 @@ TEST_F(SettingsDialogTest, OkWritesRichTextAndReadsItBack)
     control<QComboBox>("interfaceSize")->setCurrentIndex(2);
     EXPECT_EQ(control<QSpinBox>("splitPause")->value(), 3); // none in the file: the shipped pause
     control<QSpinBox>("splitPause")->setValue(0);
+    EXPECT_EQ(control<QSpinBox>("dailyGoal")->value(), 15); // none in the file: the shipped goal
+    control<QSpinBox>("dailyGoal")->setValue(40);
     click("ok");
     EXPECT_FALSE(settingsDialog().isVisible());
     const QByteArray written = readFile(settingsPath());
@@ -208,6 +210,8 @@ TEST_F(SettingsDialogTest, OkWritesRichTextAndReadsItBack)
     EXPECT_EQ(lines[12], "true");
     EXPECT_EQ(lines[13], "150");
     EXPECT_EQ(lines[14], "0");
+    EXPECT_EQ(lines[15], "40");
+    EXPECT_EQ(form().settings().dailyGoalMinutes, 40);
     EXPECT_EQ(form().settings().interfacePercent, 150);
     EXPECT_EQ(form().settings().splitPauseSeconds, 0);
     EXPECT_EQ(form().settings().practiceMinutes, 15);

@@ -8,8 +8,8 @@
 namespace tavi {
 namespace {
 
-const std::array<GbkString, 15> kValues{"12",   "7",     "25",   "true",  "false", "true", "true", "false",
-                                        "true", "false", "true", "false", "true",  "150",  "8"};
+const std::array<GbkString, 16> kValues{"12",   "7",     "25",   "true",  "false", "true", "true", "false",
+                                        "true", "false", "true", "false", "true",  "150",  "8",    "30"};
 
 // The same values as settings.
 Settings valuesRead()
@@ -26,11 +26,12 @@ Settings valuesRead()
     settings.radicalKeyLit = true;
     settings.interfacePercent = 150;
     settings.splitPauseSeconds = 8;
+    settings.dailyGoalMinutes = 30;
     return settings;
 }
 
 // The first `count` lines of `lines` as plain text.
-std::string plain(const std::array<GbkString, 15> &lines, std::size_t count = 15)
+std::string plain(const std::array<GbkString, 16> &lines, std::size_t count = 16)
 {
     std::string text;
     for (std::size_t i = 0; i < count; ++i)
@@ -57,6 +58,7 @@ const std::string kRichEdit = "{\\rtf1\\ansi\\ansicpg936\\deff0\\nouicompat\\def
                               "true\\par\r\n"
                               "150\\par\r\n"
                               "8\\par\r\n"
+                              "30\\par\r\n"
                               "}\r\n";
 
 TEST(SettingsFile, RichTextAndPlainTextGiveTheSameFields)
@@ -64,7 +66,7 @@ TEST(SettingsFile, RichTextAndPlainTextGiveTheSameFields)
     const std::vector<std::pair<const char *, std::string>> files{
         {"plain", plain(kValues)},
         {"plain, LF only and no final break",
-         "12\n7\n25\ntrue\nfalse\ntrue\ntrue\nfalse\ntrue\nfalse\ntrue\nfalse\ntrue\n150\n8"},
+         "12\n7\n25\ntrue\nfalse\ntrue\ntrue\nfalse\ntrue\nfalse\ntrue\nfalse\ntrue\n150\n8\n30"},
         {"written by the dialog", settingsFileText(valuesRead())},
         {"rich-edit style", kRichEdit},
     };
@@ -76,10 +78,10 @@ TEST(SettingsFile, RichTextAndPlainTextGiveTheSameFields)
     }
 }
 
-TEST(SettingsFile, MissingLinesReadAsEmptyAndOnlyFifteenCount)
+TEST(SettingsFile, MissingLinesReadAsEmptyAndOnlySixteenCount)
 {
-    const std::array<GbkString, 15> three = settingLines("10\r\n5\r\n30\r\n");
-    for (std::size_t i = 3; i < 15; ++i)
+    const std::array<GbkString, 16> three = settingLines("10\r\n5\r\n30\r\n");
+    for (std::size_t i = 3; i < 16; ++i)
         EXPECT_EQ(three[i], "");
     EXPECT_EQ(settingLines(plain(kValues) + "extra\r\nlines\r\n"), kValues);
     // A missing switch of the eleven lines every file has is off.
@@ -94,7 +96,7 @@ TEST(SettingsFile, MissingLinesReadAsEmptyAndOnlyFifteenCount)
 TEST(SettingsFile, TheKeyboardSwitchesAFileLacksKeepTheirShippedValues)
 {
     std::string richEditOfEleven = kRichEdit;
-    const std::string lastTwo = "false\\par\r\ntrue\\par\r\n150\\par\r\n8\\par\r\n}";
+    const std::string lastTwo = "false\\par\r\ntrue\\par\r\n150\\par\r\n8\\par\r\n30\\par\r\n}";
     richEditOfEleven.replace(richEditOfEleven.find(lastTwo), lastTwo.size(), "}");
     struct Case {
         const char *what;
@@ -150,6 +152,24 @@ TEST(SettingsFile, ThePauseBeforeASplitIsWithinWhatTheDialogOffers)
         const SettingsReading reading = readSettings(text);
         ASSERT_TRUE(reading.settings) << (c.line ? c.line : "no line");
         EXPECT_EQ(reading.settings->splitPauseSeconds, c.seconds) << (c.line ? c.line : "no line");
+    }
+}
+
+// The daily goal came after the pause: a file without it has the shipped 15 minutes, and
+// a goal of no time at all would make every day a streak's.
+TEST(SettingsFile, TheDailyGoalIsWithinWhatTheDialogOffers)
+{
+    const struct {
+        const char *line;
+        int minutes;
+    } cases[]{{nullptr, 15}, {"30", 30}, {"0", 1}, {"1000", 240}, {"x", 15}};
+    for (const auto &c : cases) {
+        std::string text = plain(kValues, 15);
+        if (c.line)
+            text += std::string(c.line) + "\r\n";
+        const SettingsReading reading = readSettings(text);
+        ASSERT_TRUE(reading.settings) << (c.line ? c.line : "no line");
+        EXPECT_EQ(reading.settings->dailyGoalMinutes, c.minutes) << (c.line ? c.line : "no line");
     }
 }
 

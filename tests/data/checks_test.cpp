@@ -72,19 +72,22 @@ TEST(WordListCheck, EachLineIsWordStarMeaningWithoutRepeats)
         EXPECT_FALSE(checkWordList(bad).empty()) << bad;
 }
 
-TEST(SettingsCheck, FifteenLinesOfNumbersSwitchesASizeAndAPause)
+TEST(SettingsCheck, SixteenLinesOfNumbersSwitchesASizeAPauseAndAGoal)
 {
     const std::string good =
         "10\r\n5\r\n30\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\nfalse\r\ntrue\r\ntrue\r\ntrue\r\nfalse\r\n"
-        "100\r\n3\r\n";
+        "100\r\n3\r\n15\r\n";
     EXPECT_TRUE(checkSettingsFile(good).empty());
-    EXPECT_FALSE(checkSettingsFile(good.substr(0, good.size() - 3)).empty()); // fourteen lines
+    EXPECT_FALSE(checkSettingsFile(good.substr(0, good.size() - 4)).empty()); // fifteen lines
     std::string odd = good;
     odd.replace(odd.find("100"), 3, "130");
     EXPECT_FALSE(checkSettingsFile(odd).empty()); // no size the dialog offers
     std::string longPause = good;
-    longPause.replace(longPause.size() - 3, 1, "99");
+    longPause.replace(longPause.find("\r\n3\r\n") + 2, 1, "99");
     EXPECT_FALSE(checkSettingsFile(longPause).empty()); // no pause the dialog offers
+    std::string noGoal = good;
+    noGoal.replace(noGoal.size() - 4, 2, "0");
+    EXPECT_FALSE(checkSettingsFile(noGoal).empty()); // no goal the dialog offers
     std::string capital = good;
     capital.replace(capital.find("true"), 4, "True");
     EXPECT_FALSE(checkSettingsFile(capital).empty());

@@ -117,6 +117,10 @@ SettingsReading readSettings(std::string_view text)
     const std::optional<int> pause = line < found.size() ? wholeNumber(lineAt(line)) : std::nullopt;
     settings.splitPauseSeconds =
         std::clamp(pause.value_or(*wholeNumber(kDefaultSettingLines[line])), 0, kLongestSplitPause);
+    ++line;
+    const std::optional<int> goal = line < found.size() ? wholeNumber(lineAt(line)) : std::nullopt;
+    settings.dailyGoalMinutes =
+        std::clamp(goal.value_or(*wholeNumber(kDefaultSettingLines[line])), kShortestDailyGoal, kLongestDailyGoal);
     return {settings, -1};
 }
 
@@ -129,6 +133,7 @@ std::string settingsFileText(const Settings &settings)
         lines.emplace_back(*on ? "true" : "false");
     lines.push_back(std::to_string(settings.interfacePercent));
     lines.push_back(std::to_string(settings.splitPauseSeconds));
+    lines.push_back(std::to_string(settings.dailyGoalMinutes));
     return rtfDocument(lines);
 }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The settings file: fifteen lines, three time limits in whole minutes, ten switches
-// ("true" turns one on, anything else leaves it off), then the interface's size and the
-// pause before a split shows, kept as rich text or as plain lines. The last two switches
-// (the keyboard's), the size and the pause came later: a file without their lines has the
-// shipped values for them.
+// The settings file: sixteen lines, three time limits in whole minutes, ten switches
+// ("true" turns one on, anything else leaves it off), then the interface's size, the pause
+// before a split shows and the daily goal, kept as rich text or as plain lines. The last
+// two switches (the keyboard's), the size, the pause and the goal came later: a file
+// without their lines has the shipped values for them.
 
 #include "settings/settingsdefaults.h"
 #include "text/gbk.h"
@@ -15,7 +15,7 @@
 
 namespace tavi {
 
-inline constexpr int kSettingLines = 15;
+inline constexpr int kSettingLines = 16;
 // The lines every settings file has had; those after them came later.
 inline constexpr int kFirstSettingLines = 11;
 inline constexpr int kLongestSettingLine = 299; // bytes; the rest of a longer line is not read
@@ -23,7 +23,7 @@ inline constexpr int kLongestSettingLine = 299; // bytes; the rest of a longer l
 // file (a million paragraph marks) cannot slow the start or fill the memory.
 inline constexpr std::size_t kLongestSettingsFile = 64 * 1024;
 
-// Lines 0 to 14 of a settings text, RTF or plain; a line that is not there reads as "".
+// Lines 0 to 15 of a settings text, RTF or plain; a line that is not there reads as "".
 std::array<GbkString, kSettingLines> settingLines(std::string_view text);
 
 // The whole number of a time-limit line, as the program's integer conversion reads it:
@@ -45,6 +45,7 @@ struct Settings {
     bool radicalKeyLit = false; // the radical drill lights the key of the radical asked, before the answer
     int interfacePercent = 100; // the size of the whole interface, applied at the next start
     int splitPauseSeconds = 3;  // a pause this long at a character shows its split; 0: never
+    int dailyGoalMinutes = 15;  // a day that met it keeps the streak going
 
     bool musicFor(Music who) const { return music[static_cast<std::size_t>(who)]; }
     bool operator==(const Settings &) const = default;
@@ -72,8 +73,11 @@ SettingsReading readSettings(std::string_view text);
 
 // The longest pause the settings offer before a split shows, in seconds.
 inline constexpr int kLongestSplitPause = 60;
+// The daily goals the settings offer, in minutes.
+inline constexpr int kShortestDailyGoal = 1;
+inline constexpr int kLongestDailyGoal = 240;
 
-// The text the settings dialog saves: the fifteen lines as an RTF document, the switches
+// The text the settings dialog saves: the sixteen lines as an RTF document, the switches
 // written "true" or "false".
 std::string settingsFileText(const Settings &settings);
 
