@@ -8,6 +8,7 @@
 #include "modal.h"
 #include "platform/chartmodule.h"
 #include "platform/fonts.h"
+#include "review/calendar.h"
 #include "widgets/colours.h"
 #include "widgets/flattoolbar.h"
 #include "widgets/placing.h"
@@ -27,6 +28,7 @@ constexpr int kTitleHeight = 34;
 constexpr int kToolBarHeight = 31;
 constexpr QSize kSize(640, 450);
 constexpr QRect kChartPlace(6, 70, 384, 308);
+constexpr QRect kCalendarPlace(6, 78, 628, 300);  // the whole width: a year of weeks
 constexpr int kUnitColumn = 36, kCodeColumn = 74; // of the mistakes' table
 
 // A practice time as people say it: seconds under a minute, minutes under an hour.
@@ -70,9 +72,9 @@ HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, 
     figures_->setFont(fonts::cjk(13));
     chartFigures_ = new QComboBox(panel);
     chartFigures_->setObjectName(QStringLiteral("chartFigures"));
-    chartFigures_->addItems(
-        {QStringLiteral("速度与正确率"), QStringLiteral("击键与码长"), QStringLiteral("键盘：错在哪些键")});
-    chartFigures_->setGeometry(10, 40, 130, 24);
+    chartFigures_->addItems({QStringLiteral("速度与正确率"), QStringLiteral("击键与码长"),
+                             QStringLiteral("键盘：错在哪些键"), QStringLiteral("日历：每天练多久")});
+    chartFigures_->setGeometry(10, 40, 180, 24);
     connect(chartFigures_, &QComboBox::currentIndexChanged, this, &HistoryWindow::showKind);
 
     noExercises_ = new QLabel(panel);
@@ -97,6 +99,21 @@ HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, 
     for (QWidget *keys : std::initializer_list<QWidget *>{keyHeat_, codeKeyHeat_, keyMisses_})
         keys->hide();
 
+    calendar_ = new CalendarView(panel);
+    calendar_->setObjectName(QStringLiteral("calendar"));
+    calendar_->setGeometry(kCalendarPlace.left(), kCalendarPlace.top(), kCalendarPlace.width(), 116);
+    streaks_ = new QLabel(panel);
+    streaks_->setObjectName(QStringLiteral("streaks"));
+    streaks_->setGeometry(kCalendarPlace.left() + 26, kCalendarPlace.top() + 126, kCalendarPlace.width() - 30, 24);
+    dayShown_ = new QLabel(panel);
+    dayShown_->setObjectName(QStringLiteral("dayShown"));
+    dayShown_->setWordWrap(true);
+    dayShown_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    dayShown_->setGeometry(kCalendarPlace.left() + 26, kCalendarPlace.top() + 156, kCalendarPlace.width() - 30, 48);
+    connect(calendar_, &CalendarView::dayPointed, dayShown_, &QLabel::setText);
+    for (QWidget *part : std::initializer_list<QWidget *>{calendar_, streaks_, dayShown_})
+        part->hide();
+
     mistakes_ = new QTableWidget(0, 4, panel);
     mistakes_->setObjectName(QStringLiteral("mistakes"));
     mistakes_->setGeometry(396, 40, 238, 338);
@@ -119,9 +136,10 @@ HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, 
     connect(closeButton, &QAbstractButton::clicked, this, &QDialog::close);
 }
 
-void HistoryWindow::open(std::shared_ptr<History> store)
+void HistoryWindow::open(std::shared_ptr<History> store, int dailyGoalMinutes)
 {
     store_ = std::move(store);
+    dailyGoalMinutes_ = dailyGoalMinutes;
     if (isVisible())
         showKind();
     show(); // modeless, like the settings
@@ -175,6 +193,12 @@ void HistoryWindow::showKind()
                           .arg(QString::fromStdString(decimals(best, 1)))
                           .arg(unit, practiceTime(practice.value.seconds))
                           .arg(practice.value.days));
+    const bool calendar = chartFigures_->currentIndex() == 3;
+    for (QWidget *part : std::initializer_list<QWidget *>{calendar_, streaks_, dayShown_})
+        part->setVisible(calendar);
+    mistakes_->setVisible(!calendar);
+    if (calendar)
+        return showCalendar();
     const bool chinese = shownKind.chinese();
     // 码长 only where Wubi codes were typed.
     chartFigures_->setItemText(1, chinese ? QStringLiteral("击键与码长") : QStringLiteral("击键"));
@@ -209,6 +233,29 @@ void HistoryWindow::showKind()
     }
 }
 
+void HistoryWindow::showCalendar()
+{
+    if (chart_)
+        chart_->widget()->hide();
+    for (QWidget *keys : std::initializer_list<QWidget *>{keyHeat_, codeKeyHeat_, keyMisses_, noExercises_})
+        keys->hide();
+    const QDateTime now = QDateTime::currentDateTime();
+    const Day today = localDay(now.toSecsSinceEpoch(), now.offsetFromUtc());
+    Read<std::vector<DayPractice>> days;
+    if (store_)
+        days = store_->reviews.days(0); // every day: the longest streak may be years ago
+    if (days.failed)
+        return showUnreadable(days.error);
+    const PracticeCalendar shown(days.value, today, dailyGoalMinutes_);
+    calendar_->show(shown);
+    streaks_->setText(QStringLiteral("每天目标 %1 分钟　　连续达标：%2 天　　最长：%3 天　　今天：%4")
+                          .arg(dailyGoalMinutes_)
+                          .arg(shown.streaks().current)
+                          .arg(shown.streaks().longest)
+                          .arg(practiceTime(shown.seconds(today))));
+    dayShown_->setText(QStringLiteral("指向一天，看那天练了什么。"));
+}
+
 void HistoryWindow::showUnreadable(const std::string &sqliteWords)
 {
     const QString why = QString::fromStdString(historyFailureInWords(sqliteWords));
@@ -216,7 +263,8 @@ void HistoryWindow::showUnreadable(const std::string &sqliteWords)
     figures_->setText(QStringLiteral("成绩记录现在无法读取。"));
     if (chart_)
         chart_->widget()->hide();
-    for (QWidget *keys : std::initializer_list<QWidget *>{keyHeat_, codeKeyHeat_, keyMisses_})
+    for (QWidget *keys :
+         std::initializer_list<QWidget *>{keyHeat_, codeKeyHeat_, keyMisses_, calendar_, streaks_, dayShown_})
         keys->hide();
     mistakes_->setRowCount(0);
     noExercises_->setText(QStringLiteral("成绩记录现在无法读取：%1").arg(why));

@@ -7,6 +7,7 @@
 #include "history/records.h"
 #include "taividialog.h"
 #include "text/gbk.h"
+#include "widgets/calendarview.h"
 #include "widgets/keyboardview.h"
 
 #include <QComboBox>
@@ -36,8 +37,9 @@ class HistoryWindow : public TaviDialog {
     HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, FullCodeOf fullCodeOf, SplitOf splitOf,
                   LessonName lessonName);
 
-    // Shows `store` (none: an empty history) over the owner; the window keeps it while it shows it.
-    void open(std::shared_ptr<History> store);
+    // Shows `store` (none: an empty history) over the owner; the window keeps it while it
+    // shows it. The calendar colours each day by `dailyGoalMinutes`.
+    void open(std::shared_ptr<History> store, int dailyGoalMinutes);
     // Shows the history anew if the window is open (an exercise has ended).
     void refresh();
     // Writes every exercise as CSV to `path` (kinds and lessons named as the window and
@@ -56,6 +58,8 @@ class HistoryWindow : public TaviDialog {
     // In the chart's place: the keyboard of the kind's keys and what was pressed instead.
     // False when the history could not be read (and the window says so).
     bool showKeys(const std::string &kind, bool chinese);
+    // In the place of the chart and the mistakes: the calendar of the last year.
+    void showCalendar();
     void exportClick();
 
     QString dataFolder_;
@@ -73,6 +77,10 @@ class HistoryWindow : public TaviDialog {
     KeyboardView *keyHeat_, *codeKeyHeat_; // the third choice of the chart: English keys or Wubi code keys
     QLabel *keyMisses_;
     QTableWidget *mistakes_;
+    int dailyGoalMinutes_ = 15;
+    CalendarView *calendar_;
+    QLabel *streaks_;  // under the calendar
+    QLabel *dayShown_; // what the day pointed at held
     FlatToolBar *toolBar_;
 };
 

@@ -116,7 +116,7 @@ TEST(TodayPlan, ReviewsThenNewItemsThenTheWeakNotAlreadyDue)
     EXPECT_EQ(plan.parts[3].kind, PlanPart::Kind::New);
     EXPECT_EQ(plan.parts[4].kind, PlanPart::Kind::Weak);
     EXPECT_EQ(plan.parts[4].set.items, std::vector<GbkString>{g("在")});
-    EXPECT_EQ(plan.summary(), "今天：复习 27 个，新学 2 个，错字 1 个，约 5 分钟");
+    EXPECT_EQ(plan.summary(), "今天：复习 27 个，新学 2 个，错字 1 个，约 2 分钟"); // 124 units at 1.2 s
     EXPECT_TRUE(planToday({}).empty());
     EXPECT_EQ(planToday({}).summary(), "今天：复习 0 个，新学 0 个，约 0 分钟");
 }

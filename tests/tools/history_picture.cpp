@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the history window over a year of made-up practice, for the README:
-//   history_picture <appdir> <out.png>
+//   history_picture <appdir> <out.png> [calendar | start | today]
+// calendar: the history window's calendar; start: the start screen offering today's
+// practice; today: its first drill.
 // The history is generated here, in a temporary folder; nothing of it is shipped.
 
 #include "history/history.h"
 #include "historywindow.h"
 #include "main/mainwindow.h"
+#include "review/calendar.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,10 +19,11 @@
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: history_picture <appdir> <out.png>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: history_picture <appdir> <out.png> [calendar | start | today]\n");
         return 2;
     }
+    const QString shown = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8()); // the program's launchers go here, not onto a real desktop
@@ -33,15 +37,17 @@ int main(int argc, char **argv)
     const std::vector<std::string> hard{"的", "是", "在", "了", "我", "们", "这", "中", "国", "人", "年", "为"};
     const std::int64_t day = 24 * 3600;
     const std::int64_t start = QDateTime(QDate(2025, 12, 1), QTime(19, 30)).toSecsSinceEpoch();
+    MemoryStates memories;
     for (int d = 0; d < 365; ++d) {
         if (random() % 3 == 0)
             continue; // a day off
-        for (int session = 0; session < 3; ++session) {
+        const int sessions = 1 + static_cast<int>(random() % 3);
+        for (int session = 0; session < sessions; ++session) {
             ExerciseRecord record;
             record.started = start + d * day + session * 1800;
             record.kind = "chinese";
             record.lesson = "Gpz.tav";
-            record.seconds = 600;
+            record.seconds = 240 + static_cast<int>(random() % 420);
             record.speed = 12 + d / 7 + static_cast<int>(random() % 9);
             record.total = record.speed * 10;
             record.wrong = std::max(1, 40 - d / 10 + static_cast<int>(random() % 8));
@@ -50,15 +56,38 @@ int main(int argc, char **argv)
                 const int errors = static_cast<int>(random() % (hard.size() - i + 1));
                 record.characters.push_back({utf8ToGbk(hard[i]), 20 + static_cast<int>(i), errors});
             }
-            opening.store->exercises.add(record);
+            FinishedExercise finished;
+            finished.exercise = record;
+            finished.day = tavi::localDay(record.started, 8 * 3600);
+            finished.track = "chinese";
+            // The hard characters reviewed as this exercise went: missed ones lapse.
+            for (const CharacterTally &t : record.characters) {
+                MemoryState &state = memories[t.character];
+                state = reviewed(state, t.errors == 0, t.errors > 0, *finished.day);
+                finished.memories[t.character] = state;
+            }
+            opening.store->keep(finished);
         }
     }
     opening.store.reset();
 
     MainWindow window(QString::fromLocal8Bit(argv[1]));
     window.show();
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    if (shown == QStringLiteral("start") || shown == QStringLiteral("today")) {
+        if (!QTest::qWaitFor([&] { return window.findChild<QWidget *>("todayButton")->isVisible(); }, 10000)) {
+            std::fprintf(stderr, "history_picture: nothing offered for today\n");
+            return 1;
+        }
+        if (shown == QStringLiteral("today"))
+            QTest::mouseClick(window.findChild<QWidget *>("todayButton"), Qt::LeftButton);
+        QTest::qWait(200);
+        return window.grab().save(out) ? 0 : 1;
+    }
     QTest::mouseClick(window.findChild<QWidget *>("menuButton5"), Qt::LeftButton);
     QTest::mouseClick(window.findChild<QWidget *>("historyEntry"), Qt::LeftButton);
+    if (shown == QStringLiteral("calendar"))
+        window.findChild<HistoryWindow *>()->findChild<QComboBox *>("chartFigures")->setCurrentIndex(3);
     QTest::qWait(200);
-    return window.findChild<HistoryWindow *>()->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    return window.findChild<HistoryWindow *>()->grab().save(out) ? 0 : 1;
 }

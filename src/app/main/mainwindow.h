@@ -215,7 +215,8 @@ class MainWindow : public QWidget, public KeyPreview {
     void showTodayOffer(); // on the start screen: what today holds, and the button
     std::vector<ChosenSet> readyMadeSets();
     void startChosenSet(); // the window where the learner chooses, then the drill
-    void startChosenDrill(const ChosenSet &set, const GbkString &status);
+    // `units`: about as many as its drill lays out (a page at most).
+    void startChosenDrill(const ChosenSet &set, const GbkString &status, int units);
 
     // ---- English practice and the word drill.
     void startEnglish(const char *status, const char *fileName);

@@ -238,7 +238,7 @@ void MainWindow::showHistory()
 {
     hideMenus();
     loadCodeTables(); // the lists of mistakes show codes
-    historyWindow().open(history());
+    historyWindow().open(history(), settings_.dailyGoalMinutes);
 }
 
 } // namespace tavi

@@ -92,7 +92,7 @@ void MainWindow::startTodayPart()
         startPathDrill();
         screen_->showStatus(status);
     } else {
-        startChosenDrill(part.set, status);
+        startChosenDrill(part.set, status, part.units(6 * TypingScreen::lineLength() / 2));
     }
     run_.todayPart = true;
 }
@@ -161,16 +161,17 @@ void MainWindow::startChosenSet()
         modal::warn(this, QStringLiteral("这里面没有能练的字、字根或键。"));
         return;
     }
-    startChosenDrill(set, utf8ToGbk("当前状态：" + set.name));
+    startChosenDrill(set, utf8ToGbk("当前状态：" + set.name), 6 * TypingScreen::lineLength() / 2);
 }
 
-void MainWindow::startChosenDrill(const ChosenSet &set, const GbkString &status)
+void MainWindow::startChosenDrill(const ChosenSet &set, const GbkString &status, int units)
 {
     hideMenus();
     const auto below = [this](int n) { return drawBelow_(n); };
     std::vector<GbkString> laid;
     if (set.track == kRadicalTrack) {
-        const std::vector<GbkString> drawn = chosenDrill(set.items, kRadicalRows * kRadicalRowLength, below);
+        const std::vector<GbkString> drawn =
+            chosenDrill(set.items, std::min(units, kRadicalRows * kRadicalRowLength), below);
         std::vector<GbkString> rows(kRadicalRows);
         for (std::size_t i = 0; i < drawn.size(); ++i)
             rows[std::min<std::size_t>(i / kRadicalRowLength, kRadicalRows - 1)] += drawn[i];
@@ -179,7 +180,7 @@ void MainWindow::startChosenDrill(const ChosenSet &set, const GbkString &status)
         begin(ExerciseKind::Radicals, &radicalScreen(), std::move(drill), "", "chosen");
         radicalScreen().start(shown);
     } else if (set.track == kChineseTrack) {
-        laid = chosenDrill(set.items, 6 * chineseScreen().lineLength() / 2, below);
+        laid = chosenDrill(set.items, units, below);
         GbkString text;
         for (const GbkString &item : laid)
             text += item;
@@ -192,7 +193,7 @@ void MainWindow::startChosenDrill(const ChosenSet &set, const GbkString &status)
         std::string letters;
         for (const GbkString &letter : set.items)
             letters += letter;
-        const int length = kEnglishPages * 2 * englishScreen().lineLength();
+        const int length = std::min(units * 6, kEnglishPages * 2 * englishScreen().lineLength()); // words of letters
         auto page = std::make_unique<TypingPage>(
             englishDrillText(englishWords(), letters, letters.front(), length, below),
             PageShape{2, 1, englishScreen().lineLength(), false, true, true}, 0, monotonicMs_());

@@ -22,6 +22,16 @@ std::string reviewName(const std::string &track, std::size_t part, std::size_t p
 
 } // namespace
 
+int PlanPart::units(int pageUnits) const
+{
+    if (kind == Kind::New)
+        return pageUnits;
+    int round = 0;
+    for (const GbkString &item : set.items)
+        round += item.size() == 1 ? 1 : static_cast<int>(item.size() / 2);
+    return std::min(pageUnits, kReviewRounds * round);
+}
+
 std::string TodayPlan::summary() const
 {
     std::string s = "今天：复习 " + std::to_string(reviews) + " 个，新学 " + std::to_string(fresh) + " 个";
@@ -65,7 +75,10 @@ TodayPlan planToday(const PlanInputs &in)
             plan.parts.push_back({PlanPart::Kind::Weak, {"chinese", std::move(weak), "错字"}});
         }
     }
-    const double ms = static_cast<double>(plan.parts.size()) * in.pageUnits * in.msPerUnit;
+    int units = 0;
+    for (const PlanPart &part : plan.parts)
+        units += part.units(in.pageUnits);
+    const double ms = units * in.msPerUnit;
     plan.minutes = plan.parts.empty() ? 0 : std::max(1, static_cast<int>(std::lround(ms / 60000)));
     return plan;
 }

@@ -12,14 +12,18 @@
 
 namespace tavi {
 
-// Items a review drill holds at most: a page goes round them a few times.
+// Items a review drill holds at most, and the rounds it goes over them (a review is the
+// first typing; the rounds after it settle the code in the fingers).
 inline constexpr int kItemsPerReviewDrill = 20;
+inline constexpr int kReviewRounds = 3;
 
 struct PlanPart {
     enum class Kind { Review, New, Weak };
     Kind kind = Kind::Review;
     ChosenSet set; // New: the path's items the drill works on (the path draws the drill)
     bool operator==(const PlanPart &) const = default;
+    // The units its drill lays out: a page for the path's, a few rounds of a review's.
+    int units(int pageUnits) const;
 };
 
 struct TodayPlan {
