@@ -8,6 +8,7 @@
 #include "history/history.h"
 #include "historywindow.h"
 #include "main/mainwindow.h"
+#include "widgets/calendarview.h"
 #include "review/calendar.h"
 
 #include <QApplication>
@@ -36,7 +37,8 @@ int main(int argc, char **argv)
     std::mt19937 random(7);
     const std::vector<std::string> hard{"的", "是", "在", "了", "我", "们", "这", "中", "国", "人", "年", "为"};
     const std::int64_t day = 24 * 3600;
-    const std::int64_t start = QDateTime(QDate(2025, 12, 1), QTime(19, 30)).toSecsSinceEpoch();
+    // A year up to yesterday evening.
+    const std::int64_t start = QDateTime(QDate::currentDate().addDays(-365), QTime(19, 30)).toSecsSinceEpoch();
     MemoryStates memories;
     for (int d = 0; d < 365; ++d) {
         if (random() % 3 == 0)
@@ -86,8 +88,14 @@ int main(int argc, char **argv)
     }
     QTest::mouseClick(window.findChild<QWidget *>("menuButton5"), Qt::LeftButton);
     QTest::mouseClick(window.findChild<QWidget *>("historyEntry"), Qt::LeftButton);
-    if (shown == QStringLiteral("calendar"))
-        window.findChild<HistoryWindow *>()->findChild<QComboBox *>("chartFigures")->setCurrentIndex(3);
+    if (shown == QStringLiteral("calendar")) {
+        auto *history = window.findChild<HistoryWindow *>();
+        history->findChild<QComboBox *>("chartFigures")->setCurrentIndex(3);
+        auto *calendar = history->findChild<CalendarView *>("calendar");
+        const QDateTime now = QDateTime::currentDateTime();
+        const Day pointed = localDay(now.toSecsSinceEpoch(), now.offsetFromUtc()) - 3;
+        QTest::mouseMove(calendar, calendar->squareOf(pointed).center());
+    }
     QTest::qWait(200);
     return window.findChild<HistoryWindow *>()->grab().save(out) ? 0 : 1;
 }

@@ -121,7 +121,7 @@ void MainWindow::showTodayOffer()
         return;
     }
     const std::optional<TodayPlan> plan = todayPlan(true);
-    todaySummary_->setText(plan ? QString::fromStdString(plan->summary()) : QString());
+    todaySummary_->setCaption(plan ? utf8ToGbk(plan->summary()) : GbkString());
     todaySummary_->setVisible(plan.has_value());
     todayButton_->setVisible(plan && !plan->empty());
 }
@@ -172,9 +172,12 @@ void MainWindow::startChosenDrill(const ChosenSet &set, const GbkString &status,
     if (set.track == kRadicalTrack) {
         const std::vector<GbkString> drawn =
             chosenDrill(set.items, std::min(units, kRadicalRows * kRadicalRowLength), below);
-        std::vector<GbkString> rows(kRadicalRows);
-        for (std::size_t i = 0; i < drawn.size(); ++i)
-            rows[std::min<std::size_t>(i / kRadicalRowLength, kRadicalRows - 1)] += drawn[i];
+        std::vector<GbkString> rows; // as many as the radicals fill
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (i % kRadicalRowLength == 0 && rows.size() < kRadicalRows)
+                rows.emplace_back();
+            rows.back() += drawn[i];
+        }
         auto drill = std::make_unique<RadicalDrill>(radicalTable_, rows, monotonicMs_());
         RadicalDrill &shown = *drill;
         begin(ExerciseKind::Radicals, &radicalScreen(), std::move(drill), "", "chosen");
