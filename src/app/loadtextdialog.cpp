@@ -254,22 +254,30 @@ void LoadTextDialog::fromFile()
 
 void LoadTextDialog::take(const std::string &utf8, const std::string &title, const QString &from)
 {
-    TypableText typable = typableText(utf8);
+    const bool english = looksEnglish(utf8);
+    TypableText typable = english ? typableEnglish(utf8) : typableText(utf8);
     if (typable.text.empty()) {
         modal::warn(this, QStringLiteral("%1里没有可以练习的汉字或符号，没有载入。").arg(from));
         return;
     }
-    QString said = QStringLiteral("已从%1载入《%2》，共 %3 字。")
-                       .arg(from, QString::fromStdString(title))
-                       .arg(characterCount(typable.text));
+    QString said = english ? QStringLiteral("已从%1载入英文《%2》，共 %3 个字母和符号，在英文行上练。")
+                                 .arg(from, QString::fromStdString(title))
+                                 .arg(typable.text.size())
+                           : QStringLiteral("已从%1载入《%2》，共 %3 字。")
+                                 .arg(from, QString::fromStdString(title))
+                                 .arg(characterCount(typable.text));
     if (typable.leftOutCount > 0) {
         QStringList which;
         for (const std::string &character : typable.leftOut)
             which << QString::fromStdString(character);
-        said += QStringLiteral("有 %1 个字符 GBK 里没有，已略去：%2").arg(typable.leftOutCount).arg(which.join(u' '));
+        said += (english ? QStringLiteral("有 %1 个字符英文键盘上打不出，已略去：%2")
+                         : QStringLiteral("有 %1 个字符 GBK 里没有，已略去：%2"))
+                    .arg(typable.leftOutCount)
+                    .arg(which.join(u' '));
     }
     found_->setText(said);
     loaded_ = Choice{0, title, std::move(typable.text), {}};
+    loaded_->plan.english = english;
 }
 
 PracticePlan LoadTextDialog::chosenPlan() const
@@ -291,6 +299,7 @@ void LoadTextDialog::start()
     }
     choice_ = *loaded_;
     choice_->plan = chosenPlan();
+    choice_->plan.english = loaded_->plan.english;
     accept();
 }
 

@@ -4,6 +4,8 @@
 #include "history/history.h"
 #include "historywindow.h"
 #include "loadtextdialog.h"
+#include "questiondialog.h"
+#include "reportdialog.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -146,6 +148,61 @@ TEST_F(LoadedText, APastedTextIsTypedInSegmentsThatMustMeetTheirTargetsAndResume
 
 // A file: what was found is said before anything starts; a file that is no text is named
 // and refused.
+// An English text goes on the English rows, cut into segments at whole words, judged and
+// kept as the Chinese ones, and continued where it stood.
+TEST_F(LoadedText, AnEnglishTextIsTypedOnTheEnglishRowsInSegmentsOfWholeWords)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("A quick brown fox\njumps over  the lazy dog.\n“Yes” — café"));
+    ModalAnswers loading([](QDialog &dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton *>("fromClipboard"), Qt::LeftButton);
+        EXPECT_EQ(dialog.findChild<QLabel *>("found")->text(),
+                  QStringLiteral("已从剪贴板载入英文《A quick brown fo…》，共 54 个字母和符号，在英文行上练。"
+                                 "有 1 个字符英文键盘上打不出，已略去：é"));
+        dialog.findChild<QComboBox *>("segmentLength")->setCurrentIndex(1); // 20 letters
+        QTest::mouseClick(dialog.findChild<QWidget *>("startText"), Qt::LeftButton);
+        return dialog.result();
+    });
+    chooseMenu(1, "loadTextEntry");
+    ASSERT_NE(form().exercise(), nullptr);
+    const auto english = [this](const char *name) { return find<GbkLabel>(name, "englishPage"); };
+    EXPECT_EQ(english("modelLine1")->caption(), "A quick brown fox jumps"); // the word the 20th letter is in, whole
+    EXPECT_TRUE(toQt(english("status")->caption()).contains(QStringLiteral("第 1/3 段，第 1 次")))
+        << english("status")->caption();
+
+    QString asked;
+    ModalAnswers typing([&](QDialog &dialog) {
+        if (qobject_cast<QuestionDialog *>(&dialog)) {
+            asked = toQt(dialog.findChild<GbkLabel *>("question")->caption());
+            return int(QDialog::Rejected); // stop here; the text is kept where it stands
+        }
+        return int(QDialog::Accepted);
+    });
+    for (const char key : english("modelLine1")->caption()) {
+        nowMs += 150;
+        QTest::keyClick(find<RowEdit>("englishRow1", "englishPage"), key);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(asked, QStringLiteral("这一段达到了目标。接着打第 2 段吗？"));
+    EXPECT_TRUE(onStartScreen());
+
+    History::Opening opened = History::open(historyFile().toStdString());
+    const std::vector<LoadedTextRecord> texts = opened.store->texts.all().value;
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].plan.english);
+    EXPECT_EQ(texts[0].nextSegment, 1);
+    EXPECT_EQ(opened.store->exercises.all().value.back().kind, "loadedenglish");
+    opened.store.reset();
+
+    ModalAnswers continuing([](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>("texts");
+        list->setCurrentRow(0);
+        QTest::mouseClick(dialog.findChild<QWidget *>("continueText"), Qt::LeftButton);
+        return dialog.result();
+    });
+    chooseMenu(1, "loadTextEntry");
+    EXPECT_EQ(english("modelLine1")->caption(), "over the lazy dog."); // the next word on
+}
+
 TEST_F(LoadedText, AFileSaysItsEncodingAndWhatWasLeftOutOrWhyItCannotBeUsed)
 {
     writeDataFile("poem.txt", QByteArray("\xEF\xBB\xBF") + QStringLiteral("春晓😀\n春眠😀不觉晓").toUtf8());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
+#include <sstream>
 
 namespace tavi {
 namespace {
@@ -235,6 +236,58 @@ TEST(LoadedText, SegmentsFollowAsTheyArePassedAndComeAgainWhenMissed)
     }
     EXPECT_TRUE(reshuffled);
     EXPECT_EQ(drill.segmentNumber(), 1);
+}
+
+TEST(EnglishLoadedText, IsToldFromChineseAndMadeTypableOnTheEnglishRows)
+{
+    for (const auto &[text, english] : std::vector<std::pair<const char *, bool>>{
+             {"Hello, world.", true}, {"Hello 世界", false}, {"12 345", false}, {"café au lait", true}})
+        EXPECT_EQ(looksEnglish(text), english) << text;
+    const TypableCase cases[]{
+        {"blanks and breaks", "  one\ttwo\r\n\n three  ", "one two three", {}},
+        {"quotes, dashes, full-width", "\u201cHi\u201d \u2014 it\u2019s \uff21\uff11!", "\"Hi\" - it's A1!", {}},
+        {"what the keyboard has not", "caf\u00e9 na\u00efve \u00e9", "caf nave", {"\u00e9", "\u00ef"}},
+    };
+    for (const TypableCase &c : cases) {
+        const TypableText typable = typableEnglish(c.source);
+        EXPECT_EQ(typable.text, c.typable) << c.what;
+        EXPECT_EQ(typable.leftOut, c.leftOut) << c.what;
+    }
+}
+
+TEST(EnglishLoadedText, SegmentsEndWithAWholeWordAndShuffledWordsStayWhole)
+{
+    const GbkString text = "aaa bbbb cc ddddd e ffff";
+    PracticePlan plan;
+    plan.segmentCharacters = 6;
+    plan.english = true;
+    const auto none = [](int) { return 0; };
+    SegmentedText practice(SegmentedText::begin("", text, plan, none, 0));
+    std::vector<GbkString> segments;
+    for (int i = 0; i < practice.record().segments; ++i) {
+        segments.push_back(practice.segment());
+        practice.typed(true, none, 0);
+    }
+    // Cut at 6, 12 and 18: one inside a word moves on to its end, one between words stays.
+    EXPECT_EQ(segments, (std::vector<GbkString>{"aaa bbbb", "cc", "ddddd", "e ffff"}));
+    std::mt19937 random(3);
+    const GbkString shuffled = shuffleWords(text, [&](int n) { return static_cast<int>(random() % n); });
+    std::vector<std::string> words, shuffledWords;
+    for (std::istringstream in(text); in;) {
+        std::string w;
+        if (in >> w)
+            words.push_back(w);
+    }
+    for (std::istringstream in(shuffled); in;) {
+        std::string w;
+        if (in >> w)
+            shuffledWords.push_back(w);
+    }
+    std::sort(words.begin(), words.end());
+    std::sort(shuffledWords.begin(), shuffledWords.end());
+    EXPECT_EQ(shuffledWords, words);
+    EXPECT_EQ(planFromText(planText(plan)).english, true);
+    EXPECT_EQ(planText(PracticePlan{}).find("english"), std::string::npos); // a Chinese text's line as before
 }
 
 } // namespace

@@ -85,7 +85,7 @@ void MainWindow::exerciseTyped()
 {
     if (!exercise_)
         return; // ended another way meanwhile
-    if (run_.kind == ExerciseKind::LoadedText)
+    if (isLoadedText(run_.kind))
         segmentComplete_ = true;
     exercise_->keys().endedOnCommit(monotonicMs_());
     endExercise();
@@ -111,15 +111,15 @@ void MainWindow::endExercise()
     const KeyRecord keys = keyRecordOf(run.kind, *finished);
     FinishedExercise keep = whatToKeep(run, *finished, keys);
     QString resultLine; // of a segment of a loaded text, to copy
-    if (run.kind == ExerciseKind::LoadedText)
+    if (isLoadedText(run.kind))
         resultLine = segmentEnded(figures, keys, finished->clock().shownSeconds(), keep);
     std::optional<PathAdvance> step;
     if (run.pathDrill)
         step = pathSession_->drillEnded(run.startedAt, keep.pathDrill.emplace());
-    const bool textUnkept = run.kind == ExerciseKind::LoadedText && !loadedText_->kept();
+    const bool textUnkept = isLoadedText(run.kind) && !loadedText_->kept();
     keepInHistory(keep,
                   textUnkept ? QStringLiteral("这篇文章也还没有存进成绩记录，以后不能从这里接着练。") : QString());
-    if (run.kind == ExerciseKind::LoadedText)
+    if (isLoadedText(run.kind))
         segmentKept(keep);
     const QString news = step ? pathNews(*step) : QString();
     if (historyWindow_)
@@ -129,7 +129,7 @@ void MainWindow::endExercise()
     reportDialog().present(figures, shownFigures(typingFigures(keys), kind.figures, speed, kind.unit),
                            QString::fromUtf8(kind.mistakesTitle), mistakesOf(run.kind, *finished),
                            {resultLine, news, keyReport ? &*keyReport : nullptr, kind.chinese()});
-    if (run.kind == ExerciseKind::LoadedText) {
+    if (isLoadedText(run.kind)) {
         offerNextSegment();
         return;
     }
@@ -223,7 +223,7 @@ FinishedExercise MainWindow::whatToKeep(const ExerciseRun &run, const Exercise &
         tallyLog(finished.log(), record);
     }
     std::shared_ptr<History> store = history_;
-    if (keep.exercise || run.pathDrill || run.kind == ExerciseKind::LoadedText) {
+    if (keep.exercise || run.pathDrill || isLoadedText(run.kind)) {
         if (history_ && history_->readOnly() && !historyNewer_)
             history_.reset(); // it may have been made writable since
         store = history(true);

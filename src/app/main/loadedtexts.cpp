@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A text of the learner's own practised in segments (载文): loaded through its dialog or
-// continued, each segment a Chinese page typed once, judged against the learner's targets,
+// continued, each segment a Chinese page (or English rows) typed once, judged against the learner's targets,
 // kept in the history with where the practice stands. The practice itself is the core's
 // session; the window shows it.
 
@@ -11,6 +11,7 @@
 #include "modal.h"
 #include "questiondialog.h"
 #include "screens/chinesescreen.h"
+#include "screens/englishscreen.h"
 #include "widgets/qtgbk.h"
 
 #include <QDateTime>
@@ -62,18 +63,28 @@ void MainWindow::startSegment()
     Read<SegmentAttempts> before;
     if (store && loadedText_->kept())
         before = store->texts.attempts(text.id, text.round, text.nextSegment);
-    auto page = std::make_unique<TypingPage>(
-        loadedText_->segment(), PageShape{6, 2, chineseScreen().lineLength(), true, true}, 0, monotonicMs_());
-    TypingPage &shown = *page;
-    begin(ExerciseKind::LoadedText, &chineseScreen(), std::move(page), "当前状态：载文练习！", text.title.c_str());
+    if (text.plan.english) { // on the English rows, a page of two at a time
+        auto page = std::make_unique<TypingPage>(loadedText_->segment(),
+                                                 PageShape{2, 1, englishScreen().lineLength(), false, true, true}, 0,
+                                                 monotonicMs_());
+        TypingPage &shown = *page;
+        begin(ExerciseKind::LoadedEnglish, &englishScreen(), std::move(page), "当前状态：载文练习！",
+              text.title.c_str());
+        englishScreen().start(shown);
+    } else {
+        auto page = std::make_unique<TypingPage>(
+            loadedText_->segment(), PageShape{6, 2, chineseScreen().lineLength(), true, true}, 0, monotonicMs_());
+        TypingPage &shown = *page;
+        begin(ExerciseKind::LoadedText, &chineseScreen(), std::move(page), "当前状态：载文练习！", text.title.c_str());
+        chineseScreen().start(shown, 0, false);
+        chineseScreen().showAside(QString::fromStdString(loadedText_->lastResult()));
+    }
     // The title as long as the line has room for beside the figures.
     auto title = static_cast<std::size_t>(characterCount(utf8ToGbk(text.title)));
     GbkString status = utf8ToGbk(loadedText_->status(before.value, title));
-    while (title > 1 && !chineseScreen().statusFits(status))
+    while (title > 1 && !screen_->statusFits(status))
         status = utf8ToGbk(loadedText_->status(before.value, --title));
-    chineseScreen().showStatus(status);
-    chineseScreen().start(shown, 0, false);
-    chineseScreen().showAside(QString::fromStdString(loadedText_->lastResult()));
+    screen_->showStatus(status);
 }
 
 QString MainWindow::segmentEnded(const ReportFigures &figures, const KeyRecord &keys, long long seconds,

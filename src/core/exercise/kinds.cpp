@@ -3,10 +3,10 @@
 
 namespace tavi {
 
-const std::array<ExerciseKindFacts, 7> &exerciseKinds()
+const std::array<ExerciseKindFacts, 8> &exerciseKinds()
 {
     using K = ExerciseKind;
-    static constexpr std::array<ExerciseKindFacts, 7> kKinds{{
+    static constexpr std::array<ExerciseKindFacts, 8> kKinds{{
         {K::ChineseDrill, "chinese", "中文练习", "字", "字", "错字：", FigureSet::Chinese, "chinese"},
         {K::ChineseTest, "test", "中文测试", "字", "字", "错字：", FigureSet::Chinese, "chinese"},
         {K::WeakCharacters, "weak", "易错字练习", "字", "字", "错字：", FigureSet::Chinese, "chinese"},
@@ -14,6 +14,7 @@ const std::array<ExerciseKindFacts, 7> &exerciseKinds()
         {K::English, "english", "英文练习", "键", "键", "错键：", FigureSet::English, "english"},
         {K::Words, "words", "背单词", "词", "单词", "错词：", FigureSet::Keys, ""},
         {K::LoadedText, "loaded", "载文练习", "字", "字", "错字：", FigureSet::Chinese, "chinese"},
+        {K::LoadedEnglish, "loadedenglish", "英文载文", "键", "键", "错键：", FigureSet::English, "english"},
     }};
     return kKinds;
 }

@@ -13,7 +13,16 @@
 
 namespace tavi {
 
-enum class ExerciseKind { ChineseDrill, ChineseTest, English, Words, Radicals, WeakCharacters, LoadedText };
+enum class ExerciseKind {
+    ChineseDrill,
+    ChineseTest,
+    English,
+    Words,
+    Radicals,
+    WeakCharacters,
+    LoadedText,
+    LoadedEnglish
+};
 
 struct ExerciseKindFacts {
     ExerciseKind kind;
@@ -27,8 +36,14 @@ struct ExerciseKindFacts {
     bool chinese() const { return figures == FigureSet::Chinese; }
 };
 
+// A text of the learner's own practised in segments, Chinese or English.
+inline bool isLoadedText(ExerciseKind kind)
+{
+    return kind == ExerciseKind::LoadedText || kind == ExerciseKind::LoadedEnglish;
+}
+
 // In the order the history window lists them.
-const std::array<ExerciseKindFacts, 7> &exerciseKinds();
+const std::array<ExerciseKindFacts, 8> &exerciseKinds();
 const ExerciseKindFacts &factsOf(ExerciseKind kind);
 // The kind kept under `id` in the history; null for none of ours.
 const ExerciseKindFacts *kindWithId(std::string_view id);

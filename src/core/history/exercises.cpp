@@ -31,7 +31,8 @@ void ExerciseStore::add(HistoryChange &change, const ExerciseRecord &record, std
     sqlite3 *db = change.db();
     Statement exercise(db, std::string("INSERT INTO exercise(started, kind, lesson, seconds, total, right, wrong,"
                                        " speed, ") +
-                               kKeyColumnNames + ", day) VALUES(?1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?," +
+                               kKeyColumnNames +
+                               ", day) VALUES(?1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?," +
                                " COALESCE(?19, " + localDaySql("?1") + "))");
     if (day)
         exercise.bind(19, *day);

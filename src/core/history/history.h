@@ -21,7 +21,7 @@ struct FinishedExercise {
     std::optional<Day> day;                 // the local day it started
     std::string track;                      // the items' records it changed, of this track
     ItemRecords items;
-    MemoryStates memories;                  // and the memory states
+    MemoryStates memories; // and the memory states
     std::optional<PathDrillRecord> pathDrill;
     // A segment of a loaded text: its attempt, and where the text stands after it. A text
     // the history has not taken yet (id 0) is added first, as it stands.

@@ -12,6 +12,8 @@ std::string planText(const PracticePlan &p)
         << " speed=" << p.targets.speed << " accuracy=" << p.targets.accuracy << " mostWrong=" << p.targets.mostWrong
         << " keysPerSecond=" << p.targets.keysPerSecond << " keysPerCharacter=" << p.targets.keysPerCharacter
         << " keyAccuracy=" << p.targets.keyAccuracy;
+    if (p.english) // only where it is, so that a Chinese text's line reads as it always has
+        out << " english=1";
     return out.str();
 }
 
@@ -44,6 +46,8 @@ PracticePlan planFromText(std::string_view text)
             value >> p.targets.keysPerCharacter;
         else if (name == "keyAccuracy")
             value >> p.targets.keyAccuracy;
+        else if (name == "english")
+            value >> p.english;
     }
     // A line kept by hand or damaged keeps each figure where the dialog can set it.
     const auto within = [](auto &value, auto lowest, auto highest) {

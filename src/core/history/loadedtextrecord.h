@@ -27,6 +27,7 @@ struct PracticePlan {
     bool shuffled = false;      // the characters shuffled, once a round
     bool retryShuffled = false; // a missed segment comes again reshuffled, not as it was
     SegmentTargets targets;
+    bool english = false; // typed on the English rows: letters, and words shuffled
     bool operator==(const PracticePlan &) const = default;
 };
 // The largest figures a plan can hold, as the dialog sets them.

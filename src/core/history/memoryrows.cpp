@@ -12,8 +12,8 @@ namespace {
 // Each path's target time an item, as kept, or the default.
 std::map<std::string, double> targetsByTrack(HistoryChange &change)
 {
-    std::map<std::string, double> targets{{"chinese", kChineseTargetMs}, {"radicals", kChineseTargetMs},
-                                          {"english", kEnglishTargetMs}};
+    std::map<std::string, double> targets{
+        {"chinese", kChineseTargetMs}, {"radicals", kChineseTargetMs}, {"english", kEnglishTargetMs}};
     Statement rows(change.db(), "SELECT path, target_ms FROM path_state");
     while (rows.next())
         if (rows.real(1) > 0) {

@@ -14,10 +14,10 @@ inline constexpr int kHistorySchemaVersion = 5;
 
 // Which of the later versions' tables a file has.
 struct HistoryTables {
-    bool totals = false; // the sums per character
-    bool keys = false;   // the exercises' key columns
-    bool texts = false;  // the texts practised in segments
-    bool paths = false;  // the learning paths
+    bool totals = false;  // the sums per character
+    bool keys = false;    // the exercises' key columns
+    bool texts = false;   // the texts practised in segments
+    bool paths = false;   // the learning paths
     bool reviews = false; // the exercises' days and the items' memory states
 };
 

@@ -165,6 +165,56 @@ TypableText typableText(std::string_view utf8)
     return typable;
 }
 
+bool looksEnglish(std::string_view utf8)
+{
+    bool letters = false;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto [cp, n] = codePointAt(utf8, at);
+        if ((cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || cp >= 0x20000)
+            return false; // a Chinese character or a radical
+        letters |= (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
+        at += n;
+    }
+    return letters;
+}
+
+TypableText typableEnglish(std::string_view utf8)
+{
+    TypableText typable;
+    typable.text.reserve(utf8.size());
+    const auto leaveOut = [&](std::string_view character) {
+        ++typable.leftOutCount;
+        if (std::find(typable.leftOut.begin(), typable.leftOut.end(), character) == typable.leftOut.end())
+            typable.leftOut.emplace_back(character);
+    };
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto [cp, n] = codePointAt(utf8, at);
+        char c = 0;
+        if (isSpace(cp) || cp == 0xA0 || cp == 0x3000)
+            c = ' ';
+        else if (cp > 0x20 && cp < 0x7F)
+            c = static_cast<char>(cp);
+        else if (cp >= 0xFF01 && cp <= 0xFF5E) // full-width forms
+            c = static_cast<char>(cp - 0xFF01 + 0x21);
+        else if (cp == 0x2018 || cp == 0x2019)
+            c = '\'';
+        else if (cp == 0x201C || cp == 0x201D)
+            c = '"';
+        else if (cp == 0x2013 || cp == 0x2014)
+            c = '-';
+        if (c == ' ' && (typable.text.empty() || typable.text.back() == ' '))
+            ; // one blank between words, none before the first
+        else if (c != 0)
+            typable.text += c;
+        else
+            leaveOut(utf8.substr(at, n));
+        at += n;
+    }
+    while (!typable.text.empty() && typable.text.back() == ' ')
+        typable.text.pop_back();
+    return typable;
+}
+
 std::string textTitle(std::string_view utf8, const std::string &fallback)
 {
     constexpr std::size_t kLongest = 16; // characters
@@ -197,6 +247,34 @@ std::string textTitle(std::string_view utf8, const std::string &fallback)
         start = end + 1;
     }
     return fallback;
+}
+
+GbkString shuffleWords(std::string_view text, const std::function<int(int)> &below)
+{
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at)
+            words.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    for (std::size_t i = words.size(); i > 1; --i)
+        std::swap(words[i - 1], words[static_cast<std::size_t>(below(static_cast<int>(i)))]);
+    for (std::size_t i = 1; i < words.size(); ++i)
+        if (words[i] == words[i - 1])
+            for (std::size_t j = i + 1; j < words.size(); ++j)
+                if (words[j] != words[i]) {
+                    std::swap(words[i], words[j]);
+                    break;
+                }
+    GbkString shuffled;
+    shuffled.reserve(text.size());
+    for (const std::string_view word : words) {
+        if (!shuffled.empty())
+            shuffled += ' ';
+        shuffled += word;
+    }
+    return shuffled;
 }
 
 GbkString shuffleCharacters(std::string_view text, const std::function<int(int)> &below)
@@ -291,21 +369,40 @@ LoadedTextRecord SegmentedText::begin(std::string title, GbkString source, const
                                       const std::function<int(int)> &below, std::int64_t now)
 {
     LoadedTextRecord record{0, std::move(title), std::move(source), {}, plan, 1, 0, 0, now};
-    record.served = plan.shuffled ? shuffleCharacters(record.source, below) : record.source;
+    record.served = !plan.shuffled ? record.source
+                    : plan.english ? shuffleWords(record.source, below)
+                                   : shuffleCharacters(record.source, below);
     return SegmentedText(std::move(record)).record(); // with its count of segments
 }
 
 void SegmentedText::cutSegment()
 {
-    // A typable text is all double-byte: a segment is found by its place, not by cutting all.
-    const std::size_t characters = record_.served.size() / 2;
+    // A typable text is all of one width (letters, or double-byte characters): a segment is
+    // found by its place, not by cutting all.
+    const std::string &served = record_.served;
+    const std::size_t width = record_.plan.english ? 1 : 2;
+    const std::size_t characters = served.size() / width;
     const std::size_t length =
         record_.plan.segmentCharacters > 0 ? static_cast<std::size_t>(record_.plan.segmentCharacters) : characters;
     record_.segments = length == 0 ? 0 : static_cast<int>((characters + length - 1) / length);
     if (record_.nextSegment >= record_.segments)
         record_.nextSegment = 0; // a plan or text that changed under it: from the start
-    segment_ = record_.served.substr(
-        std::min(record_.served.size(), 2 * length * static_cast<std::size_t>(record_.nextSegment)), 2 * length);
+    const std::size_t from = width * length * static_cast<std::size_t>(record_.nextSegment);
+    if (!record_.plan.english) {
+        segment_ = served.substr(std::min(served.size(), from), 2 * length);
+        return;
+    }
+    // Where the word a place is in ends: a segment begins after it, and the one before ends there.
+    const auto wordBoundary = [&](std::size_t at) {
+        if (at == 0 || at >= served.size() || served[at - 1] == ' ')
+            return std::min(at, served.size());
+        const std::size_t blank = served.find(' ', at);
+        return blank == std::string::npos ? served.size() : blank + 1;
+    };
+    const std::size_t begin = wordBoundary(from), end = wordBoundary(from + length);
+    segment_ = begin < end ? served.substr(begin, end - begin) : served.substr(from, length); // a word longer than it
+    while (!segment_.empty() && segment_.back() == ' ')
+        segment_.pop_back();
 }
 
 void SegmentedText::typed(bool passed, const std::function<int(int)> &below, std::int64_t now)
@@ -313,14 +410,15 @@ void SegmentedText::typed(bool passed, const std::function<int(int)> &below, std
     record_.used = now;
     if (!passed) {
         if (record_.plan.retryShuffled)
-            segment_ = shuffleCharacters(segment_, below);
+            segment_ = record_.plan.english ? shuffleWords(segment_, below) : shuffleCharacters(segment_, below);
         return;
     }
     if (++record_.nextSegment >= record_.segments) {
         ++record_.round;
         record_.nextSegment = 0;
         if (record_.plan.shuffled)
-            record_.served = shuffleCharacters(record_.source, below);
+            record_.served =
+                record_.plan.english ? shuffleWords(record_.source, below) : shuffleCharacters(record_.source, below);
     }
     cutSegment();
 }

@@ -50,11 +50,22 @@ struct TypableText {
 // character GBK cannot hold is left out.
 TypableText typableText(std::string_view utf8);
 
+// Whether a text is English: letters of the Latin alphabet and no Chinese character.
+bool looksEnglish(std::string_view utf8);
+// An English text made typable on the English rows: printable ASCII, each run of white
+// space one blank, full-width letters and signs their ASCII forms, curly quotes straight,
+// dashes a hyphen; anything else left out.
+TypableText typableEnglish(std::string_view utf8);
+
 // The title a text is listed by: its first line, shortened, or `fallback` (a file's name)
 // where it has none.
 std::string textTitle(std::string_view utf8, const std::string &fallback);
 
 // ---- Segments.
+
+// The words of an English text in a random order, no word following itself where that can
+// be helped.
+GbkString shuffleWords(std::string_view text, const std::function<int(int)> &below);
 
 // The characters of `text` in a random order (`below(n)` draws from 0 to n - 1) in which
 // no character follows itself wherever that can be.
@@ -93,7 +104,8 @@ class SegmentedText {
     const LoadedTextRecord &record() const { return record_; }
     void keptAs(std::int64_t id) { record_.id = id; } // the history has taken it
     // The segment to type now, and its number from 1. A segment holds the plan's number of
-    // characters (0: the whole text in one); the last one takes what is left.
+    // characters (0: the whole text in one); the last one takes what is left. An English
+    // segment ends with its last word whole, and the next begins with the word after it.
     const GbkString &segment() const { return segment_; }
     int segmentNumber() const { return record_.nextSegment + 1; }
 
