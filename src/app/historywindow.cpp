@@ -131,6 +131,15 @@ HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, 
     toolBar_->setGeometry(0, kSize.height() - kToolBarHeight, kSize.width(), kToolBarHeight);
     GlyphButton *exportButton = toolBar_->addButton(QStringLiteral("导出CSV"));
     exportButton->setObjectName(QStringLiteral("export"));
+    drillWeakest_ = toolBar_->addButton(QStringLiteral("练这些错字"));
+    drillWeakest_->setObjectName(QStringLiteral("drillWeakest"));
+    connect(drillWeakest_, &QAbstractButton::clicked, this, [this] {
+        const std::string track = trackOfKind(kind_->currentData().toString().toStdString());
+        if (weakest_.empty() || track.empty())
+            return;
+        close();
+        emit drillAsked(track, weakest_);
+    });
     GlyphButton *closeButton = toolBar_->addButton(QStringLiteral("关闭"), pictures::Glyph::Cancel);
     connect(exportButton, &QAbstractButton::clicked, this, &HistoryWindow::exportClick);
     connect(closeButton, &QAbstractButton::clicked, this, &QDialog::close);
@@ -164,6 +173,8 @@ void HistoryWindow::refresh()
 
 void HistoryWindow::showKind()
 {
+    weakest_.clear(); // until the table shows them
+    drillWeakest_->setEnabled(false);
     History *store = store_.get();
     const std::string kind = kind_->currentData().toString().toStdString();
     const ExerciseKindFacts &shownKind = *kindWithId(kind);
@@ -209,6 +220,10 @@ void HistoryWindow::showKind()
 
     // The 20 weakest, as the weak-character drill takes them, with their codes and error rates.
     const std::vector<CharacterTally> weakest = weakestCharacters(tallies.value, 20);
+    for (const CharacterTally &t : weakest)
+        if (belongsToTrack(shownKind.track, t.character))
+            weakest_.push_back(t.character);
+    drillWeakest_->setEnabled(!weakest_.empty());
     mistakes_->setRowCount(static_cast<int>(weakest.size()));
     for (std::size_t i = 0; i < weakest.size(); ++i) {
         const CharacterTally &t = weakest[i];

@@ -48,6 +48,10 @@ class HistoryWindow : public TaviDialog {
     bool exportTo(const QString &path);
     static QString mistakesPath(const QString &path);
 
+  signals:
+    // The learner asked for a drill of the weakest shown: these items, of this track.
+    void drillAsked(const std::string &track, const std::vector<GbkString> &items);
+
   protected:
     void layOut() override;
 
@@ -77,6 +81,8 @@ class HistoryWindow : public TaviDialog {
     KeyboardView *keyHeat_, *codeKeyHeat_; // the third choice of the chart: English keys or Wubi code keys
     QLabel *keyMisses_;
     QTableWidget *mistakes_;
+    std::vector<GbkString> weakest_; // as the table lists them
+    GlyphButton *drillWeakest_;
     int dailyGoalMinutes_ = 15;
     CalendarView *calendar_;
     QLabel *streaks_;  // under the calendar

@@ -69,6 +69,7 @@ PathDialog::PathDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("学�
     items_->setObjectName(QStringLiteral("pathItems"));
     items_->setFont(fonts::cjk(18));
     items_->setGeometry(12, 48, 346, 176);
+    items_->setToolTip(QStringLiteral("点选几项，再按“只练选中的”，就只练它们"));
     auto *legend = new QLabel(group);
     legend->setTextFormat(Qt::RichText);
     legend->setText(QStringLiteral("<span style='background:#d8d8d8'>&nbsp;没练过&nbsp;</span> "
@@ -97,33 +98,66 @@ PathDialog::PathDialog(QWidget &owner) : TaviDialog(owner, QStringLiteral("学�
     const std::vector<GlyphButton *> buttons =
         addFootBar(kSize,
                    {{QStringLiteral("开始练习"), pictures::Glyph::Confirm, "startDrill"},
+                    {QStringLiteral("只练选中的"), pictures::Glyph::Confirm, "drillPicked"},
                     {QStringLiteral("返回"), pictures::Glyph::Cancel, "cancel"}},
-                   120, 200, 120);
+                   50, 170, 130);
     connect(buttons[0], &QAbstractButton::clicked, this, [this] {
-        chosen_ = target_->value();
+        chosen_ = Outcome{target_->value(), {}};
         accept();
     });
-    connect(buttons[1], &QAbstractButton::clicked, this, &QDialog::close);
+    drillPicked_ = buttons[1];
+    connect(drillPicked_, &QAbstractButton::clicked, this, [this] {
+        chosen_ = Outcome{target_->value(), {}};
+        for (std::size_t i = 0; i < newest_.size(); ++i)
+            if (picked_[i])
+                chosen_->chosen.push_back(newest_[i].item);
+        accept();
+    });
+    connect(buttons[2], &QAbstractButton::clicked, this, &QDialog::close);
+    connect(items_, &Picture::pressedAt, this, &PathDialog::pick);
+}
+
+std::vector<QRect> PathDialog::cells(const QRect &area) const
+{
+    const QFontMetrics metrics(items_->font());
+    int widest = 0;
+    for (const LearningPath::ItemStanding &item : newest_)
+        widest = std::max(widest, metrics.horizontalAdvance(toQt(item.item)));
+    const int cellWidth = std::max(kCellHeight, widest + 10);
+    std::vector<QRect> placed;
+    QPoint at = area.topLeft();
+    for (std::size_t i = 0; i < newest_.size(); ++i) {
+        if (at.x() + cellWidth > area.right() + 1)
+            at = {area.left(), at.y() + kCellHeight + kCellGap};
+        placed.emplace_back(at, QSize(cellWidth, kCellHeight));
+        at.rx() += cellWidth + kCellGap;
+    }
+    return placed;
 }
 
 void PathDialog::paintItems(QPainter &painter, const QRect &area) const
 {
     painter.setFont(items_->font());
-    int widest = 0;
-    for (const LearningPath::ItemStanding &item : newest_)
-        widest = std::max(widest, painter.fontMetrics().horizontalAdvance(toQt(item.item)));
-    const int cellWidth = std::max(kCellHeight, widest + 10);
-    QPoint at = area.topLeft();
-    for (const LearningPath::ItemStanding &item : newest_) {
-        if (at.x() + cellWidth > area.right() + 1) {
-            at = {area.left(), at.y() + kCellHeight + kCellGap};
-        }
-        const QRect cell(at, QSize(cellWidth, kCellHeight));
-        painter.fillRect(cell, QColor(QLatin1String(colourOf(item))));
+    const std::vector<QRect> placed = cells(area);
+    for (std::size_t i = 0; i < newest_.size(); ++i) {
+        painter.fillRect(placed[i], QColor(QLatin1String(colourOf(newest_[i]))));
         painter.setPen(colours::windowText());
-        painter.drawText(cell, Qt::AlignCenter, toQt(item.item));
-        at.rx() += cellWidth + kCellGap;
+        painter.drawText(placed[i], Qt::AlignCenter, toQt(newest_[i].item));
+        if (picked_[i]) { // picked for a drill of its own: framed
+            painter.setPen(QPen(QColor(0, 102, 204), 2));
+            painter.drawRect(placed[i].adjusted(1, 1, -1, -1));
+        }
     }
+}
+
+void PathDialog::pick(QPoint where)
+{
+    const std::vector<QRect> placed = cells(items_->rect());
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        if (placed[i].contains(where))
+            picked_[i] = !picked_[i];
+    drillPicked_->setEnabled(std::find(picked_.begin(), picked_.end(), true) != picked_.end());
+    items_->update();
 }
 
 void PathDialog::layOut()
@@ -134,7 +168,7 @@ void PathDialog::layOut()
     closeButton()->setGeometry(width() - 32, 5, 17, 14);
 }
 
-std::optional<int> PathDialog::open(const Shown &shown)
+std::optional<PathDialog::Outcome> PathDialog::open(const Shown &shown)
 {
     const LearningPath &path = *shown.path;
     chosen_.reset();
@@ -168,6 +202,8 @@ std::optional<int> PathDialog::open(const Shown &shown)
             .arg(path.learnedInPlay().size())
             .arg(inPlay.size()));
     newest_ = path.newestItems();
+    picked_.assign(newest_.size(), false);
+    drillPicked_->setEnabled(false);
     QStringList spoken;
     for (const LearningPath::ItemStanding &item : newest_)
         spoken << toQt(item.item) + u' ' + (item.learned ? QStringLiteral("学会了") : percent(item.confidence));

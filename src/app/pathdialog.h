@@ -26,16 +26,25 @@ class PathDialog : public TaviDialog {
         std::optional<int> drillsToGo; // of the items in play, from the last drills' trend
         bool english = false;          // keys a minute, not characters
     };
-    // Waits for the learner: the target a minute to drill with, or nothing to go back.
-    std::optional<int> open(const Shown &shown);
+    struct Outcome {
+        int target = 0;                // a minute, to drill with
+        std::vector<GbkString> chosen; // the items picked on the grid: a drill of them alone
+    };
+    // Waits for the learner: what to drill, or nothing to go back.
+    std::optional<Outcome> open(const Shown &shown);
 
   protected:
     void layOut() override;
 
   private:
     void paintItems(QPainter &painter, const QRect &area) const;
+    // Where each of the newest items is drawn, in the order they are.
+    std::vector<QRect> cells(const QRect &area) const;
+    void pick(QPoint where); // an item picked, or picked no more
 
-    std::optional<int> chosen_;
+    std::optional<Outcome> chosen_;
+    std::vector<bool> picked_; // of newest_
+    GlyphButton *drillPicked_;
     std::vector<LearningPath::ItemStanding> newest_;
     QListWidget *stages_;
     QLabel *now_;      // the stage and group drilled now

@@ -7,6 +7,7 @@
 #include "chosensetdialog.h"
 #include "history/history.h"
 #include "historywindow.h"
+#include "pathdialog.h"
 #include "questiondialog.h"
 #include "reportdialog.h"
 #include "review/calendar.h"
@@ -263,6 +264,46 @@ TEST_F(TodayTest, TheCalendarShowsAYearOfDaysTheStreaksAndWhatADayHeld)
                   .arg(yesterday.year())
                   .arg(yesterday.month())
                   .arg(yesterday.day()));
+}
+
+// The weak list of the history window drills its characters alone, as does a pick of items
+// on the path's grid.
+TEST_F(TodayTest, TheWeakListAndThePathsGridMakeDrillsOfTheirItems)
+{
+    {
+        std::unique_ptr<History> store = openStore();
+        ExerciseRecord record{1700000000, "chinese", "Gpz.tav", 60, 30, 25, 5, 30, {}, {}, {}};
+        record.characters = {{utf8ToGbk("在"), 10, 3}, {utf8ToGbk("是"), 10, 2}, {utf8ToGbk("的"), 10, 0}};
+        ASSERT_EQ(store->exercises.add(record), Saved::Yes);
+    }
+    chooseMenu(5, "historyEntry");
+    QTest::mouseClick(dialog<HistoryWindow>().findChild<QWidget *>("drillWeakest"), Qt::LeftButton);
+    ASSERT_NE(form().exercise(), nullptr);
+    EXPECT_EQ(status("chinesePage"), QStringLiteral("当前状态：易错的：在 是"));
+    EXPECT_EQ(chineseText().remove(QStringLiteral("在")).remove(QStringLiteral("是")), QString());
+    reportAfter([this] { QTest::keyClick(form().focusWidget(), Qt::Key_Escape); });
+
+    // The path's first group: the radicals of the first zone. Two picked, then the drill.
+    std::vector<GbkString> picked; // as the grid names its first two items
+    ModalAnswers picking([&](QDialog &dialog) {
+        if (!qobject_cast<PathDialog *>(&dialog))
+            return int(QDialog::Accepted);
+        auto *grid = dialog.findChild<QWidget *>("pathItems");
+        for (const QString &spoken : grid->accessibleName().split(QStringLiteral("，")).mid(0, 2))
+            picked.push_back(toGbk(spoken.section(u' ', 0, 0)));
+        QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));  // the first item
+        QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(45, 5)); // the second
+        QTest::mouseClick(dialog.findChild<QWidget *>("drillPicked"), Qt::LeftButton);
+        return dialog.result();
+    });
+    chooseMenu(1, "chinesePathEntry");
+    ASSERT_NE(form().exercise(), nullptr);
+    const std::vector<GbkString> asked = answerRadicals();
+    ASSERT_FALSE(asked.empty());
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_NE(std::find(asked.begin(), asked.end(), picked[1]), asked.end()); // both picked, both drilled
+    for (const GbkString &radical : asked)
+        EXPECT_TRUE(radical == picked[0] || radical == picked[1]) << radical;
 }
 
 } // namespace

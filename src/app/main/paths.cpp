@@ -9,6 +9,7 @@
 #include "modal.h"
 #include "path/pathstages.h"
 #include "pathdialog.h"
+#include "practice/chosenset.h"
 #include "practice/exercisereviews.h"
 #include "screens/chinesescreen.h"
 #include "screens/englishscreen.h"
@@ -115,19 +116,25 @@ void MainWindow::openPath(PathKind kind)
     const LearningPath &path = session->path();
     const std::vector<double> recent =
         store ? store->paths.progress(session->name(), path.unlocked()).value : std::vector<double>{};
-    const std::optional<int> target =
+    const std::optional<PathDialog::Outcome> outcome =
         pathDialog().open({&path, LearningPath::drillsToGo(recent), kind == PathKind::English});
-    if (!target) {
+    if (!outcome) {
         pathSession_.reset();
         musicByMainSwitch();
         return;
     }
-    const double targetMs = 60000.0 / *target;
+    const double targetMs = 60000.0 / outcome->target;
     if (targetMs != path.targetMs()) {
         session->path().setTargetMs(targetMs);
         std::string error;
         if (store && store->paths.keepDrill({session->name(), {path.unlocked(), targetMs}, 0, 0}, &error) != Saved::Yes)
             std::fprintf(stderr, "tavi: the path's target could not be kept: %s\n", error.c_str());
+    }
+    if (!outcome->chosen.empty()) { // a drill of the items picked, outside the path's own
+        const ChosenSet set = pickedItems(session->path().stage().track, outcome->chosen, "选定");
+        pathSession_.reset();
+        startChosenDrill(set, utf8ToGbk("当前状态：" + set.name), 6 * TypingScreen::lineLength() / 2);
+        return;
     }
     pathSession_ = std::move(session);
     startPathDrill();

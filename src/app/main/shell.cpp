@@ -284,7 +284,7 @@ QuestionDialog &MainWindow::questionDialog()
 
 HistoryWindow &MainWindow::historyWindow()
 {
-    if (!historyWindow_)
+    if (!historyWindow_) {
         historyWindow_ = new HistoryWindow(
             *this, appdir_, [this](const GbkString &character, bool radical) { return codeOf(character, radical); },
             [this](const GbkString &character) { return fullCodeOf(character); },
@@ -296,6 +296,14 @@ HistoryWindow &MainWindow::historyWindow()
                 const QString name = QString::fromStdString(file);
                 return lessonCaptions_.value(name, name);
             });
+        connect(historyWindow_, &HistoryWindow::drillAsked, this,
+                [this](const std::string &track, const std::vector<GbkString> &items) {
+                    if (exercise_)
+                        return; // one exercise at a time
+                    const ChosenSet set = pickedItems(track, items, "易错的");
+                    startChosenDrill(set, utf8ToGbk("当前状态：" + set.name), 6 * TypingScreen::lineLength() / 2);
+                });
+    }
     return *historyWindow_;
 }
 

@@ -28,6 +28,7 @@ void Picture::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     emit pressed();
+    emit pressedAt(event->position().toPoint());
 }
 
 } // namespace tavi

@@ -16,6 +16,7 @@ class Picture : public QWidget {
 
   signals:
     void pressed();
+    void pressedAt(QPoint where); // the same, with where in the picture
     void hovered(); // the pointer moved over the picture (with mouse tracking on)
 
   protected:

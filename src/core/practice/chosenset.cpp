@@ -89,6 +89,13 @@ ChosenSet chosenFromText(const GbkString &text, bool english, const RadicalTable
     return set;
 }
 
+ChosenSet pickedItems(const std::string &track, std::vector<GbkString> items, const std::string &what)
+{
+    ChosenSet set{track, std::move(items), {}};
+    set.name = listed(what, set.items);
+    return set;
+}
+
 ChosenSet radicalZone(int zone, const RadicalTable &radicals)
 {
     ChosenSet set;

@@ -27,6 +27,10 @@ struct ChosenSet {
 // text names nothing to drill.
 ChosenSet chosenFromText(const GbkString &text, bool english, const RadicalTable &radicals);
 
+// Items picked one by one (on the path's grid, from the weak list), of a track: `what` names
+// them ("选定", "易错的").
+ChosenSet pickedItems(const std::string &track, std::vector<GbkString> items, const std::string &what);
+
 // The radicals of a zone of the keyboard (1 横区 GFDSA … 5 折区 NBVCX), in key order.
 ChosenSet radicalZone(int zone, const RadicalTable &radicals);
 // The `count` slowest items of the records (never-timed ones left out), slowest first.
