@@ -13,7 +13,7 @@ namespace tavi {
 
 namespace {
 
-constexpr QSize kSize(440, 262);
+constexpr QSize kSize(480, 262);
 constexpr int kTitleHeight = 34;
 
 } // namespace
@@ -33,18 +33,19 @@ ChosenSetDialog::ChosenSetDialog(QWidget &owner) : TaviDialog(owner, QStringLite
     typed_ = new QLineEdit(what);
     typed_->setObjectName(QStringLiteral("chosenText"));
     typed_->setFont(fonts::cjk(16));
-    typed_->setGeometry(112, 22, 300, 28);
-    auto *example = new QLabel(QStringLiteral("打入汉字、字根或键，如“的了在”“亻氵扌”“gfd”"), what);
-    example->setGeometry(112, 54, 300, 22);
+    typed_->setGeometry(112, 22, 340, 28);
+    auto *example = new QLabel(QStringLiteral("打入汉字、字根或键，如 的了在、亻氵扌、gfd"), what);
+    example->setObjectName(QStringLiteral("chosenExample"));
+    example->setGeometry(112, 54, 340, 22);
     readyChoice_ = new QRadioButton(QStringLiteral("现成的："), what);
     readyChoice_->setObjectName(QStringLiteral("readyChoice"));
     readyChoice_->setGeometry(12, 94, 100, 24);
     readyMade_ = new QComboBox(what);
     readyMade_->setObjectName(QStringLiteral("readyMade"));
-    readyMade_->setGeometry(112, 92, 300, 28);
+    readyMade_->setGeometry(112, 92, 340, 28);
     readyMade_->setMaxVisibleItems(12);
     auto *note = new QLabel(QStringLiteral("练的就是这些，不多不少；同一项不会连着出现。"), what);
-    note->setGeometry(12, 138, 400, 22);
+    note->setGeometry(12, 138, 440, 22);
     keepControlsPlain({what}, colours::windowText());
     connect(typed_, &QLineEdit::textEdited, typedChoice_, [this] { typedChoice_->setChecked(true); });
     connect(readyMade_, &QComboBox::activated, readyChoice_, [this] { readyChoice_->setChecked(true); });
@@ -53,7 +54,7 @@ ChosenSetDialog::ChosenSetDialog(QWidget &owner) : TaviDialog(owner, QStringLite
         addFootBar(kSize,
                    {{QStringLiteral("开始练习"), pictures::Glyph::Confirm, "startDrill"},
                     {QStringLiteral("返回"), pictures::Glyph::Cancel, "cancel"}},
-                   70, 180, 120);
+                   90, 180, 120);
     connect(buttons[0], &QAbstractButton::clicked, this, [this] {
         if (typedChoice_->isChecked() && typed_->text().trimmed().isEmpty()) {
             modal::warn(this, QStringLiteral("先在框里打入要练的字、字根或键。"));

@@ -190,6 +190,8 @@ TEST_F(TodayTest, TheStartScreenOffersTodayOnceTheHistoryIsOpen)
 TEST_F(TodayTest, AChosenSetTypedIntoTheBoxIsDrilledAlone)
 {
     ModalAnswers choose([](QDialog &dialog) {
+        const auto *example = dialog.findChild<QLabel *>("chosenExample");
+        EXPECT_LE(example->sizeHint().width(), example->width()); // whole on its line
         auto *box = dialog.findChild<QLineEdit *>("chosenText");
         box->setFocus();
         QInputMethodEvent commit; // as the input method types it

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the history window over a year of made-up practice, for the README:
-//   history_picture <appdir> <out.png> [calendar | start | today]
+//   history_picture <appdir> <out.png> [calendar | start | today | menu | chosen]
 // calendar: the history window's calendar; start: the start screen offering today's
-// practice; today: its first drill.
+// practice; today: its first drill; menu: the Chinese menu open; chosen: the window where
+// a set is chosen.
 // The history is generated here, in a temporary folder; nothing of it is shipped.
 
 #include "history/history.h"
 #include "historywindow.h"
 #include "main/mainwindow.h"
-#include "widgets/calendarview.h"
+#include "modal.h"
 #include "review/calendar.h"
+#include "widgets/calendarview.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,7 +23,7 @@
 int main(int argc, char **argv)
 {
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: history_picture <appdir> <out.png> [calendar | start | today]\n");
+        std::fprintf(stderr, "usage: history_picture <appdir> <out.png> [calendar | start | today | menu | chosen]\n");
         return 2;
     }
     const QString shown = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
@@ -76,6 +78,23 @@ int main(int argc, char **argv)
     MainWindow window(QString::fromLocal8Bit(argv[1]));
     window.show();
     const QString out = QString::fromLocal8Bit(argv[2]);
+    if (shown == QStringLiteral("menu")) {
+        QTest::mouseClick(window.findChild<QWidget *>("menuButton1"), Qt::LeftButton);
+        QTest::qWait(200);
+        return window.grab().save(out) ? 0 : 1;
+    }
+    if (shown == QStringLiteral("chosen")) {
+        bool saved = false;
+        modal::answerForTests([&](QDialog &dialog) {
+            dialog.show();
+            QTest::qWait(200);
+            saved = dialog.grab().save(out);
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(window.findChild<QWidget *>("menuButton1"), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QWidget *>("chosenSetEntry"), Qt::LeftButton);
+        return saved ? 0 : 1;
+    }
     if (shown == QStringLiteral("start") || shown == QStringLiteral("today")) {
         if (!QTest::qWaitFor([&] { return window.findChild<QWidget *>("todayButton")->isVisible(); }, 10000)) {
             std::fprintf(stderr, "history_picture: nothing offered for today\n");
