@@ -13,6 +13,7 @@
 #include "widgets/qtgbk.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
@@ -103,6 +104,17 @@ QString historyHome(int years)
         record.speed = 20 + n * 60 / (1100 * years);
         opened.store->exercises.add(record);
     }
+    // Every character under review, due over the next month (today's share due now), a
+    // tenth of them missed once.
+    FinishedExercise reviews;
+    reviews.track = "chinese";
+    const Day today = std::int64_t(QDateTime::currentSecsSinceEpoch()) / 86400;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        MemoryState state = reviewed({}, i % 10 != 0, i % 10 == 0, today - 30);
+        state.due = today - 1 + std::int64_t(i % 31);
+        reviews.memories[characters[i]] = state;
+    }
+    opened.store->keep(reviews);
     return home->path();
 }
 
@@ -269,6 +281,21 @@ void WeakDrillStarts(benchmark::State &state)
         [](MainWindow &form) { QTest::keyClick(form.focusWidget(), Qt::Key_Escape); });
 }
 BENCHMARK(WeakDrillStarts)->Arg(1)->Arg(10)->ArgName("years")->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// 今日练习 over a learner's history, from the click until its first drill's rows are ready
+// (the plan made from every item's memory state, then the drill begun).
+void TodayStarts(benchmark::State &state)
+{
+    timeEntryOverHistory(
+        state, 1, "todayEntry", "today's practice did not start",
+        [](MainWindow &form) { return form.exercise() != nullptr; },
+        [](MainWindow &form) {
+            // Each part's report and the question after it are answered yes: Esc until it is over.
+            for (int part = 0; part < 30 && form.exercise() && form.focusWidget(); ++part)
+                QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+        });
+}
+BENCHMARK(TodayStarts)->Arg(1)->Arg(10)->ArgName("years")->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -24,8 +24,10 @@ std::string listed(const std::string &what, const std::vector<GbkString> &items)
 {
     std::string name = what + "：";
     constexpr std::size_t kShown = 8;
-    for (std::size_t i = 0; i < std::min(items.size(), kShown); ++i)
-        name += (i > 0 ? " " : "") + gbkToUtf8(items[i]);
+    for (std::size_t i = 0; i < std::min(items.size(), kShown); ++i) {
+        name += i > 0 ? " " : "";
+        name += gbkToUtf8(items[i]);
+    }
     if (items.size() > kShown)
         name += " 等 " + std::to_string(items.size()) + " 个";
     return name;
