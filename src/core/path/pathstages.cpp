@@ -17,10 +17,10 @@ constexpr std::size_t kPhrases = 500;
 constexpr std::pair<const char *, std::string_view> kZones[]{
     {"横区", "gfdsa"}, {"竖区", "hjklm"}, {"撇区", "trewq"}, {"捺区", "yuiop"}, {"折区", "nbvcx"}};
 
-// The characters of the short-code table in its order, each with its codes (flags dropped).
-std::vector<std::pair<GbkString, std::vector<std::string>>> shortCodeLines(std::string_view table)
+// Each code of each line of the short-code table, in its order, with the line's character
+// (flags dropped): `take(character, code)`. Nothing is kept: the table is large.
+template <class Take> void forEachShortCode(std::string_view table, Take take)
 {
-    std::vector<std::pair<GbkString, std::vector<std::string>>> lines;
     std::size_t at = 0;
     while (at < table.size()) {
         std::size_t end = table.find('\n', at);
@@ -32,22 +32,19 @@ std::vector<std::pair<GbkString, std::vector<std::string>>> shortCodeLines(std::
             line.remove_suffix(1);
         if (line.size() < 2)
             continue;
-        std::vector<std::string> codes;
         std::string_view rest = line.substr(2);
         while (!rest.empty()) {
             const std::size_t start = rest.find_first_not_of(' ');
             if (start == std::string_view::npos)
                 break;
             rest.remove_prefix(start);
-            std::string code(rest.substr(0, rest.find(' ')));
+            std::string_view code = rest.substr(0, rest.find(' '));
             rest.remove_prefix(code.size());
             if (!code.empty() && code.back() == '*')
-                code.pop_back();
-            codes.push_back(code);
+                code.remove_suffix(1);
+            take(line.substr(0, 2), code);
         }
-        lines.emplace_back(GbkString(line.substr(0, 2)), std::move(codes));
     }
-    return lines;
 }
 
 std::vector<PathGroup> inGroups(const std::vector<GbkString> &items, std::size_t size)
@@ -122,18 +119,27 @@ std::vector<PathStage> chinesePathStages(const RadicalTable &radicals, const Chi
         rank.emplace(GbkString(c), rank.size());
         common.emplace_back(c);
     }
-    const auto lines = shortCodeLines(sources.shortCodes);
     std::vector<GbkString> levelOne, keyNames;
     std::set<char> named;
-    for (const auto &[character, codes] : lines) {
-        rank.emplace(character, rank.size());
-        for (const std::string &code : codes) {
-            if (code.size() == 1)
-                levelOne.push_back(character);
-            if (code.size() == 4 && std::count(code.begin(), code.end(), code[0]) == 4 && named.insert(code[0]).second)
-                keyNames.push_back(character);
-        }
-    }
+    forEachShortCode(sources.shortCodes, [&](std::string_view character, std::string_view code) {
+        if (code.size() == 1)
+            levelOne.emplace_back(character);
+        if (code.size() == 4 && std::count(code.begin(), code.end(), code[0]) == 4 && named.insert(code[0]).second)
+            keyNames.emplace_back(character);
+    });
+    std::vector<GbkString> levelTwo;
+    for (const std::string_view c : gbkCharacters(sources.levelTwo))
+        levelTwo.emplace_back(c);
+    // Only the characters the stages rank outside the common ones take the table's order.
+    std::set<GbkString> unranked;
+    for (const std::vector<GbkString> *items : {&levelOne, &keyNames, &levelTwo})
+        for (const GbkString &c : *items)
+            if (!rank.contains(c))
+                unranked.insert(c);
+    forEachShortCode(sources.shortCodes, [&](std::string_view character, std::string_view) {
+        if (!unranked.empty() && unranked.erase(GbkString(character)))
+            rank.emplace(GbkString(character), rank.size());
+    });
     std::set<GbkString> seen;
     const auto byUse = [&](std::vector<GbkString> items) {
         std::erase_if(items, [&](const GbkString &c) { return !seen.insert(c).second; });
@@ -145,9 +151,6 @@ std::vector<PathStage> chinesePathStages(const RadicalTable &radicals, const Chi
     };
     stages.push_back({"一级简码", kChineseTrack, {{"一级简码", byUse(levelOne)}}});
     stages.push_back({"键名字", kChineseTrack, {{"键名字", byUse(keyNames)}}});
-    std::vector<GbkString> levelTwo;
-    for (const std::string_view c : gbkCharacters(sources.levelTwo))
-        levelTwo.emplace_back(c);
     stages.push_back({"二级简码", kChineseTrack, inGroups(byUse(levelTwo), kShortCodeGroup)});
     stages.push_back({"常用字", kChineseTrack, inGroups(byUse(common), kCommonGroup)});
 
