@@ -147,6 +147,8 @@ class MainWindow : public QWidget, public KeyPreview {
     PathDialog &pathDialog();
     void createMenus();
     void loadCodeTables();
+    // The short codes alone (the path's stages need no more), read once; whether usable.
+    bool loadShortCodes();
     void setHint(QWidget *control, const char *utf8Hint);
 
     // ---- Menus.
@@ -290,6 +292,7 @@ class MainWindow : public QWidget, public KeyPreview {
     CodeTable candidatePlaces_;           // where each input method offers a flagged code's text
     SplitTable splits_;                   // how each character splits into its radicals
     bool codeTablesLoaded_ = false;
+    bool shortCodesRead_ = false, shortCodesUsable_ = false;
     InputEngine inputEngine_; // whose candidates and punctuation keys the hint shows
     HintTables hintTables() const
     {

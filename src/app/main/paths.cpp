@@ -49,7 +49,7 @@ const std::vector<std::string> &MainWindow::englishWords()
 const std::vector<PathStage> *MainWindow::chineseStages(bool quiet)
 {
     if (chineseStages_.empty()) {
-        loadCodeTables();
+        loadShortCodes();
         const auto lesson = [&](const char *file) {
             if (!quiet)
                 return loadLesson(file, LessonKind::Chinese);

@@ -112,21 +112,19 @@ void MainWindow::loadCodeTables()
     codeTablesLoaded_ = true;
     // Each table stands alone: one that cannot be read or used leaves its part of the hint
     // empty, and the status bar names it.
-    const std::array<std::tuple<CodeTable *, const char *, int>, 5> tables{{{&codeTables_[0], "tavi.sy1", 1},
+    const std::array<std::tuple<CodeTable *, const char *, int>, 4> tables{{{&codeTables_[0], "tavi.sy1", 1},
                                                                             {&codeTables_[1], "tavi.sy2", 2},
                                                                             {&codeTables_[2], "tavi.sy3", 3},
-                                                                            {&codeTables_[3], "tavi.sy4", 4},
-                                                                            {&shortCodes_, "tavi.jm", 0}}};
+                                                                            {&codeTables_[3], "tavi.sy4", 4}}};
     QStringList unusable;
     for (const auto &[table, name, characters] : tables) {
-        const bool usable =
-            !table->loadFromFile(dataFile(name)) &&
-            (characters == 0 ? isUsableShortCodeTable(table->text()) : isUsableCodeTable(table->text(), characters));
-        if (!usable) {
+        if (table->loadFromFile(dataFile(name)) || !isUsableCodeTable(table->text(), characters)) {
             table->assign({});
             unusable << QLatin1String(name);
         }
     }
+    if (!loadShortCodes())
+        unusable << QStringLiteral("tavi.jm");
     // Without the candidates' places the hint is whole all the same: its flags are then the
     // short codes', for both input methods at once.
     if (candidatePlaces_.loadFromFile(dataFile("candidates.tav")))
@@ -136,6 +134,18 @@ void MainWindow::loadCodeTables()
         splits_.assign({});
     if (!unusable.isEmpty())
         showHint(toGbk(QStringLiteral("无法使用码表文件 %1，五笔提示不全。").arg(unusable.join(QStringLiteral("、")))));
+}
+
+bool MainWindow::loadShortCodes()
+{
+    if (!shortCodesRead_) {
+        shortCodesRead_ = true;
+        shortCodesUsable_ =
+            !shortCodes_.loadFromFile(dataFile("tavi.jm")) && isUsableShortCodeTable(shortCodes_.text());
+        if (!shortCodesUsable_)
+            shortCodes_.assign({});
+    }
+    return shortCodesUsable_;
 }
 
 std::string MainWindow::dataFile(const char *name) const

@@ -2,6 +2,7 @@
 #include "path/pathstages.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -46,6 +47,28 @@ template <class Take> void forEachShortCode(std::string_view table, Take take)
         }
     }
 }
+
+// A figure for each double-byte character, by its two bytes: one block of memory, taken and
+// given back whole, where a map of them would leave its nodes scattered over the heap.
+template <class Figure> class ByCharacter {
+  public:
+    explicit ByCharacter(Figure none) : none_(none), figures_(1 << 16, none) {}
+    Figure at(std::string_view c) const { return c.size() == 2 ? figures_[place(c)] : none_; }
+    void set(std::string_view c, Figure figure)
+    {
+        if (c.size() == 2)
+            figures_[place(c)] = figure;
+    }
+
+  private:
+    static std::size_t place(std::string_view c)
+    {
+        return static_cast<std::size_t>(static_cast<unsigned char>(c[0])) << 8 | static_cast<unsigned char>(c[1]);
+    }
+    Figure none_;
+    std::vector<Figure> figures_;
+};
+constexpr std::uint32_t kNoRank = UINT32_MAX;
 
 std::vector<PathGroup> inGroups(const std::vector<GbkString> &items, std::size_t size)
 {
@@ -113,12 +136,15 @@ std::vector<PathStage> chinesePathStages(const RadicalTable &radicals, const Chi
 
     // Every character ranked by use: the common ones in their order, the rest after them in
     // the short-code table's (heaviest first).
-    std::map<GbkString, std::size_t> rank;
+    ByCharacter<std::uint32_t> rank(kNoRank);
+    std::uint32_t ranked = 0;
     std::vector<GbkString> common;
     for (const std::string_view c : gbkCharacters(sources.common)) {
-        rank.emplace(GbkString(c), rank.size());
+        if (rank.at(c) == kNoRank)
+            rank.set(c, ranked++);
         common.emplace_back(c);
     }
+    const std::uint32_t commonRanks = ranked;
     std::vector<GbkString> levelOne, keyNames;
     std::set<char> named;
     forEachShortCode(sources.shortCodes, [&](std::string_view character, std::string_view code) {
@@ -130,23 +156,19 @@ std::vector<PathStage> chinesePathStages(const RadicalTable &radicals, const Chi
     std::vector<GbkString> levelTwo;
     for (const std::string_view c : gbkCharacters(sources.levelTwo))
         levelTwo.emplace_back(c);
-    // Only the characters the stages rank outside the common ones take the table's order.
-    std::set<GbkString> unranked;
-    for (const std::vector<GbkString> *items : {&levelOne, &keyNames, &levelTwo})
-        for (const GbkString &c : *items)
-            if (!rank.contains(c))
-                unranked.insert(c);
     forEachShortCode(sources.shortCodes, [&](std::string_view character, std::string_view) {
-        if (!unranked.empty() && unranked.erase(GbkString(character)))
-            rank.emplace(GbkString(character), rank.size());
+        if (rank.at(character) == kNoRank)
+            rank.set(character, ranked++);
     });
-    std::set<GbkString> seen;
+    ByCharacter<bool> seen(false);
     const auto byUse = [&](std::vector<GbkString> items) {
-        std::erase_if(items, [&](const GbkString &c) { return !seen.insert(c).second; });
-        std::stable_sort(items.begin(), items.end(), [&](const GbkString &a, const GbkString &b) {
-            const auto ra = rank.find(a), rb = rank.find(b);
-            return (ra == rank.end() ? rank.size() : ra->second) < (rb == rank.end() ? rank.size() : rb->second);
+        std::erase_if(items, [&](const GbkString &c) {
+            const bool again = seen.at(c);
+            seen.set(c, true);
+            return again;
         });
+        std::stable_sort(items.begin(), items.end(),
+                         [&](const GbkString &a, const GbkString &b) { return rank.at(a) < rank.at(b); });
         return items;
     };
     stages.push_back({"一级简码", kChineseTrack, {{"一级简码", byUse(levelOne)}}});
@@ -158,9 +180,7 @@ std::vector<PathStage> chinesePathStages(const RadicalTable &radicals, const Chi
     std::vector<GbkString> phrases;
     const std::vector<std::string_view> phraseCharacters = gbkCharacters(sources.phrases);
     for (std::size_t i = 0; i + 1 < phraseCharacters.size() && phrases.size() < kPhrases; i += 2)
-        if (rank.contains(GbkString(phraseCharacters[i])) && rank.at(GbkString(phraseCharacters[i])) < common.size() &&
-            rank.contains(GbkString(phraseCharacters[i + 1])) &&
-            rank.at(GbkString(phraseCharacters[i + 1])) < common.size())
+        if (rank.at(phraseCharacters[i]) < commonRanks && rank.at(phraseCharacters[i + 1]) < commonRanks)
             phrases.push_back(GbkString(phraseCharacters[i]) + GbkString(phraseCharacters[i + 1]));
     stages.push_back({"常用词组", kChineseTrack, inGroups(phrases, kCommonGroup)});
     std::erase_if(stages, [](const PathStage &s) {
