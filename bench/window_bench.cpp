@@ -13,6 +13,7 @@
 #include "widgets/qtgbk.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QInputMethodEvent>
@@ -65,7 +66,8 @@ struct Program {
 
 // A learner's history of `years`, made once per run in a folder of its own and used as
 // XDG_DATA_HOME: 1,100 exercises a year of every kind, about 134 characters asked for in
-// each, drawn with the skew of real text from the 3,500 common characters.
+// each, drawn with the skew of real text from the 3,500 common characters, a tenth of them
+// missed and typed as another.
 QString historyHome(int years)
 {
     static std::map<int, std::unique_ptr<QTemporaryDir>> made;
@@ -97,6 +99,16 @@ QString historyHome(int years)
                 record.characters.push_back({character, 1, miss});
             else
                 ++same->attempts, same->errors += miss;
+            if (miss) { // typed as another character, as often one near it in use as not
+                const GbkString &typed = characters[std::min(drawn(random), characters.size() - 1)];
+                auto pair = std::find_if(record.mistakes.begin(), record.mistakes.end(), [&](const MistakeTally &m) {
+                    return m.expected == character && m.typed == typed;
+                });
+                if (pair == record.mistakes.end())
+                    record.mistakes.push_back({character, typed, 1});
+                else
+                    ++pair->times;
+            }
             record.total += 1;
             record.wrong += miss;
         }
@@ -281,6 +293,37 @@ void WeakDrillStarts(benchmark::State &state)
         [](MainWindow &form) { QTest::keyClick(form.focusWidget(), Qt::Key_Escape); });
 }
 BENCHMARK(WeakDrillStarts)->Arg(1)->Arg(10)->ArgName("years")->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Each view of the history window over a learner's history (0 speed and accuracy, 1 击键 and
+// 码长, 2 the keyboard, 3 the calendar), from the choice until the window is drawn; the
+// window shows 中文练习, and each time comes to the view from another one (not timed).
+void HistoryViews(benchmark::State &state)
+{
+    const int view = static_cast<int>(state.range(0));
+    ProgramWithHistory learner(static_cast<int>(state.range(1)));
+    MainWindow &form = learner.program->form;
+    chooseMenu(form, 5, "historyEntry");
+    QWidget *window = historyWindow(form);
+    auto *views = window->findChild<QComboBox *>(QStringLiteral("chartFigures"));
+    std::vector<double> micros;
+    for (auto _ : state) {
+        state.PauseTiming();
+        views->setCurrentIndex(view == 0 ? 1 : 0);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        views->setCurrentIndex(view);
+        window->repaint();
+        const auto end = Clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    reportPercentiles(state, micros);
+}
+BENCHMARK(HistoryViews)
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 10}})
+    ->ArgNames({"view", "years"})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 // 今日练习 over a learner's history, from the click until its first drill's rows are ready
 // (the plan made from every item's memory state, then the drill begun).

@@ -135,9 +135,12 @@ Read<std::vector<CharacterTally>> ExerciseStore::characters(const std::vector<st
 
 Read<std::vector<MistakeTally>> ExerciseStore::mistakes(const std::string &kind) const
 {
+    // A history that cannot be written and was kept before the sums: summed from its mistakes.
     Statement rows(file_.db(),
-                   "SELECT expected, typed, SUM(times) FROM mistake JOIN exercise ON exercise.id = mistake.exercise"
-                   " WHERE kind = ? GROUP BY expected, typed ORDER BY MIN(mistake.rowid)");
+                   file_.tables().mistakeTotals
+                       ? "SELECT expected, typed, times FROM mistake_total WHERE kind = ? ORDER BY rowid"
+                       : "SELECT expected, typed, SUM(times) FROM mistake JOIN exercise ON exercise.id ="
+                         " mistake.exercise WHERE kind = ? GROUP BY expected, typed ORDER BY MIN(mistake.rowid)");
     rows.bind(1, kind);
     return readAll<std::vector<MistakeTally>>(rows, [](std::vector<MistakeTally> &all, const Statement &row) {
         all.push_back({utf8ToGbk(row.text(0)), utf8ToGbk(row.text(1)), row.figure(2)});

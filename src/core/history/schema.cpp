@@ -49,6 +49,24 @@ constexpr const char *kTotalsFromTallies =
     "  SELECT kind, character, SUM(attempts), SUM(errors) FROM tally JOIN exercise ON exercise.id = tally.exercise"
     "  GROUP BY kind, character ORDER BY MIN(tally.rowid);";
 
+// Every way a character was mistyped, summed per kind in the order first kept, by the
+// database itself as mistakes are added, as the characters' tries are: what the lists of
+// mistakes and the keyboard of the history window read, at the same cost after ten years
+// as after a week.
+constexpr const char *kMistakeTotals =
+    "CREATE TABLE IF NOT EXISTS mistake_total("
+    "  kind TEXT NOT NULL, expected TEXT NOT NULL, typed TEXT NOT NULL, times INTEGER NOT NULL,"
+    "  UNIQUE(kind, expected, typed));"
+    "CREATE TRIGGER IF NOT EXISTS mistake_sum AFTER INSERT ON mistake BEGIN"
+    "  INSERT INTO mistake_total(kind, expected, typed, times)"
+    "    SELECT kind, NEW.expected, NEW.typed, NEW.times FROM exercise WHERE id = NEW.exercise"
+    "    ON CONFLICT(kind, expected, typed) DO UPDATE SET times = times + excluded.times;"
+    "END;";
+constexpr const char *kMistakeTotalsFromMistakes =
+    "INSERT INTO mistake_total(kind, expected, typed, times)"
+    "  SELECT kind, expected, typed, SUM(times) FROM mistake JOIN exercise ON exercise.id = mistake.exercise"
+    "  GROUP BY kind, expected, typed ORDER BY MIN(mistake.rowid);";
+
 // Version 2: what each exercise's keys came to; NULL in the rows kept before.
 constexpr std::array<const char *, 10> kKeyColumns{
     "keys",           "key_ms",     "committed",    "fewest_keys",     "text_characters",
@@ -95,11 +113,12 @@ struct OurTable {
     const char *name;
     const char *fit; // a statement that prepares only where the table has our columns
 };
-constexpr std::array<OurTable, 10> kTables{{
+constexpr std::array<OurTable, 11> kTables{{
     {"exercise", "SELECT id, started, kind, lesson, seconds, total, right, wrong, speed FROM exercise"},
     {"tally", "SELECT exercise, character, attempts, errors FROM tally"},
     {"mistake", "SELECT exercise, expected, typed, times FROM mistake"},
     {"character_total", "SELECT kind, character, attempts, errors FROM character_total"},
+    {"mistake_total", "SELECT kind, expected, typed, times FROM mistake_total"},
     {"loaded_text", "SELECT id, title, source, served, plan, round, next_segment, segments, used FROM loaded_text"},
     {"loaded_segment", "SELECT text, round, segment, speed, passed FROM loaded_segment"},
     {"path_item", "SELECT track, item, ms, attempts, errors, drills FROM path_item"},
@@ -108,12 +127,13 @@ constexpr std::array<OurTable, 10> kTables{{
     {"item_memory", "SELECT track, item, stability, difficulty, last_review, due, reviews, lapses, misses,"
                     " clean_streak FROM item_memory"},
 }};
-constexpr std::array<std::pair<const char *, const char *>, 6> kOtherNames{{{"tally_exercise", "index"},
+constexpr std::array<std::pair<const char *, const char *>, 7> kOtherNames{{{"tally_exercise", "index"},
                                                                             {"exercise_kind", "index"},
                                                                             {"tally_total", "trigger"},
                                                                             {"loaded_segment_of", "index"},
                                                                             {"path_drill_of", "index"},
-                                                                            {"exercise_day", "index"}}};
+                                                                            {"exercise_day", "index"},
+                                                                            {"mistake_sum", "trigger"}}};
 
 } // namespace
 
@@ -169,7 +189,7 @@ SchemaVerdict judgeSchema(sqlite3 *db)
     verdict.tables = {types.contains("character_total"), keyColumns > 0,
                       types.contains("loaded_text") && types.contains("loaded_segment"),
                       types.contains("path_item") && types.contains("path_state") && types.contains("path_drill"),
-                      dayColumn && types.contains("item_memory")};
+                      dayColumn && types.contains("item_memory"), types.contains("mistake_total")};
     verdict.dayColumn = dayColumn;
     return verdict;
 }
@@ -179,7 +199,7 @@ int prepareForWriting(sqlite3 *db, const SchemaVerdict &judged, std::string *err
     if (const int result = execute(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", error))
         return result;
     const auto complete = [](const HistoryTables &has) {
-        return has.totals && has.keys && has.texts && has.paths && has.reviews;
+        return has.totals && has.keys && has.texts && has.paths && has.reviews && has.mistakeTotals;
     };
     if (complete(judged.tables))
         return SQLITE_OK;
@@ -202,6 +222,11 @@ int prepareForWriting(sqlite3 *db, const SchemaVerdict &judged, std::string *err
         change.run(kTotals);
         if (!found.empty)
             change.run(kTotalsFromTallies);
+    }
+    if (!has.mistakeTotals) {
+        change.run(kMistakeTotals);
+        if (!found.empty)
+            change.run(kMistakeTotalsFromMistakes);
     }
     if (!has.keys)
         for (const char *column : kKeyColumns)

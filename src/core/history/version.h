@@ -19,6 +19,7 @@ struct HistoryTables {
     bool texts = false;   // the texts practised in segments
     bool paths = false;   // the learning paths
     bool reviews = false; // the exercises' days and the items' memory states
+    bool mistakeTotals = false; // the sums per mistake (kept by a trigger, in any version)
 };
 
 } // namespace tavi

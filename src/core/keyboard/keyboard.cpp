@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 namespace tavi {
 
@@ -234,8 +235,17 @@ KeyReport codeKeyReport(const std::vector<Keystroke> &log, const std::function<s
 }
 
 KeyReport codeKeyReport(const std::vector<CharacterTally> &tallies, const std::vector<MistakeTally> &mistakes,
-                        const std::function<std::string(const GbkString &)> &codeOf)
+                        const std::function<std::string(const GbkString &)> &lookUp)
 {
+    // A character's code looked up once: a long history has thousands of mistakes of the
+    // same few thousand characters.
+    std::unordered_map<GbkString, std::string> codes;
+    const std::function<std::string(const GbkString &)> codeOf = [&](const GbkString &character) {
+        const auto [at, added] = codes.try_emplace(character);
+        if (added)
+            at->second = lookUp(character);
+        return at->second;
+    };
     KeyReport report;
     for (const CharacterTally &t : tallies)
         if (isChineseCharacter(t.character))
