@@ -72,22 +72,31 @@ std::vector<KeyPlace> makeKeyboard()
     return keys;
 }
 
-void addMiss(KeyReport &report, const std::string &wanted, const std::string &pressed, int times)
-{
-    report.keys[wanted].errors += times;
-    const auto found = std::find_if(report.misses.begin(), report.misses.end(),
-                                    [&](const KeyMiss &m) { return m.wanted == wanted && m.pressed == pressed; });
-    if (found == report.misses.end())
-        report.misses.push_back({wanted, pressed, times});
-    else
-        found->times += times;
-}
+// The misses of a report as they are added, each key and the key pressed instead found by
+// an index: a long history adds hundreds of thousands of them.
+class MissTally {
+  public:
+    explicit MissTally(KeyReport &report) : report_(report) {}
+    void add(const std::string &wanted, const std::string &pressed, int times)
+    {
+        report_.keys[wanted].errors += times;
+        const auto [at, added] = places_.try_emplace({wanted, pressed}, report_.misses.size());
+        if (added)
+            report_.misses.push_back({wanted, pressed, times});
+        else
+            report_.misses[at->second].times += times;
+    }
+    // The misses most frequent first, ties in the order first missed: once all are in.
+    void sort()
+    {
+        std::stable_sort(report_.misses.begin(), report_.misses.end(),
+                         [](const KeyMiss &a, const KeyMiss &b) { return a.times > b.times; });
+    }
 
-void sortMisses(KeyReport &report)
-{
-    std::stable_sort(report.misses.begin(), report.misses.end(),
-                     [](const KeyMiss &a, const KeyMiss &b) { return a.times > b.times; });
-}
+  private:
+    KeyReport &report_;
+    std::map<std::pair<std::string, std::string>, std::size_t> places_;
+};
 
 std::optional<std::string> capFor(char character)
 {
@@ -179,6 +188,7 @@ std::optional<KeyStroke> strokeFor(char character)
 KeyReport englishKeyReport(const std::vector<Keystroke> &log)
 {
     KeyReport report;
+    MissTally misses(report);
     const std::vector<ItemSample> samples = itemSamples(log);
     std::size_t sample = 0;
     for (const Keystroke &k : log) {
@@ -198,15 +208,16 @@ KeyReport englishKeyReport(const std::vector<Keystroke> &log)
             continue;
         const std::optional<std::string> pressed = k.typed.size() == 1 ? capFor(k.typed[0]) : std::nullopt;
         // The right key with the wrong Shift: Shift went wrong.
-        addMiss(report, *wanted, pressed ? (*pressed == *wanted ? std::string("Shift") : *pressed) : "?", 1);
+        misses.add(*wanted, pressed ? (*pressed == *wanted ? std::string("Shift") : *pressed) : "?", 1);
     }
-    sortMisses(report);
+    misses.sort();
     return report;
 }
 
 KeyReport englishKeyReport(const std::vector<CharacterTally> &tallies, const std::vector<MistakeTally> &mistakes)
 {
     KeyReport report;
+    MissTally misses(report);
     for (const CharacterTally &t : tallies)
         if (const auto wanted = t.character.size() == 1 ? capFor(t.character[0]) : std::nullopt)
             report.keys[*wanted].asked += t.attempts;
@@ -214,9 +225,9 @@ KeyReport englishKeyReport(const std::vector<CharacterTally> &tallies, const std
         const auto wanted = m.expected.size() == 1 ? capFor(m.expected[0]) : std::nullopt;
         const auto pressed = m.typed.size() == 1 ? capFor(m.typed[0]) : std::nullopt;
         if (wanted)
-            addMiss(report, *wanted, pressed ? (*pressed == *wanted ? std::string("Shift") : *pressed) : "?", m.times);
+            misses.add(*wanted, pressed ? (*pressed == *wanted ? std::string("Shift") : *pressed) : "?", m.times);
     }
-    sortMisses(report);
+    misses.sort();
     return report;
 }
 
@@ -247,14 +258,15 @@ KeyReport codeKeyReport(const std::vector<CharacterTally> &tallies, const std::v
         return at->second;
     };
     KeyReport report;
+    MissTally misses(report);
     for (const CharacterTally &t : tallies)
         if (isChineseCharacter(t.character))
             for (const char letter : codeOf(t.character))
                 report.keys[capOf(letter)].asked += t.attempts;
     for (const MistakeTally &m : mistakes)
         if (const auto miss = codeMiss(codeOf(m.expected), keysThatTyped(m.typed, codeOf)))
-            addMiss(report, miss->first, miss->second, m.times);
-    sortMisses(report);
+            misses.add(miss->first, miss->second, m.times);
+    misses.sort();
     return report;
 }
 
