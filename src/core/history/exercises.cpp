@@ -5,6 +5,7 @@
 #include "history/sqlite.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace tavi {
 
@@ -142,8 +143,17 @@ Read<std::vector<MistakeTally>> ExerciseStore::mistakes(const std::string &kind)
                        : "SELECT expected, typed, SUM(times) FROM mistake JOIN exercise ON exercise.id ="
                          " mistake.exercise WHERE kind = ? GROUP BY expected, typed ORDER BY MIN(mistake.rowid)");
     rows.bind(1, kind);
-    return readAll<std::vector<MistakeTally>>(rows, [](std::vector<MistakeTally> &all, const Statement &row) {
-        all.push_back({utf8ToGbk(row.text(0)), utf8ToGbk(row.text(1)), row.figure(2)});
+    // Ten years hold tens of thousands of ways of mistyping a few thousand characters: each
+    // converted once.
+    std::unordered_map<std::string, GbkString> converted;
+    const auto gbk = [&](std::string utf8) -> const GbkString & {
+        const auto [at, added] = converted.try_emplace(std::move(utf8));
+        if (added)
+            at->second = utf8ToGbk(at->first);
+        return at->second;
+    };
+    return readAll<std::vector<MistakeTally>>(rows, [&](std::vector<MistakeTally> &all, const Statement &row) {
+        all.push_back({gbk(row.text(0)), gbk(row.text(1)), row.figure(2)});
     });
 }
 
