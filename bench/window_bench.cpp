@@ -316,6 +316,8 @@ void HistoryViews(benchmark::State &state)
         window->repaint();
         const auto end = Clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        if (micros.size() == 1) // the keyboard's sums are made the first time
+            state.counters["first_us"] = micros.front();
     }
     reportPercentiles(state, micros);
 }

@@ -5,6 +5,7 @@
 #include "exercise/kinds.h"
 #include "history/history.h"
 #include "history/records.h"
+#include "keyboard/historykeys.h"
 #include "modal.h"
 #include "platform/chartmodule.h"
 #include "platform/fonts.h"
@@ -290,15 +291,14 @@ bool HistoryWindow::showKeys(const std::string &kind, bool chinese)
 {
     const bool shown = chartFigures_->currentIndex() == 2;
     KeyReport report;
-    if (shown && store_ && (chinese || kind == "english")) {
-        const Read<std::vector<CharacterTally>> tallies = store_->exercises.characters({kind});
-        const Read<std::vector<MistakeTally>> mistakes = store_->exercises.mistakes(kind);
-        if (tallies.failed || mistakes.failed) {
-            showUnreadable(tallies.failed ? tallies.error : mistakes.error);
+    const bool keys = chinese || kindWithId(kind)->figures == FigureSet::English;
+    if (shown && store_ && keys) {
+        Read<KeyReport> read = historyKeyReport(*store_, kind, chinese, fullCodeOf_);
+        if (read.failed) {
+            showUnreadable(read.error);
             return false;
         }
-        report = chinese ? codeKeyReport(tallies.value, mistakes.value, fullCodeOf_)
-                         : englishKeyReport(tallies.value, mistakes.value);
+        report = std::move(read.value);
     }
     const bool any = !report.keys.empty();
     keyHeat_->setVisible(any && !chinese);
@@ -310,8 +310,8 @@ bool HistoryWindow::showKeys(const std::string &kind, bool chinese)
         return true;
     if (chart_)
         chart_->widget()->hide();
-    noExercises_->setText(chinese || kind == "english" ? QStringLiteral("还没有这一类练习的按键记录。")
-                                                       : QStringLiteral("这一类练习不按键盘上的一个个键来统计。"));
+    noExercises_->setText(keys ? QStringLiteral("还没有这一类练习的按键记录。")
+                               : QStringLiteral("这一类练习不按键盘上的一个个键来统计。"));
     noExercises_->setVisible(!any);
     return true;
 }

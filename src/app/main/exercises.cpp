@@ -11,6 +11,7 @@
 #include "screens/exercisescreen.h"
 #include "widgets/qtgbk.h"
 
+#include "keyboard/historykeys.h"
 #include "review/calendar.h"
 #include "wubi/codehint.h"
 
@@ -221,6 +222,11 @@ FinishedExercise MainWindow::whatToKeep(const ExerciseRun &run, const Exercise &
                                                                       {},
                                                                       keys});
         tallyLog(finished.log(), record);
+        // What it adds to the history's keyboard of its kind.
+        const FigureSet shown = factsOf(run.kind).figures;
+        if (shown == FigureSet::Chinese || shown == FigureSet::English)
+            keep.keySums = exerciseKeySums(record, shown == FigureSet::Chinese,
+                                           [this](const GbkString &character) { return fullCodeOf(character); });
     }
     std::shared_ptr<History> store = history_;
     if (keep.exercise || run.pathDrill || isLoadedText(run.kind)) {

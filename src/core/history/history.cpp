@@ -22,6 +22,8 @@ Saved History::keep(FinishedExercise &finished, std::string *error)
         [&](HistoryChange &change) {
             if (finished.exercise)
                 exercises.add(change, *finished.exercise, finished.day);
+            if (finished.exercise && finished.keySums)
+                keySums.add(change, finished.exercise->kind, *finished.keySums);
             if (!finished.track.empty() && !finished.items.empty())
                 writeItemRecords(change, finished.track, finished.items);
             if (!finished.track.empty() && !finished.memories.empty())

@@ -5,6 +5,7 @@
 
 #include "history/exercises.h"
 #include "history/file.h"
+#include "history/keysums.h"
 #include "history/loadedtexts.h"
 #include "history/pathrecords.h"
 #include "history/reviews.h"
@@ -21,7 +22,8 @@ struct FinishedExercise {
     std::optional<Day> day;                 // the local day it started
     std::string track;                      // the items' records it changed, of this track
     ItemRecords items;
-    MemoryStates memories; // and the memory states
+    MemoryStates memories;          // and the memory states
+    std::optional<KeySums> keySums; // what its keys add to the keyboard view's sums
     std::optional<PathDrillRecord> pathDrill;
     // A segment of a loaded text: its attempt, and where the text stands after it. A text
     // the history has not taken yet (id 0) is added first, as it stands.
@@ -49,6 +51,7 @@ class History {
     PathRecordStore paths{*file_};
     LoadedTextStore texts{*file_};
     ReviewStore reviews{*file_};
+    KeySumStore keySums{*file_};
 
   private:
     explicit History(std::unique_ptr<HistoryFile> file) : file_(std::move(file)) {}

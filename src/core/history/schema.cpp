@@ -107,13 +107,25 @@ constexpr const char *kMemories =
     "  last_review INTEGER NOT NULL, due INTEGER NOT NULL, reviews INTEGER NOT NULL, lapses INTEGER NOT NULL,"
     "  misses INTEGER NOT NULL, clean_streak INTEGER NOT NULL, PRIMARY KEY(track, item));";
 
+// Also version 5: what the keyboard view shows of each kind, summed as exercises are kept
+// (each key's tries and misses, each key pressed in another's place), for the kinds whose
+// sums have been made once from their whole history.
+constexpr const char *kKeySums =
+    "CREATE TABLE IF NOT EXISTS key_total("
+    "  kind TEXT NOT NULL, key TEXT NOT NULL, asked INTEGER NOT NULL, errors INTEGER NOT NULL,"
+    "  PRIMARY KEY(kind, key));"
+    "CREATE TABLE IF NOT EXISTS key_miss("
+    "  kind TEXT NOT NULL, wanted TEXT NOT NULL, pressed TEXT NOT NULL, times INTEGER NOT NULL,"
+    "  UNIQUE(kind, wanted, pressed));"
+    "CREATE TABLE IF NOT EXISTS key_sums_made(kind TEXT PRIMARY KEY);";
+
 // Every table of every version with the columns the program reads and writes, and the
 // other things the versions name: whatever stands under one of these names must be it.
 struct OurTable {
     const char *name;
     const char *fit; // a statement that prepares only where the table has our columns
 };
-constexpr std::array<OurTable, 11> kTables{{
+constexpr std::array<OurTable, 14> kTables{{
     {"exercise", "SELECT id, started, kind, lesson, seconds, total, right, wrong, speed FROM exercise"},
     {"tally", "SELECT exercise, character, attempts, errors FROM tally"},
     {"mistake", "SELECT exercise, expected, typed, times FROM mistake"},
@@ -126,6 +138,9 @@ constexpr std::array<OurTable, 11> kTables{{
     {"path_drill", "SELECT path, started, unlocked, progress FROM path_drill"},
     {"item_memory", "SELECT track, item, stability, difficulty, last_review, due, reviews, lapses, misses,"
                     " clean_streak FROM item_memory"},
+    {"key_total", "SELECT kind, key, asked, errors FROM key_total"},
+    {"key_miss", "SELECT kind, wanted, pressed, times FROM key_miss"},
+    {"key_sums_made", "SELECT kind FROM key_sums_made"},
 }};
 constexpr std::array<std::pair<const char *, const char *>, 7> kOtherNames{{{"tally_exercise", "index"},
                                                                             {"exercise_kind", "index"},
@@ -186,10 +201,13 @@ SchemaVerdict judgeSchema(sqlite3 *db)
     }
     if (keyColumns != 0 && keyColumns != static_cast<int>(kKeyColumns.size()))
         return notOurs("the exercises have some of the key columns, not all");
-    verdict.tables = {types.contains("character_total"), keyColumns > 0,
+    verdict.tables = {types.contains("character_total"),
+                      keyColumns > 0,
                       types.contains("loaded_text") && types.contains("loaded_segment"),
                       types.contains("path_item") && types.contains("path_state") && types.contains("path_drill"),
-                      dayColumn && types.contains("item_memory"), types.contains("mistake_total")};
+                      dayColumn && types.contains("item_memory"),
+                      types.contains("mistake_total"),
+                      types.contains("key_total") && types.contains("key_miss") && types.contains("key_sums_made")};
     verdict.dayColumn = dayColumn;
     return verdict;
 }
@@ -199,7 +217,7 @@ int prepareForWriting(sqlite3 *db, const SchemaVerdict &judged, std::string *err
     if (const int result = execute(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", error))
         return result;
     const auto complete = [](const HistoryTables &has) {
-        return has.totals && has.keys && has.texts && has.paths && has.reviews && has.mistakeTotals;
+        return has.totals && has.keys && has.texts && has.paths && has.reviews && has.mistakeTotals && has.keySums;
     };
     if (complete(judged.tables))
         return SQLITE_OK;
@@ -223,6 +241,8 @@ int prepareForWriting(sqlite3 *db, const SchemaVerdict &judged, std::string *err
         if (!found.empty)
             change.run(kTotalsFromTallies);
     }
+    if (!has.keySums)
+        change.run(kKeySums); // made for each kind when first asked for
     if (!has.mistakeTotals) {
         change.run(kMistakeTotals);
         if (!found.empty)

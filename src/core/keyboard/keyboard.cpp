@@ -270,4 +270,28 @@ KeyReport codeKeyReport(const std::vector<CharacterTally> &tallies, const std::v
     return report;
 }
 
+KeySums sumsOf(const KeyReport &report)
+{
+    KeySums sums;
+    for (const auto &[key, tally] : report.keys)
+        sums.keys[key] = {tally.asked, tally.errors};
+    for (const KeyMiss &m : report.misses)
+        sums.misses.push_back({m.wanted, m.pressed, m.times});
+    return sums;
+}
+
+KeyReport reportOf(const KeySums &sums)
+{
+    KeyReport report;
+    for (const auto &[key, k] : sums.keys) {
+        report.keys[key].asked = k.asked;
+        report.keys[key].errors = k.errors;
+    }
+    for (const KeySums::Miss &m : sums.misses)
+        report.misses.push_back({m.wanted, m.pressed, m.times});
+    std::stable_sort(report.misses.begin(), report.misses.end(),
+                     [](const KeyMiss &a, const KeyMiss &b) { return a.times > b.times; });
+    return report;
+}
+
 } // namespace tavi

@@ -5,6 +5,7 @@
 // keystroke log says of each key: how often it was asked for, missed, and how long it took,
 // and which key was pressed instead; for Chinese, the keys of the codes that went wrong.
 
+#include "history/keysums.h"
 #include "history/records.h"
 
 #include <functional>
@@ -90,5 +91,10 @@ KeyReport codeKeyReport(const std::vector<Keystroke> &log, const std::function<s
 KeyReport englishKeyReport(const std::vector<CharacterTally> &tallies, const std::vector<MistakeTally> &mistakes);
 KeyReport codeKeyReport(const std::vector<CharacterTally> &tallies, const std::vector<MistakeTally> &mistakes,
                         const std::function<std::string(const GbkString &)> &codeOf);
+
+// A report as the history sums it (the times left out), and back: the misses most frequent
+// first, ties in the order the sums first had them.
+KeySums sumsOf(const KeyReport &report);
+KeyReport reportOf(const KeySums &sums);
 
 } // namespace tavi
