@@ -35,7 +35,7 @@ void KeyboardView::setKeyNotes(std::map<std::string, QString> notes, bool zoneCo
 {
     notes_ = std::move(notes);
     zoneCodes_ = zoneCodes;
-    ++looks_;
+    pictures_.clear();
     update();
 }
 
@@ -57,7 +57,7 @@ void KeyboardView::setLit(const std::map<int, QColor> &lit)
 void KeyboardView::setHeat(std::map<std::string, Heat> heat)
 {
     heat_ = std::move(heat);
-    ++looks_;
+    pictures_.clear();
     update();
 }
 
@@ -129,15 +129,11 @@ void KeyboardView::paintEvent(QPaintEvent *event)
         const QRect cell = box.toAlignedRect().adjusted(-1, -1, 1, 1);
         if (!event->region().intersects(cell))
             continue;
-        const QString id = QStringLiteral("tavi-key-%1-%2-%3-%4-%5-%6x%7")
-                               .arg(reinterpret_cast<quintptr>(this))
-                               .arg(looks_)
-                               .arg(key)
-                               .arg(faceOf(key).rgba())
-                               .arg(lit_.contains(key))
-                               .arg(cell.width())
-                               .arg(cell.height());
-        painter.drawPixmap(cell.topLeft(), keyCapPicture(capOf(key), cell, box, ratio, keyFrameColour(), id));
+        const PictureOf look{key, faceOf(key).rgba(), lit_.contains(key), cell.width(), cell.height(), ratio};
+        QPixmap &picture = pictures_[look];
+        if (picture.isNull())
+            picture = drawnKeyCap(capOf(key), cell, box, ratio, keyFrameColour());
+        painter.drawPixmap(cell.topLeft(), picture);
     }
 }
 

@@ -11,8 +11,10 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 #include <map>
+#include <tuple>
 
 namespace tavi {
 
@@ -54,7 +56,18 @@ class KeyboardView : public QWidget {
     bool zoneCodes_ = false;
     std::map<int, QColor> lit_;
     std::map<std::string, Heat> heat_;
-    int looks_ = 0; // counts the changes of the notes and heat: the keys' pictures kept before are old
+    // Each key's picture as it looks now, drawn once and copied after: kept by the view, and
+    // dropped whenever its notes or heat change, so that they never pile up.
+    struct PictureOf {
+        int key;
+        QRgb face;
+        bool lit;
+        int width, height;
+        qreal ratio;
+        auto tied() const { return std::tie(key, face, lit, width, height, ratio); }
+        bool operator<(const PictureOf &o) const { return tied() < o.tied(); }
+    };
+    std::map<PictureOf, QPixmap> pictures_;
 };
 
 // A key report on a keyboard: each key shaded by its error rate (a key missed one time in

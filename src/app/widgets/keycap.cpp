@@ -3,7 +3,6 @@
 
 #include "platform/fonts.h"
 
-#include <QPixmapCache>
 #include <algorithm>
 
 namespace tavi {
@@ -96,17 +95,6 @@ QPixmap drawnKeyCap(const KeyCap &key, const QRect &cell, const QRectF &box, qre
     onKey.translate(-cell.topLeft());
     paintKeyCap(onKey, box, key);
     onKey.end();
-    return drawn;
-}
-
-QPixmap keyCapPicture(const KeyCap &key, const QRect &cell, const QRectF &box, qreal ratio, const QColor &around,
-                      const QString &id)
-{
-    QPixmap drawn;
-    if (!QPixmapCache::find(id, &drawn)) {
-        drawn = drawnKeyCap(key, cell, box, ratio, around);
-        QPixmapCache::insert(id, drawn);
-    }
     return drawn;
 }
 

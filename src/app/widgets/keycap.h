@@ -30,10 +30,6 @@ void paintRadicals(QPainter &painter, const QRectF &box, const QString &radicals
 
 // `key` drawn at `cell`'s size on the colour `around`, `box` inside `cell`, to be copied to `cell`.
 QPixmap drawnKeyCap(const KeyCap &key, const QRect &cell, const QRectF &box, qreal ratio, const QColor &around);
-// The same, kept under `id` (which must name everything that makes the key look as it does)
-// in Qt's picture cache and copied from there after.
-QPixmap keyCapPicture(const KeyCap &key, const QRect &cell, const QRectF &box, qreal ratio, const QColor &around,
-                      const QString &id);
 
 // The colour of each finger's keys: the little fingers red, ring orange, middle yellow,
 // index green on the left and blue, violet, pink, teal on the right; the thumbs tan.
