@@ -23,6 +23,8 @@ namespace {
 constexpr QSize kSize(560, 452);
 constexpr int kTitleHeight = 34;
 constexpr std::array<int, 7> kSegmentLengths{10, 20, 50, 100, 200, 500, 0};
+// A text up to this long is made typable at once; a longer one off the window's thread.
+constexpr std::size_t kLoadedOnTheSpot = 16 * kTextPiece;
 
 // A caption and its control side by side at (x, y); the control is `width` wide.
 template <class Control> Control *labelled(const QString &caption, Control *control, int x, int y, int width)
@@ -128,6 +130,19 @@ LoadTextDialog::LoadTextDialog(QWidget &owner) : TaviDialog(owner, QStringLitera
     found_->setGeometry(16, 54, 520, 46);
     connect(clipboard, &QPushButton::clicked, this, &LoadTextDialog::fromClipboard);
     connect(file, &QPushButton::clicked, this, &LoadTextDialog::fromFile);
+    progress_ = new QProgressBar(source);
+    progress_->setObjectName(QStringLiteral("loadProgress"));
+    progress_->setGeometry(276, 26, 160, 22);
+    progress_->setRange(0, 1000);
+    progress_->hide();
+    stopLoading_ = new QPushButton(QStringLiteral("停止载入"), source);
+    stopLoading_->setObjectName(QStringLiteral("stopLoading"));
+    stopLoading_->setGeometry(446, 24, 90, 26);
+    stopLoading_->hide();
+    connect(stopLoading_, &QPushButton::clicked, this, &LoadTextDialog::stopLoading);
+    lookIn_ = new QTimer(this);
+    lookIn_->setInterval(40);
+    connect(lookIn_, &QTimer::timeout, this, &LoadTextDialog::lookInOnLoading);
 
     QGroupBox *serving = groupBox(QStringLiteral("发文："), QRect(8, 112, 544, 58), panel);
     segment_ = labelled(QStringLiteral("每段"), new QComboBox(serving), 16, 24, 80);
@@ -198,13 +213,15 @@ std::optional<LoadTextDialog::Choice> LoadTextDialog::choose(const std::vector<L
     if (!before.empty())
         texts_->setCurrentRow(0);
     modal::run(*this);
+    stopLoading(); // closed while a text was loading: it is not wanted
     return choice_;
 }
 
 void LoadTextDialog::fromClipboard()
 {
-    const QString text = QGuiApplication::clipboard()->text();
-    take(text.toStdString(), textTitle(text.toStdString(), "剪贴板"), QStringLiteral("剪贴板"));
+    std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const std::string title = textTitle(text, "剪贴板");
+    take(std::move(text), title, QStringLiteral("剪贴板"));
 }
 
 void LoadTextDialog::fromFile()
@@ -248,14 +265,68 @@ void LoadTextDialog::fromFile()
     case TextProblem::None:
         break;
     }
-    take(decoded.utf8, textTitle(decoded.utf8, QFileInfo(path).completeBaseName().toStdString()),
-         named + QStringLiteral("（%1 编码）").arg(encodingName(decoded.encoding)));
+    const std::string title = textTitle(decoded.utf8, QFileInfo(path).completeBaseName().toStdString());
+    take(std::move(decoded.utf8), title, named + QStringLiteral("（%1 编码）").arg(encodingName(decoded.encoding)));
 }
 
-void LoadTextDialog::take(const std::string &utf8, const std::string &title, const QString &from)
+void LoadTextDialog::take(std::string utf8, const std::string &title, const QString &from)
 {
+    stopLoading(); // a text still loading gives way to this one
     const bool english = looksEnglish(utf8);
-    TypableText typable = english ? typableEnglish(utf8) : typableText(utf8);
+    if (utf8.size() <= kLoadedOnTheSpot) { // done before the learner could see a bar
+        taken(english ? typableEnglish(utf8) : typableText(utf8), english, title, from);
+        return;
+    }
+    loading_ = std::make_unique<Loading>();
+    Loading &job = *loading_;
+    job.bytes = utf8.size();
+    job.english = english;
+    job.title = title;
+    job.from = from;
+    job.typable = std::async(std::launch::async, [&job, text = std::move(utf8)] {
+        const TextProgress going = [&job](std::size_t done) {
+            job.done = done;
+            return !job.stop;
+        };
+        return job.english ? typableEnglish(text, going) : typableText(text, going);
+    });
+    found_->setText(QStringLiteral("正在从%1载入《%2》……").arg(from, QString::fromStdString(title)));
+    progress_->setValue(0);
+    progress_->show();
+    stopLoading_->show();
+    lookIn_->start();
+}
+
+void LoadTextDialog::lookInOnLoading()
+{
+    if (!loading_)
+        return lookIn_->stop();
+    Loading &job = *loading_;
+    progress_->setValue(static_cast<int>(1000.0 * static_cast<double>(job.done) / static_cast<double>(job.bytes)));
+    if (job.typable.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    lookIn_->stop();
+    progress_->hide();
+    stopLoading_->hide();
+    const std::unique_ptr<Loading> done = std::move(loading_);
+    TypableText typable = done->typable.get();
+    if (typable.stopped)
+        found_->setText(QStringLiteral("已停止载入。"));
+    else
+        taken(std::move(typable), done->english, done->title, done->from);
+}
+
+void LoadTextDialog::stopLoading()
+{
+    if (!loading_)
+        return;
+    loading_->stop = true;
+    loading_->typable.wait(); // at the next piece, a moment away
+    lookInOnLoading();
+}
+
+void LoadTextDialog::taken(TypableText typable, bool english, const std::string &title, const QString &from)
+{
     if (typable.text.empty()) {
         modal::warn(this, QStringLiteral("%1里没有可以练习的汉字或符号，没有载入。").arg(from));
         return;
@@ -293,6 +364,10 @@ PracticePlan LoadTextDialog::chosenPlan() const
 
 void LoadTextDialog::start()
 {
+    if (loading_) {
+        modal::warn(this, QStringLiteral("文章还在载入，请稍等，或者按“停止载入”。"));
+        return;
+    }
     if (!loaded_) {
         modal::warn(this, QStringLiteral("请先从剪贴板或文件载入文章，或选一篇以前的文章继续。"));
         return;

@@ -13,8 +13,13 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
+#include <atomic>
+#include <future>
+#include <memory>
 #include <optional>
 
 namespace tavi {
@@ -40,12 +45,30 @@ class LoadTextDialog : public TaviDialog {
     void fromClipboard();
     void fromFile();
     // The text found (its title and where it came from, for the message): made typable
-    // and shown, or refused with the reason.
-    void take(const std::string &utf8, const std::string &title, const QString &from);
+    // and shown, or refused with the reason. A long one is made typable off the window's
+    // thread, the bar showing how far it has come, and can be stopped.
+    void take(std::string utf8, const std::string &title, const QString &from);
+    void taken(TypableText typable, bool english, const std::string &title, const QString &from);
+    void lookInOnLoading(); // while a long text is made typable
+    void stopLoading();
     void start();
     void continueChosen();
     PracticePlan chosenPlan() const;
 
+    // A long text being made typable: how far it has come, whether to stop, and what it gives.
+    struct Loading {
+        std::atomic<std::size_t> done{0};
+        std::atomic<bool> stop{false};
+        std::size_t bytes = 0;
+        bool english = false;
+        std::string title;
+        QString from;
+        std::future<TypableText> typable;
+    };
+    std::unique_ptr<Loading> loading_;
+    QTimer *lookIn_;
+    QProgressBar *progress_;
+    QPushButton *stopLoading_;
     std::optional<Choice> choice_;
     std::optional<Choice> loaded_; // the new text, once one is found
     std::vector<LoadedTextRecord> before_;

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <sqlite3.h>
@@ -201,6 +202,51 @@ TEST_F(LoadedText, AnEnglishTextIsTypedOnTheEnglishRowsInSegmentsOfWholeWords)
     });
     chooseMenu(1, "loadTextEntry");
     EXPECT_EQ(english("modelLine1")->caption(), "over the lazy dog."); // the next word on
+}
+
+// A long text is made typable off the window's thread, the bar showing how far it has come;
+// it can be stopped, and 开始练习 waits for it.
+TEST_F(LoadedText, ALongTextLoadsBehindABarAndCanBeStopped)
+{
+    QString poem;
+    while (poem.size() < 1'200'000) // 3.6 MB of UTF-8
+        poem += kPoem;
+    QGuiApplication::clipboard()->setText(poem);
+    for (const bool stop : {true, false}) {
+        bool barShown = false, startRefused = false;
+        QString found;
+        ModalAnswers loading([&](QDialog &dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog)) { // 开始练习 before the text is in
+                startRefused = startRefused || box->text().startsWith(QStringLiteral("文章还在载入"));
+                return int(QMessageBox::Ok);
+            }
+            QTest::mouseClick(dialog.findChild<QPushButton *>("fromClipboard"), Qt::LeftButton);
+            barShown = !dialog.findChild<QProgressBar *>("loadProgress")->isHidden(); // the dialog itself is not shown
+            if (stop) {
+                QTest::mouseClick(dialog.findChild<QPushButton *>("stopLoading"), Qt::LeftButton);
+            } else {
+                QTest::mouseClick(dialog.findChild<QWidget *>("startText"), Qt::LeftButton);
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return dialog.findChild<QWidget *>("loadProgress")->isHidden(); }, 60000));
+            }
+            found = dialog.findChild<QLabel *>("found")->text();
+            if (!stop)
+                QTest::mouseClick(dialog.findChild<QWidget *>("startText"), Qt::LeftButton);
+            return dialog.result();
+        });
+        chooseMenu(1, "loadTextEntry");
+        EXPECT_TRUE(barShown) << stop;
+        if (stop) {
+            EXPECT_EQ(found, QStringLiteral("已停止载入。"));
+            EXPECT_EQ(form().exercise(), nullptr);
+        } else {
+            EXPECT_TRUE(startRefused);
+            EXPECT_TRUE(found.contains(QStringLiteral("共 %1 字").arg(poem.size() / kPoem.size() * 29)))
+                << found.toStdString();
+            ASSERT_NE(form().exercise(), nullptr);
+            EXPECT_EQ(modelLine().left(5), QStringLiteral("春眠不觉晓"));
+        }
+    }
 }
 
 TEST_F(LoadedText, AFileSaysItsEncodingAndWhatWasLeftOutOrWhyItCannotBeUsed)

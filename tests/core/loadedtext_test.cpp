@@ -290,5 +290,36 @@ TEST(EnglishLoadedText, SegmentsEndWithAWholeWordAndShuffledWordsStayWhole)
     EXPECT_EQ(planText(PracticePlan{}).find("english"), std::string::npos); // a Chinese text's line as before
 }
 
+// A long text is made typable piece by piece, saying how far it has come, and stops when told.
+TEST(LoadedText, ALongTextSaysHowFarItHasComeAndStopsWhenTold)
+{
+    const std::string line = "春眠不觉晓，\n处处闻啼鸟。\"夜来\"风雨声";
+    std::string poem;
+    GbkString lines; // each line made typable alone: its quotes open and close within it
+    while (poem.size() < 3 * kTextPiece) {
+        poem += line;
+        lines += typableText(line).text;
+    }
+    std::vector<std::size_t> told;
+    const TypableText whole = typableText(poem, [&](std::size_t done) {
+        told.push_back(done);
+        return true;
+    });
+    EXPECT_FALSE(whole.stopped);
+    EXPECT_EQ(whole.text, lines); // the pieces' seams leave no trace, the quotes' turns neither
+    ASSERT_GE(told.size(), 3u);
+    EXPECT_EQ(told.front(), 0u);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_LT(told.back(), poem.size());
+    for (const bool english : {false, true}) {
+        int calls = 0;
+        const auto stopSecond = [&](std::size_t) { return ++calls < 2; };
+        const TypableText stopped =
+            english ? typableEnglish(std::string(3 * kTextPiece, 'a'), stopSecond) : typableText(poem, stopSecond);
+        EXPECT_TRUE(stopped.stopped) << english;
+        EXPECT_EQ(calls, 2) << english;
+    }
+}
+
 } // namespace
 } // namespace tavi

@@ -133,35 +133,45 @@ DecodedText decodeText(std::string_view bytes, std::optional<TextEncoding> encod
     return decoded;
 }
 
-TypableText typableText(std::string_view utf8)
+TypableText typableText(std::string_view utf8, const TextProgress &going)
 {
-    std::string mapped;
-    mapped.reserve(utf8.size());
-    bool doubleOpen = false, singleOpen = false;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto [cp, n] = codePointAt(utf8, at);
-        if (cp < 0x7F && !isSpace(cp))
-            mapped += utf8Of(inputMethodMark(static_cast<char>(cp), doubleOpen, singleOpen));
-        else if (!isSpace(cp))
-            mapped.append(utf8.substr(at, n));
-        at += n;
-    }
-    const GbkString gbk = utf8ToGbk(mapped);
     TypableText typable;
-    typable.text.reserve(gbk.size());
-    for (std::size_t i = 0; i < gbk.size();) {
-        // GB18030 gives a character GBK lacks four bytes, the second a digit.
-        if (i + 3 < gbk.size() && gbk[i + 1] >= '0' && gbk[i + 1] <= '9') {
-            const std::string character = gbkToUtf8(gbk.substr(i, 4));
-            ++typable.leftOutCount;
-            if (std::find(typable.leftOut.begin(), typable.leftOut.end(), character) == typable.leftOut.end())
-                typable.leftOut.push_back(character);
-            i += 4;
-        } else {
-            typable.text.append(gbk, i, 2);
-            i += 2;
+    typable.text.reserve(utf8.size() * 2 / 3); // a CJK character: three bytes in, two out
+    bool doubleOpen = false, singleOpen = false;
+    std::string mapped;
+    // In pieces of whole characters, each converted at once: the learner sees it go, and
+    // can stop it.
+    for (std::size_t at = 0; at < utf8.size();) {
+        if (going && !going(at)) {
+            typable.stopped = true;
+            return typable;
+        }
+        mapped.clear();
+        const std::size_t end = std::min(utf8.size(), at + kTextPiece);
+        while (at < end) { // the last character of a piece may end past it
+            const auto [cp, n] = codePointAt(utf8, at);
+            if (cp < 0x7F && !isSpace(cp))
+                mapped += utf8Of(inputMethodMark(static_cast<char>(cp), doubleOpen, singleOpen));
+            else if (!isSpace(cp))
+                mapped.append(utf8.substr(at, n));
+            at += n;
+        }
+        const GbkString gbk = utf8ToGbk(mapped);
+        for (std::size_t i = 0; i < gbk.size();) {
+            // GB18030 gives a character GBK lacks four bytes, the second a digit.
+            if (i + 3 < gbk.size() && gbk[i + 1] >= '0' && gbk[i + 1] <= '9') {
+                const std::string character = gbkToUtf8(gbk.substr(i, 4));
+                ++typable.leftOutCount;
+                if (std::find(typable.leftOut.begin(), typable.leftOut.end(), character) == typable.leftOut.end())
+                    typable.leftOut.push_back(character);
+                i += 4;
+            } else {
+                typable.text.append(gbk, i, 2);
+                i += 2;
+            }
         }
     }
+    typable.text.shrink_to_fit(); // kept for the practice: its characters once, no more
     return typable;
 }
 
@@ -178,7 +188,7 @@ bool looksEnglish(std::string_view utf8)
     return letters;
 }
 
-TypableText typableEnglish(std::string_view utf8)
+TypableText typableEnglish(std::string_view utf8, const TextProgress &going)
 {
     TypableText typable;
     typable.text.reserve(utf8.size());
@@ -187,7 +197,14 @@ TypableText typableEnglish(std::string_view utf8)
         if (std::find(typable.leftOut.begin(), typable.leftOut.end(), character) == typable.leftOut.end())
             typable.leftOut.emplace_back(character);
     };
-    for (std::size_t at = 0; at < utf8.size();) {
+    for (std::size_t at = 0, piece = 0; at < utf8.size();) {
+        if (at >= piece && going) {
+            if (!going(at)) {
+                typable.stopped = true;
+                return typable;
+            }
+            piece = at + kTextPiece;
+        }
         const auto [cp, n] = codePointAt(utf8, at);
         char c = 0;
         if (isSpace(cp) || cp == 0xA0 || cp == 0x3000)

@@ -41,6 +41,7 @@ DecodedText decodeText(std::string_view bytes, std::optional<TextEncoding> encod
 
 struct TypableText {
     GbkString text;
+    bool stopped = false;             // the learner stopped it: nothing of it is to be used
     std::vector<std::string> leftOut; // characters GBK cannot hold, UTF-8, each once in order
     int leftOutCount = 0;             // every time one came
 };
@@ -48,14 +49,18 @@ struct TypableText {
 // the mark the input method types for its key (, → ，  . → 。  " → “ and ” in turn), other
 // half-width letters, digits and signs their full-width forms, as a row takes them. A
 // character GBK cannot hold is left out.
-TypableText typableText(std::string_view utf8);
+// `going(bytes done)`, where given, is told how far it has come every kTextPiece bytes, and
+// stops it by answering false.
+using TextProgress = std::function<bool(std::size_t)>;
+inline constexpr std::size_t kTextPiece = 64 * 1024;
+TypableText typableText(std::string_view utf8, const TextProgress &going = {});
 
 // Whether a text is English: letters of the Latin alphabet and no Chinese character.
 bool looksEnglish(std::string_view utf8);
 // An English text made typable on the English rows: printable ASCII, each run of white
 // space one blank, full-width letters and signs their ASCII forms, curly quotes straight,
 // dashes a hyphen; anything else left out.
-TypableText typableEnglish(std::string_view utf8);
+TypableText typableEnglish(std::string_view utf8, const TextProgress &going = {});
 
 // The title a text is listed by: its first line, shortened, or `fallback` (a file's name)
 // where it has none.
