@@ -13,9 +13,11 @@
 #include "widgets/qtgbk.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -326,6 +328,56 @@ BENCHMARK(HistoryViews)
     ->ArgNames({"view", "years"})
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
+
+// 载文 of a 10 MB text (3.5 million characters) from the clipboard: made typable behind the
+// dialog's bar, the longest the window went without handling its events while it was (the
+// counter "longest_wait_ms"), then 开始练习 until the first row is ready (the time).
+void LargeLoadedText(benchmark::State &state)
+{
+    Program program;
+    QString text;
+    const QString line = QStringLiteral("春眠不觉晓，处处闻啼鸟。夜来风雨声，花落知多少。\n");
+    while (text.size() * 3 < 10 * 1000 * 1000)
+        text += line;
+    QGuiApplication::clipboard()->setText(text);
+    std::vector<double> micros;
+    double longestWaitMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Clock::time_point start;
+        modal::answerForTests([&](QDialog &dialog) {
+            if (!dialog.findChild<QWidget *>(QStringLiteral("fromClipboard")))
+                return int(QDialog::Accepted); // the segment's report
+            QTest::mouseClick(dialog.findChild<QWidget *>(QStringLiteral("fromClipboard")), Qt::LeftButton);
+            auto *bar = dialog.findChild<QWidget *>(QStringLiteral("loadProgress"));
+            auto last = Clock::now();
+            while (!bar->isHidden()) { // the event loop as the window runs it, timed between turns
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                const auto now = Clock::now();
+                longestWaitMs = std::max(longestWaitMs, std::chrono::duration<double, std::milli>(now - last).count());
+                last = now;
+            }
+            start = Clock::now();
+            QTest::mouseClick(dialog.findChild<QWidget *>(QStringLiteral("startText")), Qt::LeftButton);
+            return dialog.result();
+        });
+        state.ResumeTiming();
+        chooseMenu(program.form, 1, "loadTextEntry");
+        const auto end = Clock::now();
+        state.PauseTiming();
+        modal::answerForTests([](QDialog &) { return int(QDialog::Accepted); });
+        if (!program.form.exercise()) {
+            state.SkipWithError("the text did not start");
+            break;
+        }
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        QTest::keyClick(program.form.focusWidget(), Qt::Key_Escape);
+        state.ResumeTiming();
+    }
+    state.counters["longest_wait_ms"] = longestWaitMs;
+    reportPercentiles(state, micros);
+}
+BENCHMARK(LargeLoadedText)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // 今日练习 over a learner's history, from the click until its first drill's rows are ready
 // (the plan made from every item's memory state, then the drill begun).

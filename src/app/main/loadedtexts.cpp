@@ -15,6 +15,7 @@
 #include "widgets/qtgbk.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <cstdio>
 
 namespace tavi {
@@ -45,10 +46,20 @@ void MainWindow::startLoadedText()
         loadedText_.emplace(std::move(*kept.value));
     } else {
         LoadedTextRecord made = SegmentedText::begin(choice->title, choice->text, choice->plan, drawBelow_, now);
-        // One the history cannot take now is offered to it again at the segment's end.
-        std::string error;
-        if (store && store->texts.add(made, &error) != Saved::Yes)
-            std::fprintf(stderr, "tavi: the loaded text could not be kept in the history: %s\n", error.c_str());
+        // Kept off the window's thread, on a connection of its own (a text may be millions
+        // of characters); the segment's end waits for it. One the history cannot take now
+        // is offered to it again at the segment's end.
+        if (store && !store->readOnly())
+            textKept_ = std::async(std::launch::async, [path = QFile::encodeName(historyPath()).toStdString(), made] {
+                LoadedTextRecord kept = made;
+                std::string error;
+                const History::Opening opened = History::open(path);
+                if (!opened.store || opened.store->texts.add(kept, &error) != Saved::Yes) {
+                    std::fprintf(stderr, "tavi: the loaded text could not be kept in the history: %s\n", error.c_str());
+                    return std::int64_t{0};
+                }
+                return kept.id;
+            });
         loadedText_.emplace(std::move(made));
     }
     startSegment();
@@ -87,9 +98,18 @@ void MainWindow::startSegment()
     screen_->showStatus(status);
 }
 
+void MainWindow::takeKeptText()
+{
+    if (!textKept_.valid())
+        return;
+    if (const std::int64_t id = textKept_.get(); id != 0)
+        loadedText_->keptAs(id);
+}
+
 QString MainWindow::segmentEnded(const ReportFigures &figures, const KeyRecord &keys, long long seconds,
                                  FinishedExercise &keep)
 {
+    takeKeptText(); // the text's own keeping, once it is done
     const SegmentResult result{unitsPerMinute(figures.total, keys.keyMs, seconds), figures.right, figures.wrong,
                                seconds, typingFigures(keys)};
     return QString::fromStdString(

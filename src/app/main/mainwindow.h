@@ -183,6 +183,7 @@ class MainWindow : public QWidget, public KeyPreview {
     // After the history kept it: a text it has taken now is resumable from here on.
     void segmentKept(const FinishedExercise &kept);
     void offerNextSegment(); // after its report: the next one or the same again
+    void takeKeptText();     // the new text's id, once the history has taken it
 
     // ---- The learning paths.
     enum class PathKind { Chinese, English };
@@ -336,6 +337,7 @@ class MainWindow : public QWidget, public KeyPreview {
 
     std::optional<LoadedTextSession> loadedText_; // the text practised in segments, while it is
     bool segmentComplete_ = false;                // the segment running was typed to its end
+    std::future<std::int64_t> textKept_;          // a new text being kept, off the window's thread
 
     Picture *titleStrip_ = nullptr; // drags the window
     GlyphButton *helpButton_ = nullptr;
