@@ -146,8 +146,15 @@ HistoryWindow::HistoryWindow(QWidget &owner, QString dataFolder, CodeOf codeOf, 
     connect(closeButton, &QAbstractButton::clicked, this, &QDialog::close);
 }
 
+void HistoryWindow::openPreparing(int dailyGoalMinutes)
+{
+    preparing_ = true;
+    open(nullptr, dailyGoalMinutes);
+}
+
 void HistoryWindow::open(std::shared_ptr<History> store, int dailyGoalMinutes)
 {
+    preparing_ = preparing_ && !store;
     store_ = std::move(store);
     dailyGoalMinutes_ = dailyGoalMinutes;
     if (isVisible())
@@ -176,6 +183,9 @@ void HistoryWindow::showKind()
 {
     weakest_.clear(); // until the table shows them
     drillWeakest_->setEnabled(false);
+    if (preparing_)
+        return showInPlace(QStringLiteral("成绩记录正在准备……"),
+                           QStringLiteral("成绩记录正在准备（第一次打开较长的记录时要检查和升级），马上就好。"));
     History *store = store_.get();
     const std::string kind = kind_->currentData().toString().toStdString();
     const ExerciseKindFacts &shownKind = *kindWithId(kind);
@@ -275,15 +285,20 @@ void HistoryWindow::showCalendar()
 void HistoryWindow::showUnreadable(const std::string &sqliteWords)
 {
     const QString why = QString::fromStdString(historyFailureInWords(sqliteWords));
+    showInPlace(QStringLiteral("成绩记录现在无法读取。"), QStringLiteral("成绩记录现在无法读取：%1").arg(why));
+}
+
+void HistoryWindow::showInPlace(const QString &figures, const QString &why)
+{
     // Nothing of it shown as if it were all there is: an empty table would say "no mistakes".
-    figures_->setText(QStringLiteral("成绩记录现在无法读取。"));
+    figures_->setText(figures);
     if (chart_)
         chart_->widget()->hide();
     for (QWidget *keys :
          std::initializer_list<QWidget *>{keyHeat_, codeKeyHeat_, keyMisses_, calendar_, streaks_, dayShown_})
         keys->hide();
     mistakes_->setRowCount(0);
-    noExercises_->setText(QStringLiteral("成绩记录现在无法读取：%1").arg(why));
+    noExercises_->setText(why);
     noExercises_->setVisible(true);
 }
 

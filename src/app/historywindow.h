@@ -40,6 +40,8 @@ class HistoryWindow : public TaviDialog {
     // Shows `store` (none: an empty history) over the owner; the window keeps it while it
     // shows it. The calendar colours each day by `dailyGoalMinutes`.
     void open(std::shared_ptr<History> store, int dailyGoalMinutes);
+    // Shows that the history is being prepared (checked, upgraded), until open() gives it.
+    void openPreparing(int dailyGoalMinutes);
     // Shows the history anew if the window is open (an exercise has ended).
     void refresh();
     // Writes every exercise as CSV to `path` (kinds and lessons named as the window and
@@ -58,6 +60,7 @@ class HistoryWindow : public TaviDialog {
   private:
     void showKind();                                     // the chart, figures and mistakes of the kind chosen
     void showUnreadable(const std::string &sqliteWords); // in place of them, when the history cannot be read now
+    void showInPlace(const QString &figures, const QString &why); // nothing of the history, and why
     void showChart(const std::vector<ProgressRecord> &points, const QString &unit, bool chinese);
     // In the chart's place: the keyboard of the kind's keys and what was pressed instead.
     // False when the history could not be read (and the window says so).
@@ -72,6 +75,7 @@ class HistoryWindow : public TaviDialog {
     SplitOf splitOf_;
     LessonName lessonName_;
     std::shared_ptr<History> store_;
+    bool preparing_ = false; // until the history is ready
     QWidget *panel_;
     QComboBox *kind_;
     QLabel *figures_;

@@ -68,6 +68,7 @@ class ProgramTest : public ::testing::Test {
             QFile::copy(QStringLiteral(TAVI_CHART_MODULE), appdir_.filePath(QStringLiteral("libtavichart.so"))));
         prepareAppdir();
         window_ = std::make_unique<MainWindow>(appdir_.path());
+        beforeShow(form());
         form().show();
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
@@ -78,6 +79,8 @@ class ProgramTest : public ::testing::Test {
 
     // Puts data files into the program folder before the windows are made.
     virtual void prepareAppdir() {}
+    // What a test sets on the main window before it first shows.
+    virtual void beforeShow(MainWindow &) {}
 
     void writeDataFile(const QString &name, const QByteArray &bytes) const
     {
@@ -92,6 +95,7 @@ class ProgramTest : public ::testing::Test {
     {
         window_.reset();
         window_ = std::make_unique<MainWindow>(appdir_.path());
+        beforeShow(form());
         form().show();
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QValueAxis>
 #include <cmath>
+#include <future>
 #include <sqlite3.h>
 
 namespace tavi::testing {
@@ -370,6 +371,66 @@ TEST_F(HistoryOfKeys, TheKeyboardShowsEachKindsKeysMissedAndWhatWasPressedInstea
     EXPECT_TRUE(keys->isHidden());
     EXPECT_TRUE(window.findChild<QLabel *>("noExercises")->isVisibleTo(&window));
     window.close();
+}
+
+// The keyboard's sums are made the first time it shows, and each exercise kept after adds
+// to them.
+TEST_F(HistoryWindowTest, TheKeyboardFollowsTheExercisesKeptAfterItFirstShowed)
+{
+    ModalAnswers reports([](QDialog &) { return int(QDialog::Accepted); });
+    typeAndEnd(QStringLiteral("人国")); // 中 khk typed as 人 w: K went wrong, W pressed
+    const auto missesShown = [this] {
+        HistoryWindow &window = openHistory();
+        window.findChild<QComboBox *>("chartFigures")->setCurrentIndex(2);
+        const QString shown = window.findChild<QLabel *>("keyMisses")->text();
+        window.close();
+        return shown;
+    };
+    EXPECT_EQ(missesShown(), QStringLiteral("按错：K → W 1 次"));
+    typeAndEnd(QStringLiteral("人人"));
+    EXPECT_TRUE(missesShown().startsWith(QStringLiteral("按错：K → W 2 次"))) << missesShown().toStdString();
+}
+
+// A history still being checked or upgraded when the learner asks for it: the window says
+// so at once and fills in when it is ready.
+class HistoryBeingPrepared : public HistoryWindowTest {
+  protected:
+    void beforeShow(MainWindow &form) override
+    {
+        form.setHistoryOpener([ready = ready_.get_future().share()](const std::string &path) {
+            ready.wait();
+            return History::open(path);
+        });
+    }
+    void TearDown() override
+    {
+        release(); // the opening must end before the window does
+        HistoryWindowTest::TearDown();
+    }
+    void release()
+    {
+        if (!released_)
+            ready_.set_value();
+        released_ = true;
+    }
+
+  private:
+    std::promise<void> ready_;
+    bool released_ = false;
+};
+
+TEST_F(HistoryBeingPrepared, TheWindowSaysSoAndFillsInWhenReady)
+{
+    QTest::qWait(100); // the opening has begun, and waits
+    HistoryWindow &window = openHistory();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.findChild<QLabel *>("figures")->text(), QStringLiteral("成绩记录正在准备……"));
+    EXPECT_TRUE(window.findChild<QLabel *>("noExercises")->isVisibleTo(&window));
+    release();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window.findChild<QLabel *>("figures")->text().startsWith(QStringLiteral("本类最高速度")); },
+        5000));
+    EXPECT_EQ(window.findChild<QLabel *>("noExercises")->text(), QStringLiteral("还没有这一类练习的记录。"));
 }
 
 TEST_F(HistoryWindowTest, TheHistoryOpensOnceTheWindowIsUp)

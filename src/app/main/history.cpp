@@ -7,6 +7,7 @@
 
 #include "history/places.h"
 
+#include "historywindow.h"
 #include "modal.h"
 
 #include <QDir>
@@ -101,7 +102,8 @@ void MainWindow::openHistoryInBackground()
     if (history_ || historyGivenUp_ || historyOpening_.valid() || !QDir().mkpath(QFileInfo(path).path()))
         return;
     historyOpening_ =
-        std::async(std::launch::async, [file = QFile::encodeName(path).toStdString()] { return History::open(file); });
+        std::async(std::launch::async,
+                   [open = historyOpener_, file = QFile::encodeName(path).toStdString()] { return open(file); });
     if (!historyOpened_) {
         historyOpened_ = new QTimer(this);
         historyOpened_->setInterval(20);
@@ -123,6 +125,8 @@ void MainWindow::takeOpenedHistory()
     if (!exercise_) {
         history();
         showTodayOffer();
+        if (historyWindow_ && historyWindow_->isVisible()) // asked for while it was being prepared
+            historyWindow_->open(history_, settings_.dailyGoalMinutes);
     }
 }
 

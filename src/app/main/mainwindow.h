@@ -92,6 +92,13 @@ class MainWindow : public QWidget, public KeyPreview {
     // test puts its own.
     void setDraws(std::function<int(int)> below) { drawBelow_ = std::move(below); }
 
+    // How the history is opened at the first idle moment, off the window's thread:
+    // History::open unless a test puts its own (one that takes its time).
+    void setHistoryOpener(std::function<History::Opening(const std::string &path)> opener)
+    {
+        historyOpener_ = std::move(opener);
+    }
+
     // The running exercise, if one runs.
     const Exercise *exercise() const { return exercise_.get(); }
 
@@ -312,7 +319,8 @@ class MainWindow : public QWidget, public KeyPreview {
     bool historyNewer_ = false;   // a newer version's, read and never written
     bool shownOnce_ = false;
     std::future<History::Opening> historyOpening_; // valid while opened in the background
-    QTimer *historyOpened_ = nullptr;              // looks in on it
+    std::function<History::Opening(const std::string &)> historyOpener_ = History::open;
+    QTimer *historyOpened_ = nullptr; // looks in on it
 
     std::optional<bool> soundOk_;      // whether there is anywhere to play music; see soundOk()
     std::array<QString, 6> tunePaths_; // entries 1 to 5: the tunes

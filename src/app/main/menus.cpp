@@ -238,6 +238,13 @@ void MainWindow::showHistory()
 {
     hideMenus();
     loadCodeTables(); // the lists of mistakes show codes
+    // Still being checked or upgraded off the window's thread (a long one takes seconds):
+    // the window says so and fills in once it is ready, never waiting for it here.
+    if (!history_ && historyOpening_.valid() &&
+        historyOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        historyWindow().openPreparing(settings_.dailyGoalMinutes);
+        return;
+    }
     historyWindow().open(history(), settings_.dailyGoalMinutes);
 }
 
