@@ -8,6 +8,7 @@
 // 99th percentile come out beside Google Benchmark's mean.
 
 #include "history/history.h"
+#include "madeuphistory.h"
 #include "main/mainwindow.h"
 #include "modal.h"
 #include "widgets/qtgbk.h"
@@ -66,10 +67,8 @@ struct Program {
     ~Program() { modal::answerForTests({}); }
 };
 
-// A learner's history of `years`, made once per run in a folder of its own and used as
-// XDG_DATA_HOME: 1,100 exercises a year of every kind, about 134 characters asked for in
-// each, drawn with the skew of real text from the 3,500 common characters, a tenth of them
-// missed and typed as another.
+// A learner's history of `years` (see madeuphistory.h), made once per run in a folder of
+// its own and used as XDG_DATA_HOME.
 QString historyHome(int years)
 {
     static std::map<int, std::unique_ptr<QTemporaryDir>> made;
@@ -79,56 +78,7 @@ QString historyHome(int years)
     home = std::make_unique<QTemporaryDir>();
     QDir(home->path()).mkpath(QStringLiteral("TaviType"));
     auto opened = History::open(QFile::encodeName(home->filePath(QStringLiteral("TaviType/history.db"))).toStdString());
-    std::mt19937 random(20261216);
-    std::vector<GbkString> characters;
-    for (int high = 0xB0; high <= 0xD7 && characters.size() < 3500; ++high)
-        for (int low = 0xA1; low <= 0xFE && characters.size() < 3500; ++low)
-            characters.push_back(GbkString{char(high), char(low)});
-    std::geometric_distribution<std::size_t> drawn(0.002);
-    const std::array<const char *, 6> kinds{"chinese", "chinese", "test", "weak", "english", "words"};
-    const std::int64_t start = 1'600'000'000;
-    for (int n = 0; n < 1100 * years; ++n) {
-        ExerciseRecord record;
-        record.started = start + std::int64_t(n) * (365 * 86400 / 1100);
-        record.kind = kinds[std::size_t(n) % kinds.size()];
-        record.seconds = 300;
-        for (int k = 0; k < 134; ++k) {
-            const GbkString &character = characters[std::min(drawn(random), characters.size() - 1)];
-            const int miss = random() % 10 == 0 ? 1 : 0;
-            auto same = std::find_if(record.characters.begin(), record.characters.end(),
-                                     [&](const CharacterTally &t) { return t.character == character; });
-            if (same == record.characters.end())
-                record.characters.push_back({character, 1, miss});
-            else
-                ++same->attempts, same->errors += miss;
-            if (miss) { // typed as another character, as often one near it in use as not
-                const GbkString &typed = characters[std::min(drawn(random), characters.size() - 1)];
-                auto pair = std::find_if(record.mistakes.begin(), record.mistakes.end(), [&](const MistakeTally &m) {
-                    return m.expected == character && m.typed == typed;
-                });
-                if (pair == record.mistakes.end())
-                    record.mistakes.push_back({character, typed, 1});
-                else
-                    ++pair->times;
-            }
-            record.total += 1;
-            record.wrong += miss;
-        }
-        record.right = record.total - record.wrong;
-        record.speed = 20 + n * 60 / (1100 * years);
-        opened.store->exercises.add(record);
-    }
-    // Every character under review, due over the next month (today's share due now), a
-    // tenth of them missed once.
-    FinishedExercise reviews;
-    reviews.track = "chinese";
-    const Day today = std::int64_t(QDateTime::currentSecsSinceEpoch()) / 86400;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        MemoryState state = reviewed({}, i % 10 != 0, i % 10 == 0, today - 30);
-        state.due = today - 1 + std::int64_t(i % 31);
-        reviews.memories[characters[i]] = state;
-    }
-    opened.store->keep(reviews);
+    makeUpHistory(*opened.store, years, std::int64_t(QDateTime::currentSecsSinceEpoch()) / 86400);
     return home->path();
 }
 

@@ -103,6 +103,9 @@ sqlite3 *openFile(const std::string &path, bool readOnly, std::string *error)
     }
     // Another copy writing at the same moment: wait a little before calling it busy.
     sqlite3_busy_timeout(db, 2000);
+    // A small page cache: what the program reads is summed and few pages, and the system
+    // keeps the file's pages in memory anyway; SQLite's default 2 MiB would be held for good.
+    sqlite3_exec(db, "PRAGMA cache_size=-256", nullptr, nullptr, nullptr);
     return db;
 }
 
