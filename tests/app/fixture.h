@@ -155,6 +155,12 @@ class ProgramTest : public ::testing::Test {
         });
     }
     QString appdir() const { return appdir_.path(); }
+    // Until the history opened at the first idle moment is taken (a history window asked
+    // for before then says it is being prepared).
+    void waitForTheHistory()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form().historyBeingOpened(); }, 10000));
+    }
 
     GbkString hint() { return statusPanel(1); }
     GbkString statusPanel(int panel) { return find<StatusBar>("statusBar")->panelText(panel); }

@@ -62,6 +62,7 @@ class HistoryWindowTest : public ProgramTest {
     }
     HistoryWindow &openHistory()
     {
+        waitForTheHistory();
         chooseMenu(5, "historyEntry");
         return dialog<HistoryWindow>();
     }
@@ -422,7 +423,8 @@ class HistoryBeingPrepared : public HistoryWindowTest {
 TEST_F(HistoryBeingPrepared, TheWindowSaysSoAndFillsInWhenReady)
 {
     QTest::qWait(100); // the opening has begun, and waits
-    HistoryWindow &window = openHistory();
+    chooseMenu(5, "historyEntry");
+    HistoryWindow &window = dialog<HistoryWindow>();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.findChild<QLabel *>("figures")->text(), QStringLiteral("成绩记录正在准备……"));
     EXPECT_TRUE(window.findChild<QLabel *>("noExercises")->isVisibleTo(&window));

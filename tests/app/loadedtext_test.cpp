@@ -292,7 +292,8 @@ TEST_F(LoadedText, ATextTheHistoryRefusedAtItsStartIsKeptAtItsSegmentsEnd)
     const std::string path = QFile::encodeName(historyFile()).toStdString();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(historyFile()).path()));
     ASSERT_TRUE(History::open(path).store);
-    chooseMenu(5, "historyEntry"); // the program has the history open before it is held
+    waitForTheHistory(); // the program has the history open before it is held
+    chooseMenu(5, "historyEntry");
     dialog<HistoryWindow>().close();
     sqlite3 *holder = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);

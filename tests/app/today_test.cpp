@@ -249,6 +249,7 @@ TEST_F(TodayTest, TheCalendarShowsAYearOfDaysTheStreaksAndWhatADayHeld)
             ASSERT_EQ(store->keep(finished), Saved::Yes);
         }
     }
+    waitForTheHistory();
     chooseMenu(5, "historyEntry");
     auto &window = dialog<HistoryWindow>();
     window.findChild<QComboBox *>("chartFigures")->setCurrentIndex(3);
@@ -278,6 +279,7 @@ TEST_F(TodayTest, TheWeakListAndThePathsGridMakeDrillsOfTheirItems)
         record.characters = {{utf8ToGbk("在"), 10, 3}, {utf8ToGbk("是"), 10, 2}, {utf8ToGbk("的"), 10, 0}};
         ASSERT_EQ(store->exercises.add(record), Saved::Yes);
     }
+    waitForTheHistory();
     chooseMenu(5, "historyEntry");
     QTest::mouseClick(dialog<HistoryWindow>().findChild<QWidget *>("drillWeakest"), Qt::LeftButton);
     ASSERT_NE(form().exercise(), nullptr);

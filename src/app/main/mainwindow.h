@@ -99,6 +99,9 @@ class MainWindow : public QWidget, public KeyPreview {
         historyOpener_ = std::move(opener);
     }
 
+    // Whether the history is still being opened off the window's thread.
+    bool historyBeingOpened() const { return historyOpening_.valid(); }
+
     // The running exercise, if one runs.
     const Exercise *exercise() const { return exercise_.get(); }
 
