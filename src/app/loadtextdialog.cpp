@@ -372,9 +372,13 @@ void LoadTextDialog::start()
         modal::warn(this, QStringLiteral("请先从剪贴板或文件载入文章，或选一篇以前的文章继续。"));
         return;
     }
-    choice_ = *loaded_;
+    // The text goes to its practice, not kept here too: a long one is megabytes.
+    choice_ = std::move(*loaded_);
+    loaded_.reset();
+    const bool english = choice_->plan.english;
     choice_->plan = chosenPlan();
-    choice_->plan.english = loaded_->plan.english;
+    choice_->plan.english = english;
+    found_->setText(QStringLiteral("还没有载入文章。"));
     accept();
 }
 

@@ -30,7 +30,7 @@ void MainWindow::startLoadedText()
     if (texts.failed)
         modal::warn(this, QStringLiteral("成绩记录现在无法读取（%1），以前练过的文章这次列不出来。")
                               .arg(QString::fromStdString(historyFailureInWords(texts.error))));
-    const std::optional<LoadTextDialog::Choice> choice = loadTextDialog().choose(texts.value);
+    std::optional<LoadTextDialog::Choice> choice = loadTextDialog().choose(texts.value);
     if (!choice)
         return;
     const std::int64_t now = QDateTime::currentSecsSinceEpoch();
@@ -45,7 +45,8 @@ void MainWindow::startLoadedText()
         }
         loadedText_.emplace(std::move(*kept.value));
     } else {
-        LoadedTextRecord made = SegmentedText::begin(choice->title, choice->text, choice->plan, drawBelow_, now);
+        LoadedTextRecord made =
+            SegmentedText::begin(std::move(choice->title), std::move(choice->text), choice->plan, drawBelow_, now);
         // Kept off the window's thread, on a connection of its own (a text may be millions
         // of characters); the segment's end waits for it. One the history cannot take now
         // is offered to it again at the segment's end.
