@@ -9,7 +9,7 @@
 #include "modal.h"
 #include "platform/chartmodule.h"
 #include "platform/fonts.h"
-#include "review/calendar.h"
+#include "platform/localclock.h"
 #include "widgets/colours.h"
 #include "widgets/flattoolbar.h"
 #include "widgets/placing.h"
@@ -265,8 +265,7 @@ void HistoryWindow::showCalendar()
         chart_->widget()->hide();
     for (QWidget *keys : std::initializer_list<QWidget *>{keyHeat_, codeKeyHeat_, keyMisses_, noExercises_})
         keys->hide();
-    const QDateTime now = QDateTime::currentDateTime();
-    const Day today = localDay(now.toSecsSinceEpoch(), now.offsetFromUtc());
+    const Day today = platform::today();
     Read<std::vector<DayPractice>> days;
     if (store_)
         days = store_->reviews.days(0); // every day: the longest streak may be years ago

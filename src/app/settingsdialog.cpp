@@ -89,39 +89,33 @@ SettingsDialog::SettingsDialog(QWidget &owner, QString settingsPath)
 
     QGroupBox *looks = groupBox(QStringLiteral("界面："), QRect(8, 324, 510, 122), panel);
     boxes.push_back(looks);
-    auto *sizeLabel = new QLabel(QStringLiteral("界面大小："), looks);
-    sizeLabel->setGeometry(16, 26, 80, 22);
+    // Each line: its caption, its control, and a note that says what it does.
+    const auto line = [looks](int row, const QString &caption, QWidget *control, const char *name,
+                              const QString &note) {
+        const int y = 24 + 32 * row;
+        auto *label = new QLabel(caption, looks);
+        label->setGeometry(16, y + 2, 80, 22);
+        control->setObjectName(QLatin1String(name));
+        control->setGeometry(96, y, 80, 26);
+        label->setBuddy(control);
+        auto *said = new QLabel(note, looks);
+        said->setObjectName(QLatin1String(name) + QStringLiteral("Note"));
+        said->setGeometry(184, y + 2, 320, 22);
+    };
     interfaceSize_ = new QComboBox(looks);
-    interfaceSize_->setObjectName(QStringLiteral("interfaceSize"));
     for (const int percent : kInterfaceSizes)
         interfaceSize_->addItem(QStringLiteral("%1%").arg(percent), percent);
-    interfaceSize_->setGeometry(96, 24, 80, 26);
-    sizeLabel->setBuddy(interfaceSize_);
-    auto *when = new QLabel(QStringLiteral("下次启动时生效，练习时可按 Ctrl+加号/减号"), looks);
-    when->setObjectName(QStringLiteral("interfaceSizeNote"));
-    when->setGeometry(184, 26, 320, 22);
-    auto *pauseLabel = new QLabel(QStringLiteral("拆字提示："), looks);
-    pauseLabel->setGeometry(16, 58, 80, 22);
+    line(0, QStringLiteral("界面大小："), interfaceSize_, "interfaceSize",
+         QStringLiteral("下次启动时生效，练习时可按 Ctrl+加号/减号"));
     splitPause_ = new QSpinBox(looks);
-    splitPause_->setObjectName(QStringLiteral("splitPause"));
     splitPause_->setRange(0, kLongestSplitPause);
     splitPause_->setSuffix(QStringLiteral(" 秒"));
-    splitPause_->setGeometry(96, 56, 80, 26);
-    pauseLabel->setBuddy(splitPause_);
-    auto *pauseNote = new QLabel(QStringLiteral("停在一个字上这么久就显示拆分，0 为不显示"), looks);
-    pauseNote->setObjectName(QStringLiteral("splitPauseNote"));
-    pauseNote->setGeometry(184, 58, 320, 22);
-    auto *goalLabel = new QLabel(QStringLiteral("每天目标："), looks);
-    goalLabel->setGeometry(16, 90, 80, 22);
+    line(1, QStringLiteral("拆字提示："), splitPause_, "splitPause",
+         QStringLiteral("停在一个字上这么久就显示拆分，0 为不显示"));
     dailyGoal_ = new QSpinBox(looks);
-    dailyGoal_->setObjectName(QStringLiteral("dailyGoal"));
     dailyGoal_->setRange(kShortestDailyGoal, kLongestDailyGoal);
     dailyGoal_->setSuffix(QStringLiteral(" 分钟"));
-    dailyGoal_->setGeometry(96, 88, 80, 26);
-    goalLabel->setBuddy(dailyGoal_);
-    auto *goalNote = new QLabel(QStringLiteral("练够这么久的一天，连续天数就接上"), looks);
-    goalNote->setObjectName(QStringLiteral("dailyGoalNote"));
-    goalNote->setGeometry(184, 90, 320, 22);
+    line(2, QStringLiteral("每天目标："), dailyGoal_, "dailyGoal", QStringLiteral("练够这么久的一天，连续天数就接上"));
 
     keepControlsPlain(boxes, colours::windowText());
 

@@ -89,6 +89,18 @@ class ProgramTest : public ::testing::Test {
         file.write(bytes);
     }
 
+    // The Chinese path's data, small: six common characters, one of the second level, a
+    // phrase, and their codes.
+    void writeSmallChinesePath() const
+    {
+        writeDataFile("cyz.tav", toGbk(QStringLiteral("的一是在王作")).c_str());
+        writeDataFile("Ejjm.tav", toGbk(QStringLiteral("经")).c_str());
+        writeDataFile("ezcz.tav", toGbk(QStringLiteral("的是")).c_str());
+        writeDataFile("tavi.jm", toGbk(QStringLiteral("的 r rqyy\r\n一 g ggll\r\n是 j jghu\r\n在 d dhfd\r\n"
+                                                      "经 xc xcag\r\n王 gggg\r\n作 wth wthf\r\n"))
+                                     .c_str());
+    }
+
     MainWindow &form() { return *window_; }
     // The program closed and started again on the same folders.
     void restart()

@@ -22,13 +22,7 @@ class LearningPathTest : public ProgramTest {
         writeDataFile("xxyy.eng", "tea*\r\nten*\r\nnote*\r\ninto*\r\ntone*\r\nneat*\r\noat*\r\nant*\r\ntin*\r\n"
                                   "toe*\r\neat*\r\nion*\r\ntent*\r\nnine*\r\nseat*\r\nsit*\r\nsea*\r\nnest*\r\n"
                                   "stone*\r\neast*\r\nsoon*\r\n");
-        // The Chinese path's data, small.
-        writeDataFile("cyz.tav", toGbk(QStringLiteral("的一是在王作")).c_str());
-        writeDataFile("Ejjm.tav", toGbk(QStringLiteral("经")).c_str());
-        writeDataFile("ezcz.tav", toGbk(QStringLiteral("的是")).c_str());
-        writeDataFile("tavi.jm", toGbk(QStringLiteral("的 r rqyy\r\n一 g ggll\r\n是 j jghu\r\n在 d dhfd\r\n"
-                                                      "经 xc xcag\r\n王 gggg\r\n作 wth wthf\r\n"))
-                                     .c_str());
+        writeSmallChinesePath();
     }
     void SetUp() override
     {

@@ -8,9 +8,9 @@
 #include "history/history.h"
 #include "historywindow.h"
 #include "pathdialog.h"
+#include "platform/localclock.h"
 #include "questiondialog.h"
 #include "reportdialog.h"
-#include "review/calendar.h"
 #include "widgets/calendarview.h"
 #include "wubi/radicals.h"
 
@@ -21,32 +21,18 @@
 namespace tavi::testing {
 namespace {
 
-Day todayHere()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return localDay(now.toSecsSinceEpoch(), now.offsetFromUtc());
-}
-
 // A memory state reviewed last `ago` days back, due `dueIn` days from today.
 MemoryState reviewedAgo(int ago, int dueIn, int misses = 0)
 {
-    MemoryState state = reviewed({}, true, false, todayHere() - ago);
-    state.due = todayHere() + dueIn;
+    MemoryState state = reviewed({}, true, false, platform::today() - ago);
+    state.due = platform::today() + dueIn;
     state.misses = misses;
     return state;
 }
 
 class TodayTest : public ProgramTest {
   protected:
-    void prepareAppdir() override
-    {
-        writeDataFile("cyz.tav", toGbk(QStringLiteral("的一是在王作")).c_str());
-        writeDataFile("Ejjm.tav", toGbk(QStringLiteral("经")).c_str());
-        writeDataFile("ezcz.tav", toGbk(QStringLiteral("的是")).c_str());
-        writeDataFile("tavi.jm", toGbk(QStringLiteral("的 r rqyy\r\n一 g ggll\r\n是 j jghu\r\n在 d dhfd\r\n"
-                                                      "经 xc xcag\r\n王 gggg\r\n作 wth wthf\r\n"))
-                                     .c_str());
-    }
+    void prepareAppdir() override { writeSmallChinesePath(); }
     void SetUp() override
     {
         ProgramTest::SetUp();
@@ -169,11 +155,11 @@ TEST_F(TodayTest, TheReviewsDueThenTheNewItemsThenTheWeakCharactersEachAsADrill)
     const MemoryStates states = store->reviews.states("chinese").value;
     for (const char *character : {"的", "在", "是"}) {
         const MemoryState &state = states.at(utf8ToGbk(character));
-        EXPECT_EQ(state.lastReview, todayHere()) << character;
-        EXPECT_GT(state.due, todayHere()) << character;
+        EXPECT_EQ(state.lastReview, platform::today()) << character;
+        EXPECT_GT(state.due, platform::today()) << character;
     }
     EXPECT_TRUE(states.at(utf8ToGbk("是")).inErrorBook());
-    EXPECT_EQ(store->reviews.states("radicals").value.at(utf8ToGbk("王")).lastReview, todayHere());
+    EXPECT_EQ(store->reviews.states("radicals").value.at(utf8ToGbk("王")).lastReview, platform::today());
 }
 
 TEST_F(TodayTest, TheStartScreenOffersTodayOnceTheHistoryIsOpen)
@@ -245,7 +231,7 @@ TEST_F(TodayTest, TheCalendarShowsAYearOfDaysTheStreaksAndWhatADayHeld)
             FinishedExercise finished;
             finished.exercise =
                 ExerciseRecord{noon - ago * 86400, "chinese", "Gpz.tav", 900, 300, 290, 10, 20, {}, {}, {}};
-            finished.day = todayHere() - ago;
+            finished.day = platform::today() - ago;
             ASSERT_EQ(store->keep(finished), Saved::Yes);
         }
     }
@@ -258,7 +244,7 @@ TEST_F(TodayTest, TheCalendarShowsAYearOfDaysTheStreaksAndWhatADayHeld)
     EXPECT_FALSE(window.findChild<QWidget *>("mistakes")->isVisible());
     EXPECT_EQ(window.findChild<QLabel *>("streaks")->text(),
               QStringLiteral("每天目标 15 分钟　　连续达标：6 天　　最长：6 天　　今天：15 分 0 秒"));
-    QMouseEvent pointed(QEvent::MouseMove, calendar->squareOf(todayHere() - 1).center(),
+    QMouseEvent pointed(QEvent::MouseMove, calendar->squareOf(platform::today() - 1).center(),
                         calendar->mapToGlobal(QPoint()), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(calendar, &pointed);
     const QDate yesterday = QDate::currentDate().addDays(-1);

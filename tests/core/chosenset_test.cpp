@@ -100,7 +100,7 @@ TEST(TodayPlan, ReviewsThenNewItemsThenTheWeakNotAlreadyDue)
         return s;
     };
     for (int i = 0; i < 25; ++i) // 25 characters due: two drills
-        in.states["chinese"][g("的") + std::string(1, static_cast<char>('0' + i))] = dueOn(30 - i % 3, 0);
+        in.states["chinese"][GbkString{'\xB0', static_cast<char>(0xA1 + i)}] = dueOn(30 - i % 3, 0);
     in.states["chinese"][g("在")] = dueOn(31, 2); // weak, not due
     in.states["chinese"][g("了")] = dueOn(29, 1); // weak and due: reviewed only
     in.states["radicals"][g("亻")] = dueOn(28, 0);

@@ -10,7 +10,7 @@
 #include "historywindow.h"
 #include "main/mainwindow.h"
 #include "modal.h"
-#include "review/calendar.h"
+#include "platform/localclock.h"
 #include "widgets/calendarview.h"
 
 #include <QApplication>
@@ -111,8 +111,7 @@ int main(int argc, char **argv)
         auto *history = window.findChild<HistoryWindow *>();
         history->findChild<QComboBox *>("chartFigures")->setCurrentIndex(3);
         auto *calendar = history->findChild<CalendarView *>("calendar");
-        const QDateTime now = QDateTime::currentDateTime();
-        const Day pointed = localDay(now.toSecsSinceEpoch(), now.offsetFromUtc()) - 3;
+        const Day pointed = platform::today() - 3;
         QTest::mouseMove(calendar, calendar->squareOf(pointed).center());
     }
     QTest::qWait(200);

@@ -7,12 +7,12 @@
 
 #include "historywindow.h"
 #include "modal.h"
+#include "platform/localclock.h"
 #include "reportdialog.h"
 #include "screens/exercisescreen.h"
 #include "widgets/qtgbk.h"
 
 #include "keyboard/historykeys.h"
-#include "review/calendar.h"
 #include "wubi/codehint.h"
 
 #include <QDateTime>
@@ -206,7 +206,7 @@ int MainWindow::timeLimit() const
 FinishedExercise MainWindow::whatToKeep(const ExerciseRun &run, const Exercise &finished, const KeyRecord &keys)
 {
     FinishedExercise keep;
-    keep.day = localDay(run.startedAt, QDateTime::fromSecsSinceEpoch(run.startedAt).offsetFromUtc());
+    keep.day = platform::localDayOf(run.startedAt);
     const ReportFigures figures = finished.figures();
     // Nothing typed: the report shows it, but it would only put a zero on the learner's chart.
     if (figures.total != 0 || !finished.log().empty()) {

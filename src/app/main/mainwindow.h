@@ -218,7 +218,6 @@ class MainWindow : public QWidget, public KeyPreview {
     const std::vector<std::string> &englishWords();
 
     // ---- Today's practice and the drills of a chosen set.
-    Day today() const; // by the learner's clock
     // What today holds; nothing when the history or the path cannot be read (the learner
     // has been told).
     std::optional<TodayPlan> todayPlan(bool quiet = false);

@@ -9,14 +9,13 @@
 #include "exercise/typingpage.h"
 #include "modal.h"
 #include "path/pathstages.h"
+#include "platform/localclock.h"
 #include "questiondialog.h"
-#include "review/calendar.h"
 #include "screens/chinesescreen.h"
 #include "screens/englishscreen.h"
 #include "screens/radicalscreen.h"
 #include "widgets/qtgbk.h"
 
-#include <QDateTime>
 
 namespace tavi {
 
@@ -28,17 +27,11 @@ constexpr int kReadyMadeSize = 20; // the slowest and the most missed
 
 } // namespace
 
-Day MainWindow::today() const
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return localDay(now.toSecsSinceEpoch(), now.offsetFromUtc());
-}
-
 std::optional<TodayPlan> MainWindow::todayPlan(bool quiet)
 {
     const std::shared_ptr<History> store = history();
     PlanInputs in;
-    in.today = today();
+    in.today = platform::today();
     in.pageUnits = 6 * TypingScreen::lineLength() / 2;
     if (store) {
         for (const char *track : {kRadicalTrack, kChineseTrack, kEnglishTrack}) {

@@ -72,6 +72,13 @@ std::vector<KeyPlace> makeKeyboard()
     return keys;
 }
 
+// Most frequent first, ties in the order first missed.
+void sortMisses(std::vector<KeyMiss> &misses)
+{
+    std::stable_sort(misses.begin(), misses.end(),
+                     [](const KeyMiss &a, const KeyMiss &b) { return a.times > b.times; });
+}
+
 // The misses of a report as they are added, each key and the key pressed instead found by
 // an index: a long history adds hundreds of thousands of them.
 class MissTally {
@@ -86,12 +93,7 @@ class MissTally {
         else
             report_.misses[at->second].times += times;
     }
-    // The misses most frequent first, ties in the order first missed: once all are in.
-    void sort()
-    {
-        std::stable_sort(report_.misses.begin(), report_.misses.end(),
-                         [](const KeyMiss &a, const KeyMiss &b) { return a.times > b.times; });
-    }
+    void sort() { sortMisses(report_.misses); } // once all are in
 
   private:
     KeyReport &report_;
@@ -289,8 +291,7 @@ KeyReport reportOf(const KeySums &sums)
     }
     for (const KeySums::Miss &m : sums.misses)
         report.misses.push_back({m.wanted, m.pressed, m.times});
-    std::stable_sort(report.misses.begin(), report.misses.end(),
-                     [](const KeyMiss &a, const KeyMiss &b) { return a.times > b.times; });
+    sortMisses(report.misses);
     return report;
 }
 

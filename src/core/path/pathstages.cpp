@@ -14,10 +14,6 @@ constexpr std::size_t kShortCodeGroup = 25;
 constexpr std::size_t kCommonGroup = 50;
 constexpr std::size_t kPhrases = 500;
 
-// The zones of the keyboard, each key's radicals in turn.
-constexpr std::pair<const char *, std::string_view> kZones[]{
-    {"横区", "gfdsa"}, {"竖区", "hjklm"}, {"撇区", "trewq"}, {"捺区", "yuiop"}, {"折区", "nbvcx"}};
-
 // Each code of each line of the short-code table, in its order, with the line's character
 // (flags dropped): `take(character, code)`. Nothing is kept: the table is large.
 template <class Take> void forEachShortCode(std::string_view table, Take take)
@@ -124,7 +120,7 @@ std::vector<PathStage> chinesePathStages(const RadicalTable &radicals, const Chi
 
     PathStage radicalStage{"字根", kRadicalTrack, {}};
     std::set<GbkString> seenRadicals;
-    for (const auto &[zone, keys] : kZones) {
+    for (const auto &[zone, keys] : kRadicalZones) { // each key's radicals in turn
         PathGroup group{zone, {}};
         for (const char key : keys)
             for (const Radical &entry : radicals.entries())

@@ -11,9 +11,6 @@ namespace tavi {
 
 namespace {
 
-constexpr const char *kZoneKeys[] = {"gfdsa", "hjklm", "trewq", "yuiop", "nbvcx"};
-constexpr const char *kZoneNames[] = {"横区", "竖区", "撇区", "点区", "折区"};
-
 void addOnce(ChosenSet &set, std::set<GbkString> &seen, GbkString item)
 {
     if (seen.insert(item).second)
@@ -104,9 +101,9 @@ ChosenSet radicalZone(int zone, const RadicalTable &radicals)
     std::set<GbkString> seen;
     const int at = std::clamp(zone, 1, 5) - 1;
     set.track = "radicals";
-    for (const char *key = kZoneKeys[at]; *key; ++key)
-        keyRadicals(set, seen, *key, radicals);
-    set.name = std::string("字根") + kZoneNames[at];
+    for (const char key : kRadicalZones[at].keys)
+        keyRadicals(set, seen, key, radicals);
+    set.name = std::string("字根") + kRadicalZones[at].name;
     return set;
 }
 
@@ -151,7 +148,7 @@ std::vector<GbkString> chosenDrill(const std::vector<GbkString> &items, int unit
         if (!laid.empty() && round.size() > 1 && round.front() == laid.back())
             std::swap(round.front(), round.back());
         for (GbkString &item : round) {
-            filled += item.size() == 1 ? 1 : static_cast<int>(item.size() / 2); // a letter, or GBK characters
+            filled += characterCount(item);
             laid.push_back(std::move(item));
         }
     } while (filled < units);

@@ -28,7 +28,7 @@ int PlanPart::units(int pageUnits) const
         return pageUnits;
     int round = 0;
     for (const GbkString &item : set.items)
-        round += item.size() == 1 ? 1 : static_cast<int>(item.size() / 2);
+        round += characterCount(item);
     return std::min(pageUnits, kReviewRounds * round);
 }
 

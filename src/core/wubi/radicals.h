@@ -21,6 +21,15 @@ struct Radical {
     bool operator==(const Radical &) const = default;
 };
 
+// The five zones of the keyboard by the first stroke of their radicals, each with its keys
+// in the order they are taught.
+struct RadicalZone {
+    const char *name; // UTF-8
+    std::string_view keys;
+};
+inline constexpr RadicalZone kRadicalZones[]{
+    {"横区", "gfdsa"}, {"竖区", "hjklm"}, {"撇区", "trewq"}, {"捺区", "yuiop"}, {"折区", "nbvcx"}};
+
 class RadicalTable {
   public:
     RadicalTable(); // the 148 radicals of Wubi 86
