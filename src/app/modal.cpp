@@ -31,6 +31,12 @@ void warn(QWidget *parent, const QString &text)
     run(box);
 }
 
+void inform(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("TaviType"), text, QMessageBox::Ok, parent);
+    run(box);
+}
+
 bool ask(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("TaviType"), text, QMessageBox::Yes | QMessageBox::No,

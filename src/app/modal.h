@@ -17,6 +17,8 @@ int run(QDialog &dialog);
 
 // A warning with an OK button.
 void warn(QWidget *parent, const QString &text);
+// A piece of news with an OK button.
+void inform(QWidget *parent, const QString &text);
 // A question with Yes and No; whether the answer was Yes.
 bool ask(QWidget *parent, const QString &text);
 

@@ -227,8 +227,9 @@ class MainWindow : public QWidget, public KeyPreview {
     void showTodayOffer(); // on the start screen: what today holds, and the button
     std::vector<ChosenSet> readyMadeSets();
     void startChosenSet(); // the window where the learner chooses, then the drill
-    // `units`: about as many as its drill lays out (a page at most).
-    void startChosenDrill(const ChosenSet &set, const GbkString &status, int units);
+    // `units`: about as many as its drill lays out (a page at most; 0: a page); `status`:
+    // what the status line says (empty: the set's name).
+    void startChosenDrill(const ChosenSet &set, int units = 0, GbkString status = {});
 
     // ---- English practice and the word drill.
     void startEnglish(const char *status, const char *fileName);

@@ -133,7 +133,7 @@ void MainWindow::openPath(PathKind kind)
     if (!outcome->chosen.empty()) { // a drill of the items picked, outside the path's own
         const ChosenSet set = pickedItems(session->path().stage().track, outcome->chosen, "选定");
         pathSession_.reset();
-        startChosenDrill(set, utf8ToGbk("当前状态：" + set.name), 6 * TypingScreen::lineLength() / 2);
+        startChosenDrill(set);
         return;
     }
     pathSession_ = std::move(session);
@@ -154,7 +154,7 @@ void MainWindow::startPathDrill()
         radicalScreen().showStatus(utf8ToGbk(session.status()));
         radicalScreen().start(shown);
     } else if (track == kChineseTrack) {
-        const int units = 6 * chineseScreen().lineLength() / 2; // a page
+        const int units = ChineseScreen::pageCharacters();
         auto page =
             std::make_unique<TypingPage>(session.chinesePage(units, below),
                                          PageShape{6, 2, chineseScreen().lineLength(), true, true}, 0, monotonicMs_());

@@ -311,7 +311,7 @@ HistoryWindow &MainWindow::historyWindow()
                     if (exercise_)
                         return; // one exercise at a time
                     const ChosenSet set = pickedItems(track, items, "易错的");
-                    startChosenDrill(set, utf8ToGbk("当前状态：" + set.name), 6 * TypingScreen::lineLength() / 2);
+                    startChosenDrill(set);
                 });
     }
     return *historyWindow_;

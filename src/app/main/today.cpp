@@ -16,7 +16,6 @@
 #include "screens/radicalscreen.h"
 #include "widgets/qtgbk.h"
 
-
 namespace tavi {
 
 namespace {
@@ -32,7 +31,7 @@ std::optional<TodayPlan> MainWindow::todayPlan(bool quiet)
     const std::shared_ptr<History> store = history();
     PlanInputs in;
     in.today = platform::today();
-    in.pageUnits = 6 * TypingScreen::lineLength() / 2;
+    in.pageUnits = ChineseScreen::pageCharacters();
     if (store) {
         for (const char *track : {kRadicalTrack, kChineseTrack, kEnglishTrack}) {
             Read<MemoryStates> states = store->reviews.states(track);
@@ -64,7 +63,7 @@ void MainWindow::startToday()
     if (!plan)
         return;
     if (plan->empty()) {
-        modal::warn(this, QStringLiteral("今天没有要复习的，学习路线也都学会了。"));
+        modal::inform(this, QStringLiteral("今天没有要复习的，学习路线也都学会了。"));
         return;
     }
     todaySession_.emplace(std::move(*plan));
@@ -85,7 +84,7 @@ void MainWindow::startTodayPart()
         startPathDrill();
         screen_->showStatus(status);
     } else {
-        startChosenDrill(part.set, status, part.units(6 * TypingScreen::lineLength() / 2));
+        startChosenDrill(part.set, part.units(ChineseScreen::pageCharacters()), status);
     }
     run_.todayPart = true;
 }
@@ -95,7 +94,7 @@ void MainWindow::todayPartEnded()
     todaySession_->partDone();
     if (todaySession_->done()) {
         todaySession_.reset();
-        modal::warn(this, QStringLiteral("今天的练习都完成了。明天再来复习。"));
+        modal::inform(this, QStringLiteral("今天的练习都完成了。明天再来复习。"));
     } else if (questionDialog().ask(utf8ToGbk(todaySession_->nextQuestion()))) {
         startTodayPart();
         return;
@@ -154,11 +153,15 @@ void MainWindow::startChosenSet()
         modal::warn(this, QStringLiteral("这里面没有能练的字、字根或键。"));
         return;
     }
-    startChosenDrill(set, utf8ToGbk("当前状态：" + set.name), 6 * TypingScreen::lineLength() / 2);
+    startChosenDrill(set);
 }
 
-void MainWindow::startChosenDrill(const ChosenSet &set, const GbkString &status, int units)
+void MainWindow::startChosenDrill(const ChosenSet &set, int units, GbkString status)
 {
+    if (units <= 0)
+        units = ChineseScreen::pageCharacters();
+    if (status.empty())
+        status = utf8ToGbk("当前状态：" + set.name);
     hideMenus();
     const auto below = [this](int n) { return drawBelow_(n); };
     std::vector<GbkString> laid;

@@ -31,6 +31,9 @@ class ChineseScreen : public TypingScreen {
     ChineseScreen(HintTables tables, const std::map<char, GbkString> &radicals, Splits splits,
                   std::function<qint64()> now, QWidget *parent);
 
+    // The characters a page of drill holds: its six rows.
+    static int pageCharacters() { return 6 * lineLength() / 2; }
+
     // The height the caps under the hint add to the page.
     static constexpr int kCapsRoom = 62;
 
